@@ -1,0 +1,18 @@
+// The transcript: one event a line, in order, to the file named on the command line or to
+// standard output.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// Sends every later line to `path` ("" = standard output). Returns false if it cannot be opened.
+bool openTranscript(const std::string& path);
+void writeTranscript(std::string_view line);
+void closeTranscript();
+
+// A string as scripts and the transcript quote it: in double quotes, with \" and \\ escaped.
+std::string quoted(std::string_view text);
+
+}  // namespace host

@@ -1,0 +1,12 @@
+#include "entry/editor_state.h"
+
+#include <cstring>
+
+void initEditorState(EditorState& state) {
+  std::memset(&state, 0, sizeof state);
+  state.viewSpan = 60;
+  state.pixelsPerFrame = 400.0 / 60;
+  state.tickStep = 1;
+  state.selectedCount = 1;
+  state.zoomStep = 10;
+}

@@ -1,0 +1,86 @@
+// The one record that every operation of a run works on.
+#pragma once
+
+#include <cstdint>
+
+#include "hostapi/envelope_handler.h"
+#include "hostapi/host_services.h"
+#include "hostapi/panel_services.h"
+
+inline constexpr int kPathSize = 256;  // paths hold 255 characters and the terminator
+inline constexpr int kNameSize = 256;
+inline constexpr int kVisibleRows = 35;
+
+enum SelectionMode : int32_t { SelectionOne = 0, SelectionMulti = 1 };
+
+// Bits of EditorState::mouseFlags.
+enum MouseFlag : uint8_t {
+  BandStarted = 0x01,
+  BandDragged = 0x02,
+  markAdd = 0x04,
+  markRemove = 0x08,
+};
+
+struct SceneItem {
+  ItemId itemId;
+  char name[kNameSize];
+  int32_t motionLine;       // line of the motion header in the source file, "LWSC" being 1
+  int32_t motionLineCount;  // lines the block takes, header through the "EndBehavior" value
+  int32_t itemType;         // ItemType
+  int32_t colour;
+  ItemId parentId;
+  int32_t depth;
+  int32_t row;
+  Motion* motion;
+};
+
+struct EditorState {
+  InfoMessages* messages;
+  PanelServices* panels;
+  ItemInfo* itemInfo;
+  EnvelopeHandler* envelopes;
+  HostPanel* mainPanel;
+  char scenePath[kPathSize];
+  char savePath[kPathSize];
+  int32_t itemCount;
+  SceneItem* items;
+  int32_t firstRow;
+  HostControl* canvas;
+  HostControl* frameSlider;
+  HostControl* rowSlider;
+  HostControl* dialogFocus;
+  HostControl* oneButton;
+  HostControl* multiButton;
+  HostControl* cutButton;
+  HostControl* copyButton;
+  HostControl* motionButton;
+  HostControl* saveFileControl;
+  int32_t nameScroll;
+  int32_t anchorItem;
+  int32_t canvasX;
+  int32_t canvasY;
+  int32_t firstFrame;
+  int32_t lastFrame;
+  int32_t viewStart;
+  int32_t viewSpan;
+  double pixelsPerFrame;
+  int32_t tickStep;
+  int32_t currentItem;
+  int32_t selectionMode;  // SelectionMode
+  int32_t selectedCount;
+  int16_t* itemSelected;
+  MotionKey* clipboard;
+  int32_t bandX0;
+  int32_t bandY0;
+  int32_t bandX1;
+  int32_t bandY1;
+  int32_t zoomStep;
+  int32_t* rowOrder;
+  uint8_t mouseFlags;
+  char settingsPath[kPathSize];
+};
+
+// Fills `state` with the values a run starts from: all fields 0 or null, the view at
+// 60 frames, one tick a frame, one selected item, zoom steps of 10. The services are the
+// caller's to set.
+void initEditorState(EditorState& state);

@@ -1,0 +1,5 @@
+#include "entry/report.h"
+
+void reportError(const EditorState& state, const char* first) {
+  state.messages->showError(first, nullptr);
+}

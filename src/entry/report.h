@@ -1,0 +1,15 @@
+// Error reports: a fixed first line through "Info Messages", at once, where the failure happens.
+#pragma once
+
+#include "entry/editor_state.h"
+
+inline constexpr const char* kMsgReadFailed = "Couldn't read scene file correctly !!";
+inline constexpr const char* kMsgOpenFailed = "Couldn't open the file !!";
+inline constexpr const char* kMsgNotScene = "This file is not Scene file !!";
+inline constexpr const char* kMsgNoMemory = "Couldn't allocate memory !!";
+inline constexpr const char* kMsgPanelFailed = "Couldn't open the panel !!";
+inline constexpr const char* kMsgSameFile = "Save File name must not be as same as original scene file !!";
+inline constexpr const char* kMsgWriteFailed = "Couldn't write the file !!";
+
+// Shows `first` with no second line.
+void reportError(const EditorState& state, const char* first);

@@ -1,0 +1,13 @@
+// The four stages of a run, in their order, and the teardown. Each stage returns a flag whose
+// low 16 bits say whether the run goes on.
+#pragma once
+
+#include <cstdint>
+
+#include "entry/editor_state.h"
+
+int32_t askSceneFile(EditorState& state);   // entry/scene_file_panel.cpp
+int32_t readScene(EditorState& state);      // scene/scene_reader.cpp
+int32_t openMainPanel(EditorState& state);  // panel/main_panel.cpp
+int32_t writeScene(EditorState& state);     // scene/scene_writer.cpp
+void tearDown(EditorState& state);          // entry/teardown.cpp

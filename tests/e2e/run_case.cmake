@@ -1,0 +1,86 @@
+# Runs one end-to-end case. The working folder is made anew: the case folder's files are
+# copied into it, and the host runs there, so relative paths in scripts name those copies.
+#
+# case.cmake may set:
+#   ARGS, ARGS2, …        extra host arguments of run 1, 2, …
+#   EXIT_CODE, EXIT_CODE2 expected exit status (default 0)
+#   EXAMPLE_FILES         files of examples/ to copy into the working folder too
+#   HOST_BESIDE           files of the case to put beside a private copy of the host and the
+#                         module (in work/bin), which then runs instead of the build's host
+#   EXPECT_FILES          pairs: file made in the working folder, expected file of the case
+#   EXPECT_MISSING        files that must not exist after the runs
+#   EXPECT_UNCHANGED      files that the runs must leave as the case shipped them
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+file(COPY ${CASE_DIR}/ DESTINATION ${WORK_DIR})
+set(EXIT_CODE 0)
+if(EXISTS ${CASE_DIR}/case.cmake)
+  include(${CASE_DIR}/case.cmake)
+endif()
+foreach(example ${EXAMPLE_FILES})
+  file(COPY ${EXAMPLES}/${example} DESTINATION ${WORK_DIR})
+endforeach()
+
+set(host ${HOST})
+if(HOST_BESIDE)
+  file(MAKE_DIRECTORY ${WORK_DIR}/bin)
+  file(COPY ${HOST} ${MODULE} DESTINATION ${WORK_DIR}/bin)
+  get_filename_component(host_name ${HOST} NAME)
+  set(host ${WORK_DIR}/bin/${host_name})
+  foreach(file ${HOST_BESIDE})
+    file(COPY ${CASE_DIR}/${file} DESTINATION ${WORK_DIR}/bin)
+  endforeach()
+endif()
+
+function(check_same actual expected what)
+  if(NOT EXISTS ${actual})
+    message(FATAL_ERROR "${what}: ${actual} was not written")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${actual} ${expected}
+                  RESULT_VARIABLE differ)
+  if(differ)
+    file(READ ${actual} actual_text)
+    file(READ ${expected} expected_text)
+    message(FATAL_ERROR "${what} differs from ${expected}\n--- got:\n${actual_text}\n--- expected:\n${expected_text}")
+  endif()
+endfunction()
+
+set(run 1)
+set(suffix "")
+while(EXISTS ${CASE_DIR}/script${suffix}.ks)
+  set(args ${ARGS${suffix}})
+  set(expected_code ${EXIT_CODE${suffix}})
+  if(expected_code STREQUAL "")
+    set(expected_code 0)
+  endif()
+  execute_process(
+    COMMAND ${EMULATOR} ${host} --script script${suffix}.ks --transcript transcript${suffix}.txt ${args}
+    WORKING_DIRECTORY ${WORK_DIR}
+    RESULT_VARIABLE code
+    OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code STREQUAL expected_code)
+    message(FATAL_ERROR "run ${run}: exit status ${code}, expected ${expected_code}\nstdout:\n${out}\nstderr:\n${err}")
+  endif()
+  check_same(${WORK_DIR}/transcript${suffix}.txt ${CASE_DIR}/expected${suffix}.transcript "run ${run} transcript")
+  math(EXPR run "${run} + 1")
+  set(suffix ${run})
+endwhile()
+
+list(LENGTH EXPECT_FILES pair_items)
+if(pair_items GREATER 0)
+  math(EXPR last "${pair_items} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET EXPECT_FILES ${i} made)
+    list(GET EXPECT_FILES ${j} expected)
+    check_same(${WORK_DIR}/${made} ${CASE_DIR}/${expected} "${made}")
+  endforeach()
+endif()
+foreach(file ${EXPECT_MISSING})
+  if(EXISTS ${WORK_DIR}/${file})
+    message(FATAL_ERROR "${file} should not exist")
+  endif()
+endforeach()
+foreach(file ${EXPECT_UNCHANGED})
+  check_same(${WORK_DIR}/${file} ${CASE_DIR}/${file} "${file}")
+endforeach()
