@@ -1,0 +1,12 @@
+// The host's own reading of a scene file and its item lists ("LW Item Info 2"), and the Layout
+// function table whose slot 1 loads a scene.
+#pragma once
+
+#include "hostapi/host_services.h"
+
+namespace host {
+
+LayoutFunctions* layoutFunctionTable();
+ItemInfo* itemInfoTable();
+
+}  // namespace host
