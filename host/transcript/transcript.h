@@ -4,12 +4,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
 // Sends every later line to `path` ("" = standard output). Returns false if it cannot be opened.
 bool openTranscript(const std::string& path);
 void writeTranscript(std::string_view line);
+// While `lines` is set, lines go there instead (in-process tests); null ends the capture.
+void captureTranscript(std::vector<std::string>* lines);
 void closeTranscript();
 
 // A string as scripts and the transcript quote it: in double quotes, with \" and \\ escaped.

@@ -1,0 +1,4 @@
+#include "entry/stages.h"
+
+// First version: writing is not built yet.
+int32_t writeScene(EditorState&) { return 0; }
