@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs what building and testing Keyloom needs on Debian 12 (run as root).
+# The Windows build runs under 32-bit wine, hence the i386 architecture.
+set -eu
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+dpkg --add-architecture i386
+apt-get update
+apt-get install -y --no-install-recommends \
+  ca-certificates cmake ninja-build g++ make \
+  googletest libgtest-dev libgmock-dev libbenchmark-dev \
+  clang libclang-rt-14-dev \
+  mingw-w64 g++-mingw-w64-i686 wine wine32
