@@ -34,6 +34,11 @@ struct SceneItem {
   Motion* motion;
 };
 
+// Memory: the state's arrays (items, itemSelected, rowOrder) and the clipboard's key records
+// are allocated with std::calloc or std::malloc by the stage that makes them and released with
+// std::free by tearDown, which clears the pointers. Motions belong to the envelope handler:
+// asked for with newMotion, given back with freeMotion (tearDown does so for every item). A
+// key handed to insertKey belongs to its motion from then on and is never freed here.
 struct EditorState {
   InfoMessages* messages;
   PanelServices* panels;

@@ -3,6 +3,12 @@
 
 #include "entry/editor_state.h"
 
+// The title of the module's own panels: the scene file panel, the main panel, the motion panel.
+inline constexpr const char* kPanelTitle = "Keyloom version 1.3";
+
+inline constexpr const char* kMsgBadGlobal = "Bad global!";
+inline constexpr const char* kMsgNoEnvelopes = "Looking for EnvelopeHandler";
+inline constexpr const char* kMsgNoEnvelopesHint = "Got tweenbox.p?";
 inline constexpr const char* kMsgReadFailed = "Couldn't read scene file correctly !!";
 inline constexpr const char* kMsgOpenFailed = "Couldn't open the file !!";
 inline constexpr const char* kMsgNotScene = "This file is not Scene file !!";

@@ -1,0 +1,28 @@
+// Releases what the state holds at the end of a run. Panels are not released here: each is
+// destroyed by the operation that created it.
+#include <cstdlib>
+#include <cstring>
+
+#include "entry/stages.h"
+
+void tearDown(EditorState& state) {
+  if (state.items) {
+    // An item whose motion was never read passes null, which the handler ignores.
+    for (int32_t i = 0; i < state.itemCount; ++i) state.envelopes->freeMotion(state.items[i].motion);
+    std::free(state.items);
+    state.items = nullptr;
+  }
+  for (MotionKey* key = state.clipboard; key;) {
+    MotionKey* next = key->next;
+    std::free(key);
+    key = next;
+  }
+  state.clipboard = nullptr;
+  std::free(state.itemSelected);
+  state.itemSelected = nullptr;
+  std::free(state.rowOrder);
+  state.rowOrder = nullptr;
+  std::memset(state.scenePath, 0, sizeof state.scenePath);
+  std::memset(state.savePath, 0, sizeof state.savePath);
+  state.itemCount = 0;
+}
