@@ -1,0 +1,124 @@
+#include "cli/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+#include "faults/fault_plan.h"
+
+namespace host {
+namespace {
+
+std::optional<std::int32_t> parseInt32(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  std::int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+using ValueOption = std::function<std::string(HostOptions&, const std::string&)>;
+
+// Each option that takes a value stores it, or says what is wrong with it.
+const std::vector<std::pair<std::string_view, ValueOption>>& valueOptions() {
+  static const std::vector<std::pair<std::string_view, ValueOption>> options = {
+      {"--plugin", [](HostOptions& o, const std::string& v) { o.pluginPath = v; return std::string(); }},
+      {"--server", [](HostOptions& o, const std::string& v) { o.serverName = v; return std::string(); }},
+      {"--script", [](HostOptions& o, const std::string& v) { o.scriptPath = v; return std::string(); }},
+      {"--transcript",
+       [](HostOptions& o, const std::string& v) { o.transcriptPath = v; return std::string(); }},
+      {"--omit",
+       [](HostOptions& o, const std::string& v) { o.omittedGlobals.push_back(v); return std::string(); }},
+      {"--interface-version",
+       [](HostOptions& o, const std::string& v) {
+         const std::optional<std::int32_t> version = parseInt32(v);
+         if (!version) return "--interface-version needs a 32-bit integer, not \"" + v + "\"";
+         o.interfaceVersion = *version;
+         return std::string();
+       }},
+      {"--refuse",
+       [](HostOptions& o, const std::string& v) {
+         FaultPlan check;
+         if (!addFault(check, v)) {
+           return "--refuse takes panel:TITLE, control:LABEL, motion:N or load:PATH, not \"" + v + "\"";
+         }
+         o.refusals.push_back(v);
+         return std::string();
+       }},
+  };
+  return options;
+}
+
+const ValueOption* findValueOption(std::string_view name) {
+  for (const auto& [optionName, store] : valueOptions()) {
+    if (optionName == name) return &store;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  ParsedCommandLine parsed;
+  HostOptions& options = parsed.options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--help") {
+      options.help = true;
+      continue;
+    }
+    if (argument == "--version") {
+      options.version = true;
+      continue;
+    }
+    if (argument == "--gui") {
+      options.gui = true;
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const ValueOption* store = argument.starts_with("--") ? findValueOption(name) : nullptr;
+    if (store == nullptr) {
+      parsed.error = argument.starts_with("-") && argument != "-"
+                         ? "unknown option \"" + argument + "\" (see --help)"
+                         : "unexpected argument \"" + argument + "\" (see --help)";
+      return parsed;
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      parsed.error = name + " needs a value (see --help)";
+      return parsed;
+    }
+    parsed.error = (*store)(options, value);
+    if (!parsed.error.empty()) return parsed;
+  }
+  return parsed;
+}
+
+std::string usageText() {
+  return "usage: keyloom-host [OPTIONS]\n"
+         "  --plugin FILE          module to load; default: keyloom.p beside keyloom-host\n"
+         "  --server NAME          LayoutGeneric server to run; default: the module's first\n"
+         "  --script FILE          headless: every panel is driven by the commands in FILE\n"
+         "                         (\"-\": standard input)\n"
+         "  --gui                  windowed front end (the default without --script)\n"
+         "  --transcript FILE      where the transcript goes (default: standard output)\n"
+         "  --omit NAME            the global NAME is not offered (repeatable)\n"
+         "  --interface-version N  version passed to the entry function (default 1)\n"
+         "  --refuse WHAT          fault injection, repeatable:\n"
+         "                           panel:TITLE    createPanel gives null for that title\n"
+         "                           control:LABEL  addControl gives null for that label\n"
+         "                           motion:N       the N-th newMotion call gives null\n"
+         "                           load:*         every loadScene fails; load:PATH that path\n"
+         "  --help, --version\n"
+         "exit status: the server's result (0, 1 or 2); 3 a script command failed or the\n"
+         "script ended inside a panel; 4 the module cannot be loaded or has no such server;\n"
+         "64 a usage error\n";
+}
+
+}  // namespace host

@@ -1,0 +1,36 @@
+// keyloom-host's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct HostOptions {
+  std::string pluginPath;                 // empty: keyloom.p beside the executable
+  std::string serverName;                 // empty: the module's first LayoutGeneric server
+  std::optional<std::string> scriptPath;  // "-" is standard input
+  bool gui = false;
+  std::string transcriptPath;             // empty: standard output
+  std::vector<std::string> omittedGlobals;
+  std::int32_t interfaceVersion = 1;
+  std::vector<std::string> refusals;      // texts after --refuse, each a form the fault plan knows
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedCommandLine {
+  HostOptions options;
+  std::string error;  // the usage error, without the program name; empty when the line is sound
+};
+
+// `arguments` without the program name. Options take their value as the next argument or
+// after `=` (--server=NAME).
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The --help text, each line ending in a line feed.
+std::string usageText();
+
+}  // namespace host
