@@ -1,11 +1,165 @@
 #include "panels/panel_table.h"
 
-// First version: the slots are filled as the panel services are built.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "faults/fault_plan.h"
+#include "panels/control_metrics.h"
+#include "panels/control_table.h"
+#include "panels/panel_life.h"
+#include "panels/panel_query.h"
+#include "panels/recording.h"
+#include "script/panel_script.h"
+#include "transcript/transcript.h"
+
 namespace host {
+namespace {
+
+constexpr int32_t kDone = 1;
+constexpr int32_t kRefused = 0;
+
+HostPanel* createPanel(const char* title, PanelServices* services) {
+  std::string name = title != nullptr ? title : "";
+  if (faultPlan().panelTitles.count(name) != 0) return nullptr;
+  return makePanel(std::move(name), services);
+}
+
+void destroyPanel(HostPanel* panel) { releasePanel(panel); }
+
+// Draws the panel and its controls, hands it to the script until ok or cancel, and says both
+// in the transcript. A panel already open (a callback opening it again) is refused.
+int32_t openPanel(HostPanel* panel, int32_t /*flags*/) {
+  if (!isLivePanel(panel) || panel->open) return 0;
+  const PanelUse use(*panel);
+  const std::string title = quoted(panel->title);
+  panel->open = true;
+  writeTranscript("panel open " + title);
+  drawPanelPicture(*panel);
+  // By place, not by iterator: a draw callback may add controls.
+  for (std::size_t i = 0; i < panel->controls.size(); ++i) drawControlPicture(*panel->controls[i]);
+  const bool ok = runPanelScript(panel);
+  panel->open = false;
+  writeTranscript("panel close " + title + (ok ? " ok" : " cancel"));
+  return ok ? 1 : 0;
+}
+
+template <typename Pointer>
+void putPointer(void* value, Pointer pointer) {
+  *static_cast<void**>(value) = reinterpret_cast<void*>(pointer);
+}
+
+template <typename Pointer>
+void takePointer(void* value, Pointer& pointer) {
+  pointer = reinterpret_cast<Pointer>(value);
+}
+
+// Sizes pass an integer's address; the other tags receive the value into a pointer-sized slot.
+int32_t getPanelTag(HostPanel* panel, int32_t tag, void* value) {
+  if (!isLivePanel(panel) || value == nullptr) return kRefused;
+  switch (tag) {
+    case PanelWidth:
+      *static_cast<int32_t*>(value) = panelWidthOf(*panel);
+      return kDone;
+    case PanelHeight:
+      *static_cast<int32_t*>(value) = panelHeightOf(*panel);
+      return kDone;
+    case PanelDrawCallback:
+      putPointer(value, panel->drawCallback);
+      return kDone;
+    case PanelUserData:
+      putPointer(value, panel->userData);
+      return kDone;
+    case PanelKeyCallback:
+      putPointer(value, panel->keyCallback);
+      return kDone;
+    case PanelMouseButtonCallback:
+      putPointer(value, panel->mouseButtonCallback);
+      return kDone;
+    case PanelMouseMoveCallback:
+      putPointer(value, panel->mouseMoveCallback);
+      return kDone;
+    default:
+      return kRefused;
+  }
+}
+
+// Sizes pass an integer's address; the other tags pass the value itself.
+int32_t setPanelTag(HostPanel* panel, int32_t tag, void* value) {
+  if (!isLivePanel(panel)) return kRefused;
+  switch (tag) {
+    case PanelWidth:
+    case PanelHeight:
+      if (value == nullptr) return kRefused;
+      (tag == PanelWidth ? panel->width : panel->height) = *static_cast<const int32_t*>(value);
+      return kDone;
+    case PanelDrawCallback:
+      takePointer(value, panel->drawCallback);
+      return kDone;
+    case PanelUserData:
+      panel->userData = value;
+      return kDone;
+    case PanelKeyCallback:
+      takePointer(value, panel->keyCallback);
+      return kDone;
+    case PanelMouseButtonCallback:
+      takePointer(value, panel->mouseButtonCallback);
+      return kDone;
+    case PanelMouseMoveCallback:
+      takePointer(value, panel->mouseMoveCallback);
+      return kDone;
+    case PanelRaise:  // one window at a time here: nothing to bring forward
+      return kDone;
+    default:
+      return kRefused;
+  }
+}
+
+// A new control stands at x 10, under the one made before it.
+HostControl* addControl(HostPanel* panel, const char* typeName, const ControlDescriptor* descriptor,
+                        const char* label) {
+  if (!isLivePanel(panel) || typeName == nullptr) return nullptr;
+  const auto type = controlTypeNamed(typeName);
+  if (!type) return nullptr;
+  std::string name = label != nullptr ? label : "";
+  if (faultPlan().controlLabels.count(name) != 0) return nullptr;
+
+  const ControlDescriptor given = descriptor != nullptr ? *descriptor : ControlDescriptor{};
+  auto control = std::make_unique<ControlRecord>();
+  control->handle = ControlHandle{controlTable(), control.get()};
+  control->panel = panel;
+  control->place = static_cast<int>(panel->controls.size()) + 1;
+  control->type = *type;
+  control->label = std::move(name);
+  control->x = 10;
+  control->y = panel->controls.empty()
+                   ? 10
+                   : saturated(static_cast<long long>(panel->controls.back()->y) +
+                               panel->controls.back()->height);
+  const ControlSize size = controlSizeOf(*type, given);
+  control->hotWidth = size.hotWidth;
+  control->hotHeight = size.hotHeight;
+  control->height = size.height;
+  if (*type == ControlType::VSlide || *type == ControlType::HSlide) {
+    control->rangeMin = given.values[1];
+    control->rangeMax = given.values[2];
+    control->integer = control->rangeMin;
+  }
+  panel->controls.push_back(std::move(control));
+  return handleOf(*panel->controls.back());
+}
+
+void unusedSlot() {}
+
+}  // namespace
 
 PanelServices* panelServicesTable() {
-  static PanelServices table{};
+  static PanelServices table{createPanel, destroyPanel, openPanel,   unusedSlot, unusedSlot,
+                             unusedSlot,  getPanelTag,  setPanelTag, addControl, unusedSlot,
+                             drawingTable(), nullptr,   nullptr};
   return &table;
 }
+
+std::string panelTitle(HostPanel* panel) { return isLivePanel(panel) ? panel->title : ""; }
 
 }  // namespace host

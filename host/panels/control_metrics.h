@@ -1,0 +1,34 @@
+// The fixed metrics of the headless front end, so that positions are the same on every machine.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "panels/panel_records.h"
+
+namespace host {
+
+std::optional<ControlType> controlTypeNamed(std::string_view typeName);
+const char* controlTypeName(ControlType type);
+ValueForm valueFormOf(ControlType type);
+
+struct ControlSize {
+  int32_t hotWidth = 0;
+  int32_t hotHeight = 0;
+  int32_t height = 0;  // ControlHeight, the control's whole height
+};
+ControlSize controlSizeOf(ControlType type, const ControlDescriptor& descriptor);
+
+// Sizes and positions come from the module: they are kept within 32 bits whatever it gives.
+int32_t saturated(long long value);
+
+int32_t textWidthOf(std::string_view text);
+int32_t labelWidthOf(std::string_view label);
+int32_t hotXOf(const ControlRecord& control);
+
+// The set size, else the natural one.
+int32_t panelWidthOf(const HostPanel& panel);
+int32_t panelHeightOf(const HostPanel& panel);
+
+}  // namespace host
