@@ -1,0 +1,85 @@
+// keyloom-scene-gen: writes a large valid scene for benchmarks and stress runs.
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string_view>
+
+#include "scene_gen/generated_scene.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: keyloom-scene-gen [--objects N] [--bones N] [--lights N] [--keys N] [--seed N]\n"
+    "                         [--output FILE]\n"
+    "  --objects N  objects in the scene (default 1000)\n"
+    "  --bones N    bones of each object (default 0)\n"
+    "  --lights N   lights (default 1)\n"
+    "  --keys N     keys of every motion (default 100)\n"
+    "  --seed N     seed of the key values; the same seed gives the same file (default 1)\n"
+    "  --output F   file to write (default: standard output)\n"
+    "Every item, the camera too, gets a motion of --keys keys: (objects x (1 + bones) + lights\n"
+    "+ 1) x keys keys in all, about 120 bytes each.\n";
+
+template <typename Number>
+bool parseNumber(std::string_view text, Number& value, Number minimum) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && value >= minimum;
+}
+
+int usageError(std::string_view what) {
+  std::cerr << "keyloom-scene-gen: " << what << "\n" << kUsage;
+  return 64;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  scenegen::SceneShape shape;
+  std::string_view outputPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (i + 1 >= argc) return usageError("missing value after " + std::string(option));
+    const std::string_view value = argv[++i];
+    bool valid = true;
+    if (option == "--objects") {
+      valid = parseNumber(value, shape.objects, 0);
+    } else if (option == "--bones") {
+      valid = parseNumber(value, shape.bonesPerObject, 0);
+    } else if (option == "--lights") {
+      valid = parseNumber(value, shape.lights, 0);
+    } else if (option == "--keys") {
+      valid = parseNumber(value, shape.keysPerMotion, 0);
+    } else if (option == "--seed") {
+      valid = parseNumber(value, shape.seed, uint64_t{0});
+    } else if (option == "--output") {
+      outputPath = value;
+    } else {
+      return usageError("unknown option " + std::string(option));
+    }
+    if (!valid) return usageError("not a valid count for " + std::string(option) + ": " + std::string(value));
+  }
+  // The module numbers items and keys in 32 bits; a larger scene could not be read.
+  if (scenegen::itemCount(shape) > INT32_MAX || scenegen::keyCount(shape) > INT32_MAX) {
+    return usageError("the scene would hold more than 2147483647 items or keys");
+  }
+
+  if (outputPath.empty()) {
+    std::ios::sync_with_stdio(false);
+    return scenegen::writeGeneratedScene(shape, std::cout) && std::cout.flush() ? 0 : 1;
+  }
+  std::ofstream file(std::string(outputPath), std::ios::binary | std::ios::trunc);
+  if (!file) {
+    std::cerr << "keyloom-scene-gen: cannot create " << outputPath << "\n";
+    return 1;
+  }
+  if (!scenegen::writeGeneratedScene(shape, file) || !file.flush()) {
+    std::cerr << "keyloom-scene-gen: writing " << outputPath << " failed\n";
+    return 1;
+  }
+  return 0;
+}
