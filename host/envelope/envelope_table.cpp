@@ -1,10 +1,18 @@
 #include "envelope/envelope_table.h"
 
-// First version: the slots are filled as the handler is built.
+#include "envelope/motion_store.h"
+
 namespace host {
+namespace {
+
+void doNothing() {}
+
+}  // namespace
 
 EnvelopeHandler* envelopeHandlerTable() {
-  static EnvelopeHandler table{};
+  static EnvelopeHandler table{doNothing, newMotion, freeMotion, copyMotion, doNothing,
+                               doNothing, doNothing, nullptr,    doNothing,  doNothing,
+                               doNothing, insertKey, doNothing,  removeKey};
   return &table;
 }
 

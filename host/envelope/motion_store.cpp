@@ -1,0 +1,177 @@
+#include "envelope/motion_store.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <unordered_map>
+
+#include "faults/fault_plan.h"
+
+namespace host {
+namespace {
+
+// The handler's own motion record: the shared fields first, then the last key, so that a key
+// that goes last (a scene is read in frame order) is linked in constant time.
+struct HandlerMotion {
+  Motion motion;
+  MotionKey* lastKey;
+};
+
+HandlerMotion& handlerMotion(Motion* motion) { return *reinterpret_cast<HandlerMotion*>(motion); }
+
+// removeKey is given only the key. A key inside a list is unlinked by its neighbours alone;
+// for a first or last key these maps name its motion, so no list is ever searched.
+std::unordered_map<const MotionKey*, HandlerMotion*>& motionsByFirstKey() {
+  static std::unordered_map<const MotionKey*, HandlerMotion*> map;
+  return map;
+}
+
+std::unordered_map<const MotionKey*, HandlerMotion*>& motionsByLastKey() {
+  static std::unordered_map<const MotionKey*, HandlerMotion*> map;
+  return map;
+}
+
+long long newMotionCount = 0;
+
+void setFirst(HandlerMotion& motion, MotionKey* key) {
+  if (motion.motion.firstKey == key) return;
+  if (motion.motion.firstKey != nullptr) motionsByFirstKey().erase(motion.motion.firstKey);
+  motion.motion.firstKey = key;
+  if (key != nullptr) motionsByFirstKey()[key] = &motion;
+}
+
+void setLast(HandlerMotion& motion, MotionKey* key) {
+  if (motion.lastKey == key) return;
+  if (motion.lastKey != nullptr) motionsByLastKey().erase(motion.lastKey);
+  motion.lastKey = key;
+  if (key != nullptr) motionsByLastKey()[key] = &motion;
+}
+
+HandlerMotion* motionEndingAt(const std::unordered_map<const MotionKey*, HandlerMotion*>& map,
+                              const MotionKey* key) {
+  const auto found = map.find(key);
+  return found != map.end() ? found->second : nullptr;
+}
+
+void linkKey(HandlerMotion& motion, MotionKey* key) {
+  MotionKey* last = motion.lastKey;
+  if (last == nullptr) {
+    key->prev = key->next = nullptr;
+    setFirst(motion, key);
+    setLast(motion, key);
+    return;
+  }
+  if (last->frame <= key->frame) {
+    key->prev = last;
+    key->next = nullptr;
+    last->next = key;
+    setLast(motion, key);
+    return;
+  }
+  // Keys arrive mostly near the end (pasting, moving a key): look back from the last one.
+  MotionKey* before = last->prev;
+  while (before != nullptr && before->frame > key->frame) before = before->prev;
+  MotionKey* after = before != nullptr ? before->next : motion.motion.firstKey;
+  key->prev = before;
+  key->next = after;
+  after->prev = key;
+  if (before != nullptr) {
+    before->next = key;
+  } else {
+    setFirst(motion, key);
+  }
+}
+
+// Takes `key` out of its motion's list. False when it is in no motion that this handler holds.
+bool unlinkKey(MotionKey* key) {
+  HandlerMotion* first = key->prev == nullptr ? motionEndingAt(motionsByFirstKey(), key) : nullptr;
+  HandlerMotion* last = key->next == nullptr ? motionEndingAt(motionsByLastKey(), key) : nullptr;
+  if ((key->prev == nullptr && first == nullptr) || (key->next == nullptr && last == nullptr)) {
+    return false;
+  }
+  if (key->prev != nullptr) key->prev->next = key->next;
+  if (key->next != nullptr) key->next->prev = key->prev;
+  if (first != nullptr) setFirst(*first, key->next);
+  if (last != nullptr) setLast(*last, key->prev);
+  key->prev = key->next = nullptr;
+  return true;
+}
+
+void freeKeys(MotionKey* key) {
+  while (key != nullptr) {
+    MotionKey* next = key->next;
+    std::free(key);
+    key = next;
+  }
+}
+
+}  // namespace
+
+long long newMotionCalls() { return newMotionCount; }
+
+Motion* newMotion(int32_t* /*info*/) {
+  ++newMotionCount;
+  if (faultPlan().motionCalls.count(newMotionCount) != 0) return nullptr;
+  auto* motion = new (std::nothrow) HandlerMotion{};
+  if (motion == nullptr) return nullptr;
+  motion->motion.channelCount = KL_SCENE_CHANNELS;
+  motion->motion.endBehavior = 1;
+  return &motion->motion;
+}
+
+void freeMotion(Motion* motion) {
+  if (motion == nullptr) return;
+  HandlerMotion& held = handlerMotion(motion);
+  MotionKey* keys = motion->firstKey;
+  setFirst(held, nullptr);
+  setLast(held, nullptr);
+  freeKeys(keys);
+  delete &held;
+}
+
+int32_t copyMotion(const Motion* source, Motion* target) {
+  if (source == nullptr || target == nullptr) return 1;
+  if (source == target) return 0;
+  MotionKey* first = nullptr;
+  MotionKey* last = nullptr;
+  for (const MotionKey* key = source->firstKey; key != nullptr; key = key->next) {
+    auto* copy = static_cast<MotionKey*>(std::malloc(sizeof(MotionKey)));
+    if (copy == nullptr) {
+      freeKeys(first);
+      return 1;
+    }
+    std::memcpy(copy, key, sizeof(MotionKey));
+    copy->prev = last;
+    copy->next = nullptr;
+    (last != nullptr ? last->next : first) = copy;
+    last = copy;
+  }
+  HandlerMotion& held = handlerMotion(target);
+  MotionKey* oldKeys = target->firstKey;
+  setFirst(held, first);
+  setLast(held, last);
+  freeKeys(oldKeys);
+  target->keyCount = source->keyCount;
+  target->lastKeyFrame = source->lastKeyFrame;
+  target->channelCount = source->channelCount;
+  target->endBehavior = source->endBehavior;
+  return 0;
+}
+
+void insertKey(Motion* motion, MotionKey* key) {
+  if (motion == nullptr || key == nullptr) return;
+  linkKey(handlerMotion(motion), key);
+  ++motion->keyCount;
+}
+
+void removeKey(MotionKey* key) {
+  if (key == nullptr || !unlinkKey(key)) return;
+  std::free(key);
+}
+
+void moveKeyToItsFrame(Motion* motion, MotionKey* key) {
+  if (!unlinkKey(key)) return;
+  linkKey(handlerMotion(motion), key);
+}
+
+}  // namespace host

@@ -1,0 +1,28 @@
+// Motions and their keys as the envelope handler keeps them. Keys come from the module's
+// std::malloc/std::calloc and are released here with std::free.
+#pragma once
+
+#include <cstdint>
+
+#include "hostapi/envelope_handler.h"
+
+namespace host {
+
+// A new motion: 9 channels, no keys, lastKeyFrame 0, endBehavior 1. Null when refused.
+Motion* newMotion(int32_t* info);
+// Releases the motion and every key in it. Null: nothing.
+void freeMotion(Motion* motion);
+// `target` becomes a copy of `source`, keys and fields. 0 when copied; otherwise `target` is
+// left as it was.
+int32_t copyMotion(const Motion* source, Motion* target);
+// Links `key` in after every key of lower or equal frame and counts it.
+void insertKey(Motion* motion, MotionKey* key);
+// Unlinks `key` from its motion and releases it; keyCount stays as it is.
+void removeKey(MotionKey* key);
+// After a key's frame changed: puts it back after every other key of lower or equal frame.
+void moveKeyToItsFrame(Motion* motion, MotionKey* key);
+
+// How many times newMotion has been called in this process (the count that refusals use).
+long long newMotionCalls();
+
+}  // namespace host

@@ -1,0 +1,217 @@
+// The envelope handler's motions and keys, used through its table as the module uses it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "envelope/envelope_table.h"
+#include "envelope/motion_store.h"
+#include "faults/fault_plan.h"
+
+namespace {
+
+EnvelopeHandler& handler() { return *host::envelopeHandlerTable(); }
+
+// A key as the module makes one: calloc'ed, and with links that the handler must overwrite.
+MotionKey* makeKey(int32_t frame, double value = 0.0) {
+  auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
+  key->frame = frame;
+  key->values[0] = value;
+  key->prev = key->next = key;
+  return key;
+}
+
+// The keys from firstKey along next, checking that every prev link mirrors them.
+std::vector<MotionKey*> keysOf(const Motion* motion) {
+  std::vector<MotionKey*> keys;
+  const MotionKey* previous = nullptr;
+  for (MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
+    EXPECT_EQ(key->prev, previous);
+    keys.push_back(key);
+    previous = key;
+  }
+  return keys;
+}
+
+std::vector<int32_t> framesOf(const Motion* motion) {
+  std::vector<int32_t> frames;
+  for (const MotionKey* key : keysOf(motion)) frames.push_back(key->frame);
+  return frames;
+}
+
+class EnvelopeHandlerTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    for (Motion* motion : motions_) handler().freeMotion(motion);
+    host::faultPlan() = host::FaultPlan{};
+  }
+  Motion* motion() {
+    Motion* made = handler().newMotion(nullptr);
+    EXPECT_NE(made, nullptr);
+    motions_.push_back(made);
+    return made;
+  }
+  std::vector<Motion*> motions_;
+};
+
+TEST_F(EnvelopeHandlerTest, NewMotionIsEmptyWithNineChannels) {
+  int32_t info = 0;
+  Motion* made = handler().newMotion(&info);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->firstKey, nullptr);
+  EXPECT_EQ(made->keyCount, 0);
+  EXPECT_EQ(made->lastKeyFrame, 0);
+  EXPECT_EQ(made->channelCount, 9);
+  EXPECT_EQ(made->endBehavior, 1);
+  handler().freeMotion(made);
+  handler().freeMotion(nullptr);
+}
+
+TEST_F(EnvelopeHandlerTest, InsertKeepsFrameOrderAndPutsEqualFramesAfter) {
+  Motion* m = motion();
+  MotionKey* tenA = makeKey(10);
+  MotionKey* tenB = makeKey(10);
+  MotionKey* tenC = makeKey(10);
+  MotionKey* zeroA = makeKey(0);
+  MotionKey* zeroB = makeKey(0);
+  MotionKey* five = makeKey(5);
+  MotionKey* twenty = makeKey(20);
+  MotionKey* minus = makeKey(-3);
+  for (MotionKey* key : {tenA, five, tenB, zeroA, twenty, tenC, zeroB, minus}) {
+    handler().insertKey(m, key);
+  }
+  EXPECT_EQ(keysOf(m),
+            (std::vector<MotionKey*>{minus, zeroA, zeroB, five, tenA, tenB, tenC, twenty}));
+  EXPECT_EQ(m->keyCount, 8);
+  EXPECT_EQ(m->lastKeyFrame, 0) << "the module keeps lastKeyFrame itself";
+}
+
+TEST_F(EnvelopeHandlerTest, ManyKeysInFrameOrderAppend) {
+  // A scene is read in frame order; a handler that searched on every append would not finish.
+  Motion* m = motion();
+  constexpr int32_t kKeys = 200000;
+  for (int32_t frame = 0; frame < kKeys; ++frame) handler().insertKey(m, makeKey(frame / 2));
+  EXPECT_EQ(m->keyCount, kKeys);
+  const auto frames = framesOf(m);
+  ASSERT_EQ(frames.size(), static_cast<size_t>(kKeys));
+  EXPECT_EQ(frames.back(), (kKeys - 1) / 2);
+}
+
+TEST_F(EnvelopeHandlerTest, RemoveUnlinksFirstMiddleLastAndOnlyKeys) {
+  Motion* m = motion();
+  Motion* other = motion();
+  std::vector<MotionKey*> keys;
+  for (int32_t frame : {0, 10, 20, 30, 40}) {
+    keys.push_back(makeKey(frame));
+    handler().insertKey(m, keys.back());
+  }
+  MotionKey* alone = makeKey(7);
+  handler().insertKey(other, alone);
+
+  handler().removeKey(keys[2]);
+  EXPECT_EQ(framesOf(m), (std::vector<int32_t>{0, 10, 30, 40}));
+  handler().removeKey(keys[0]);
+  EXPECT_EQ(framesOf(m), (std::vector<int32_t>{10, 30, 40}));
+  handler().removeKey(keys[4]);
+  EXPECT_EQ(framesOf(m), (std::vector<int32_t>{10, 30}));
+  EXPECT_EQ(m->keyCount, 5) << "the module lowers keyCount itself";
+
+  // The new ends are known: inserting at either end and removing them again still works.
+  handler().insertKey(m, makeKey(50));
+  handler().insertKey(m, makeKey(5));
+  EXPECT_EQ(framesOf(m), (std::vector<int32_t>{5, 10, 30, 50}));
+  handler().removeKey(m->firstKey);
+  handler().removeKey(keysOf(m).back());
+  EXPECT_EQ(framesOf(m), (std::vector<int32_t>{10, 30}));
+
+  handler().removeKey(alone);
+  EXPECT_EQ(other->firstKey, nullptr);
+  handler().insertKey(other, makeKey(3));
+  EXPECT_EQ(framesOf(other), (std::vector<int32_t>{3}));
+  EXPECT_EQ(framesOf(m), (std::vector<int32_t>{10, 30}));
+}
+
+TEST_F(EnvelopeHandlerTest, RemovingEveryKeyTheWayTheModuleDeletes) {
+  Motion* m = motion();
+  for (int32_t frame = 0; frame < 50; ++frame) handler().insertKey(m, makeKey(frame));
+  for (MotionKey* key = m->firstKey; key != nullptr;) {
+    MotionKey* next = key->next;
+    if (key->frame % 3 != 0) {
+      handler().removeKey(key);
+      --m->keyCount;
+    }
+    key = next;
+  }
+  const auto frames = framesOf(m);
+  EXPECT_EQ(frames.size(), 17u);
+  EXPECT_EQ(m->keyCount, 17);
+  for (int32_t frame : frames) EXPECT_EQ(frame % 3, 0);
+  handler().insertKey(m, makeKey(100));
+  EXPECT_EQ(framesOf(m).back(), 100);
+}
+
+TEST_F(EnvelopeHandlerTest, CopyIsDeepAndReplacesTheTargetsKeys) {
+  Motion* source = motion();
+  Motion* target = motion();
+  for (int32_t frame : {0, 12, 30}) handler().insertKey(source, makeKey(frame, frame * 1.5));
+  source->lastKeyFrame = 30;
+  source->channelCount = 6;
+  source->endBehavior = 2;
+  source->firstKey->values[6] = 1.0;  // a mark travels with the copy
+  for (int32_t frame : {4, 8}) handler().insertKey(target, makeKey(frame));
+
+  ASSERT_EQ(handler().copyMotion(source, target), 0);
+  EXPECT_EQ(framesOf(target), (std::vector<int32_t>{0, 12, 30}));
+  EXPECT_EQ(target->keyCount, 3);
+  EXPECT_EQ(target->lastKeyFrame, 30);
+  EXPECT_EQ(target->channelCount, 6);
+  EXPECT_EQ(target->endBehavior, 2);
+  EXPECT_EQ(target->firstKey->values[6], 1.0);
+  EXPECT_EQ(keysOf(target)[1]->values[0], 18.0);
+  EXPECT_NE(target->firstKey, source->firstKey);
+
+  // The copy's keys are its own: removing and adding there leaves the source alone.
+  handler().removeKey(target->firstKey);
+  handler().removeKey(keysOf(target).back());
+  handler().insertKey(target, makeKey(99));
+  EXPECT_EQ(framesOf(target), (std::vector<int32_t>{12, 99}));
+  EXPECT_EQ(framesOf(source), (std::vector<int32_t>{0, 12, 30}));
+
+  // And back again, as a discarded edit does.
+  ASSERT_EQ(handler().copyMotion(source, target), 0);
+  handler().insertKey(target, makeKey(31));
+  EXPECT_EQ(framesOf(target), (std::vector<int32_t>{0, 12, 30, 31}));
+
+  EXPECT_EQ(handler().copyMotion(source, source), 0);
+  EXPECT_EQ(framesOf(source), (std::vector<int32_t>{0, 12, 30}));
+  EXPECT_NE(handler().copyMotion(nullptr, target), 0);
+  EXPECT_NE(handler().copyMotion(source, nullptr), 0);
+
+  Motion* empty = motion();
+  ASSERT_EQ(handler().copyMotion(empty, target), 0);
+  EXPECT_EQ(target->firstKey, nullptr);
+  handler().insertKey(target, makeKey(1));
+  EXPECT_EQ(framesOf(target), (std::vector<int32_t>{1}));
+}
+
+TEST_F(EnvelopeHandlerTest, RefusedCallGivesNullCountingEveryCall) {
+  host::faultPlan().motionCalls.insert(host::newMotionCalls() + 2);
+  Motion* first = handler().newMotion(nullptr);
+  Motion* second = handler().newMotion(nullptr);
+  Motion* third = handler().newMotion(nullptr);
+  EXPECT_NE(first, nullptr);
+  EXPECT_EQ(second, nullptr);
+  EXPECT_NE(third, nullptr);
+  handler().freeMotion(first);
+  handler().freeMotion(third);
+}
+
+TEST_F(EnvelopeHandlerTest, OtherSlotsDoNothing) {
+  for (auto slot : {handler().unused0, handler().unused4, handler().unused5, handler().unused6,
+                    handler().unused8, handler().unused9, handler().unused10, handler().unused12}) {
+    ASSERT_NE(slot, nullptr);
+    slot();
+  }
+}
+
+}  // namespace
