@@ -1,4 +1,174 @@
-#include "entry/stages.h"
+#include "scene/scene_reader.h"
 
-// First version: reading is not built yet, so a run ends after the scene file panel.
-int32_t readScene(EditorState&) { return 0; }
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "entry/report.h"
+#include "entry/stages.h"
+#include "scene/item_list.h"
+#include "scene/motion_reader.h"
+#include "scene/scene_text.h"
+#include "scene/scene_tokens.h"
+
+namespace {
+
+// What follows an item's start line up to its motion header, per kind of item.
+struct ItemKind {
+  int32_t itemType;
+  std::string_view showKeyword;
+  std::string_view headerKeyword;
+  const char* endedReport;  // shown first when the file ends before the header
+};
+
+constexpr ItemKind kObject{ItemTypeObject, "ShowObject", "ObjectMotion", "1"};
+constexpr ItemKind kBone{ItemTypeBone, "ShowBone", "BoneMotion", "2"};
+constexpr ItemKind kLight{ItemTypeLight, "ShowLight", "LightMotion", "3"};
+
+bool isItemStart(std::string_view line) {
+  return beginsWith(line, "LoadObject") || beginsWith(line, "AddNullObject") ||
+         beginsWith(line, "AddBone") || beginsWith(line, "AddLight");
+}
+
+// The integer that stands as word `place` (from 1) of a line; `value` keeps what it held when
+// the line has no readable integer there.
+void readIntegerWord(std::string_view line, int place, int32_t& value) {
+  size_t pos = 0;
+  std::string_view word;
+  for (int i = 1; i < place; ++i) {
+    if (!readSceneWord(line, pos, word)) return;
+  }
+  readSceneInteger(line, pos, value);
+}
+
+int32_t fail(const EditorState& state, const char* message) {
+  reportError(state, message);
+  return 0;
+}
+
+// The frame lines ahead of the items: two hits of "FirstFrame" or "LastFrame" end the scan.
+bool scanFrames(EditorState& state, SceneSource& source) {
+  int hits = 0;
+  size_t start = 0;
+  while (hits < 2) {
+    if (source.atEnd()) return false;
+    const std::string_view line = source.readLine(start);
+    if (beginsWith(line, "FirstFrame")) {
+      readIntegerWord(line, 2, state.firstFrame);
+      ++hits;
+    } else if (beginsWith(line, "LastFrame")) {
+      readIntegerWord(line, 2, state.lastFrame);
+      ++hits;
+    }
+  }
+  return true;
+}
+
+// The item start lines from here to the end, plus one for the camera; -1 if that many items
+// would not fit the item count.
+int32_t countItems(SceneSource& source) {
+  long long starts = 0;
+  size_t start = 0;
+  while (!source.atEnd()) {
+    if (isItemStart(source.readLine(start))) ++starts;
+  }
+  return starts < std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(starts + 1) : -1;
+}
+
+bool allocateItems(EditorState& state, int32_t count) {
+  state.itemCount = count;
+  state.itemSelected = static_cast<int16_t*>(std::calloc(count, sizeof(int16_t)));
+  if (!state.itemSelected) return false;
+  state.items = static_cast<SceneItem*>(std::calloc(count, sizeof(SceneItem)));
+  state.rowOrder = static_cast<int32_t*>(std::calloc(count, sizeof(int32_t)));
+  return state.items && state.rowOrder;
+}
+
+// The main pass: items in the order of their motion headers, each with its motion.
+class MainPass {
+ public:
+  MainPass(EditorState& state, std::string_view text) : state_(state), source_(text) {}
+
+  int32_t run() {
+    while (!source_.atEnd()) {
+      size_t start = 0;
+      const std::string_view line = source_.readLine(start);
+      if (beginsWith(line, "LoadObject") || beginsWith(line, "AddNullObject")) {
+        if (!readItem(kObject)) return 0;
+      } else if (beginsWith(line, "AddBone")) {
+        if (!readItem(kBone)) return 0;
+      } else if (beginsWith(line, "AddLight")) {
+        if (!readItem(kLight)) return 0;
+      } else if (beginsWith(line, "ShowCamera")) {
+        if (SceneItem* item = nextItem()) readIntegerWord(line, 3, item->colour);
+      } else if (beginsWith(line, "CameraMotion")) {
+        if (SceneItem* item = nextItem()) item->itemType = ItemTypeCamera;
+        if (!readBlock(start)) return 0;
+      }
+    }
+    // An item without a motion would break every later step.
+    if (next_ < state_.itemCount) return fail(state_, kMsgReadFailed);
+    return 1;
+  }
+
+ private:
+  // The item that the next motion header belongs to; null when the count pass found no room.
+  SceneItem* nextItem() { return next_ < state_.itemCount ? &state_.items[next_] : nullptr; }
+
+  // From an item's start line on to its motion header and through its block.
+  bool readItem(const ItemKind& kind) {
+    if (SceneItem* item = nextItem()) item->itemType = kind.itemType;
+    size_t start = 0;
+    for (;;) {
+      if (source_.atEnd()) {
+        reportError(state_, kind.endedReport);
+        return fail(state_, kMsgReadFailed);
+      }
+      const std::string_view line = source_.readLine(start);
+      if (beginsWith(line, kind.headerKeyword)) return readBlock(start);
+      if (beginsWith(line, kind.showKeyword)) {
+        if (SceneItem* item = nextItem()) readIntegerWord(line, 3, item->colour);
+      }
+    }
+  }
+
+  // The motion block of the header line that begins at `headerStart`.
+  bool readBlock(size_t headerStart) {
+    SceneItem* item = nextItem();
+    if (!item) return fail(state_, kMsgReadFailed);  // more headers than items counted
+    item->motionLine = source_.lineAt(headerStart);
+    if (!readMotion(state_, source_, next_)) return false;
+    ++next_;
+    return true;
+  }
+
+  EditorState& state_;
+  SceneSource source_;
+  int32_t next_ = 0;
+};
+
+}  // namespace
+
+int32_t readSceneText(EditorState& state, std::string_view text) {
+  SceneSource source(text);
+  size_t pos = 0;
+  std::string_view word;
+  if (!readSceneWord(text, pos, word) || word != "LWSC") return fail(state, kMsgNotScene);
+  source.moveTo(skipSceneSpace(text, pos));
+  if (source.atEnd() || !scanFrames(state, source)) return fail(state, kMsgReadFailed);
+
+  const int32_t count = countItems(source);
+  if (count < 0 || !allocateItems(state, count)) return fail(state, kMsgNoMemory);
+
+  if (!MainPass(state, text).run()) return 0;
+  buildItemList(state);
+  return 1;
+}
+
+int32_t readScene(EditorState& state) {
+  const auto* layout = static_cast<const LayoutFunctions*>(state.panels->userData);
+  if (!layout->loadScene(state.scenePath, state.scenePath)) return fail(state, kMsgReadFailed);
+  std::string text;
+  if (!loadSceneText(state.scenePath, text)) return fail(state, kMsgOpenFailed);
+  return readSceneText(state, text);
+}

@@ -1,0 +1,201 @@
+#include "scene/item_list.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// The first item index of every identifier, so that a whole list is looked up in linear time.
+using ItemIndex = std::unordered_map<ItemId, int32_t>;
+
+ItemIndex indexItems(const EditorState& state) {
+  ItemIndex index;
+  index.reserve(static_cast<size_t>(state.itemCount));
+  for (int32_t i = 0; i < state.itemCount; ++i) index.emplace(state.items[i].itemId, i);
+  return index;
+}
+
+int32_t lookUp(const ItemIndex& index, ItemId id) {
+  const auto found = index.find(id);
+  return found == index.end() ? -1 : found->second;
+}
+
+// `name` after 3 spaces per level of `depth`, cut to fit the field with its terminator. `name`
+// may be the item's own name field.
+void setIndentedName(SceneItem& item, const char* name, int32_t depth) {
+  constexpr size_t room = kNameSize - 1;
+  const size_t indent = std::min(room, static_cast<size_t>(depth) * 3);
+  const size_t length = std::min(room - indent, std::strlen(name));
+  std::memmove(item.name + indent, name, length);
+  std::memset(item.name, ' ', indent);
+  item.name[indent + length] = '\0';
+}
+
+// Binds the host's items to the file's items in the order of the host's walk: each object
+// followed by its bones, then the lights, then the first camera. Items of the file beyond what
+// the host holds keep identifier 0 and an empty name; host items beyond the file's are left out.
+void walkHostItems(EditorState& state) {
+  const ItemInfo& info = *state.itemInfo;
+  int32_t next = 0;
+  const auto full = [&] { return next >= state.itemCount; };
+  const auto fill = [&](ItemId id) {
+    SceneItem& item = state.items[next++];
+    item.itemId = id;
+    item.parentId = info.parentOf(id);
+    const char* name = info.nameOf(id);
+    setIndentedName(item, name ? name : "", 0);
+  };
+  for (ItemId object = info.firstItem(ItemTypeObject, 0); object && !full();
+       object = info.nextItem(object)) {
+    fill(object);
+    for (ItemId bone = info.firstItem(ItemTypeBone, object); bone && !full();
+         bone = info.nextItem(bone)) {
+      fill(bone);
+    }
+  }
+  for (ItemId light = info.firstItem(ItemTypeLight, 0); light && !full();
+       light = info.nextItem(light)) {
+    fill(light);
+  }
+  const ItemId camera = info.firstItem(ItemTypeCamera, 0);
+  if (camera && !full()) fill(camera);
+}
+
+// The number of parent links above every item. A parent that is not among the items is one
+// more level; an item above which the links run in a loop gets itemCount levels, where a walk
+// up the links would stop. Each item is climbed past once.
+void setDepths(EditorState& state, const ItemIndex& index) {
+  const int32_t count = state.itemCount;
+  constexpr int32_t unknown = -1;
+  constexpr int32_t climbing = -2;
+  std::vector<int32_t> depth(static_cast<size_t>(count), unknown);
+  std::vector<int32_t> chain;
+  for (int32_t start = 0; start < count; ++start) {
+    if (depth[start] != unknown) continue;
+    chain.clear();
+    int32_t topDepth = 0;
+    for (int32_t i = start;;) {
+      depth[i] = climbing;
+      chain.push_back(i);
+      const ItemId parent = state.items[i].parentId;
+      if (parent == 0) {
+        topDepth = 0;
+        break;
+      }
+      const int32_t parentIndex = lookUp(index, parent);
+      if (parentIndex < 0) {
+        topDepth = 1;
+        break;
+      }
+      if (depth[parentIndex] == climbing) {
+        topDepth = count;
+        break;
+      }
+      if (depth[parentIndex] != unknown) {
+        topDepth = std::min(count, depth[parentIndex] + 1);
+        break;
+      }
+      i = parentIndex;
+    }
+    int32_t level = topDepth;
+    for (auto item = chain.rbegin(); item != chain.rend(); ++item) {
+      depth[*item] = level;
+      level = std::min(count, level + 1);
+    }
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    state.items[i].depth = depth[i];
+    setIndentedName(state.items[i], state.items[i].name, depth[i]);
+  }
+}
+
+// Tree order: every item followed by all its descendants, the children of each item bones
+// first, then the others, each group in ascending index.
+class DisplayOrder {
+ public:
+  explicit DisplayOrder(EditorState& state)
+      : state_(state), placed_(static_cast<size_t>(state.itemCount), false) {
+    for (int32_t i = 0; i < state.itemCount; ++i) {
+      childrenOf_[state.items[i].parentId].push_back(i);
+    }
+    for (auto& [parent, children] : childrenOf_) {
+      std::stable_partition(children.begin(), children.end(),
+                            [&](int32_t i) { return state.items[i].itemType == ItemTypeBone; });
+    }
+  }
+
+  void build(const ItemIndex& index) {
+    placeTreesOf(0);
+    // Items whose parent is not among the items head trees of their own, in index order.
+    for (int32_t i = 0; i < state_.itemCount; ++i) {
+      const ItemId parent = state_.items[i].parentId;
+      if (!placed_[i] && parent != 0 && lookUp(index, parent) < 0) placeTree(i);
+    }
+    // What is left hangs from a parent loop, which no tree reaches.
+    for (int32_t i = 0; i < state_.itemCount; ++i) {
+      if (!placed_[i]) place(i);
+    }
+    for (int32_t r = 0; r < state_.itemCount; ++r) state_.items[state_.rowOrder[r]].row = r;
+  }
+
+ private:
+  void place(int32_t i) {
+    placed_[i] = true;
+    state_.rowOrder[nextRow_++] = i;
+  }
+
+  // Pushes the children of `parent` so that the first of them comes off the stack first. Each
+  // parent's children are handed out once, even when two items share an identifier.
+  void pushChildren(ItemId parent) {
+    const auto found = childrenOf_.find(parent);
+    if (found == childrenOf_.end()) return;
+    const std::vector<int32_t> children = std::move(found->second);
+    childrenOf_.erase(found);
+    pending_.insert(pending_.end(), children.rbegin(), children.rend());
+  }
+
+  void drain() {
+    while (!pending_.empty()) {
+      const int32_t i = pending_.back();
+      pending_.pop_back();
+      if (placed_[i]) continue;
+      place(i);
+      // Identifier 0 is no item: an item the host did not fill has no children.
+      if (state_.items[i].itemId != 0) pushChildren(state_.items[i].itemId);
+    }
+  }
+
+  void placeTreesOf(ItemId parent) {
+    pushChildren(parent);
+    drain();
+  }
+
+  void placeTree(int32_t root) {
+    pending_.push_back(root);
+    drain();
+  }
+
+  EditorState& state_;
+  std::vector<bool> placed_;
+  std::unordered_map<ItemId, std::vector<int32_t>> childrenOf_;
+  std::vector<int32_t> pending_;
+  int32_t nextRow_ = 0;
+};
+
+}  // namespace
+
+int32_t findItemById(const EditorState& state, ItemId id) {
+  for (int32_t i = 0; i < state.itemCount; ++i) {
+    if (state.items[i].itemId == id) return i;
+  }
+  return -1;
+}
+
+void buildItemList(EditorState& state) {
+  walkHostItems(state);
+  const ItemIndex index = indexItems(state);
+  setDepths(state, index);
+  DisplayOrder(state).build(index);
+}

@@ -1,0 +1,29 @@
+// The number and word reads of the scene reader, over text in memory. Each read starts at a
+// position, passes over the white space before its token and gives back where the token ends.
+// Numbers are read the way the C library's formatted reads read them in the "C" locale, but
+// without their locale or their undefined behaviour: a number that does not fit is unreadable.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// Space, tab, line feed, vertical tab, form feed and carriage return.
+constexpr bool isSceneSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The first position at or after `pos` that is not white space (the size of `text` if none).
+size_t skipSceneSpace(std::string_view text, size_t pos);
+
+// An optional sign and decimal digits, as a signed 32-bit integer. False when there is no such
+// number at the first non-blank place or it lies outside the range; `value` is then unchanged.
+bool readSceneInteger(std::string_view text, size_t& pos, int32_t& value);
+
+// An optional sign, digits with an optional point and fraction (one digit at least), and an
+// optional exponent. False when there is none at the first non-blank place, when an exponent
+// mark has no digits, or when the value lies outside the range of a double.
+bool readSceneDecimal(std::string_view text, size_t& pos, double& value);
+
+// A run of characters other than white space. False when only white space is left.
+bool readSceneWord(std::string_view text, size_t& pos, std::string_view& word);
