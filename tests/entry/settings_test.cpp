@@ -1,0 +1,183 @@
+#include "entry/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/executable_path.h"
+#include "platform/file_exists.h"
+#include "support/fake_host.h"
+#include "temp_folder.h"
+
+namespace {
+
+// The program's path only matters for its folder, where the reference file is looked for.
+std::string programIn(const TempFolder& folder) { return folder.file("host.exe"); }
+
+struct LocateRow {
+  const char* what;
+  bool hasReference;
+  std::string reference;  // the reference file's bytes; "@" stands for the folder's prefix
+  bool settingsExist;     // whether the settings file it names is there
+  int32_t result;
+  std::string path;       // expected path; "@" as above
+};
+
+std::string expand(std::string text, const std::string& prefix) {
+  for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at)) {
+    text.replace(at, 1, prefix);
+    at += prefix.size();
+  }
+  return text;
+}
+
+TEST(LocateSettings, TheReferenceFilesFirstWordIsThePrefix) {
+  const LocateRow rows[] = {
+      {"no reference file", false, "", false, SettingsNoReference, ""},
+      {"first run", true, "@", false, SettingsNotYetWritten, "@Keyloom.env"},
+      {"settings there", true, "@", true, SettingsFound, "@Keyloom.env"},
+      {"only the first word counts", true, " \r\n\t@ other words\n", true, SettingsFound,
+       "@Keyloom.env"},
+      {"no separator is put in", true, "@cfg", false, SettingsNotYetWritten, "@cfgKeyloom.env"},
+      // An empty reference names the bare file, relative to the current folder.
+      {"empty reference", true, "", false, SettingsNotYetWritten, "Keyloom.env"},
+  };
+  for (const LocateRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempFolder folder;
+    const std::string reference = expand(row.reference, folder.prefix());
+    if (row.hasReference) folder.write("plugdir.ref", reference);
+    if (row.settingsExist) folder.write("Keyloom.env", "a\nb\n");
+    char path[kPathSize];
+    std::memset(path, 'x', sizeof path);
+    const int32_t result = locateSettingsBeside(programIn(folder).c_str(), path, "Keyloom.env");
+    if (row.path == "Keyloom.env" && fileExists("Keyloom.env")) {
+      EXPECT_EQ(result, SettingsFound);  // someone left one in the current folder
+    } else {
+      EXPECT_EQ(result, row.result);
+    }
+    EXPECT_EQ(std::string(path), expand(row.path, folder.prefix()));
+  }
+}
+
+TEST(LocateSettings, APrefixThatLeavesNoRoomForTheNameGivesNoPath) {
+  TempFolder folder;
+  char path[kPathSize];
+  const size_t room = kPathSize - 1 - std::strlen("Keyloom.env");
+
+  folder.write("plugdir.ref", std::string(room, 'd') + "\n");
+  EXPECT_EQ(locateSettingsBeside(programIn(folder).c_str(), path, "Keyloom.env"),
+            SettingsNotYetWritten);
+  EXPECT_EQ(std::string(path), std::string(room, 'd') + "Keyloom.env");
+
+  folder.write("plugdir.ref", std::string(room + 1, 'd'));
+  EXPECT_EQ(locateSettingsBeside(programIn(folder).c_str(), path, "Keyloom.env"),
+            SettingsBadReference);
+  EXPECT_STREQ(path, "");
+}
+
+TEST(LocateSettings, FindsTheRunningProgram) {
+  char path[kPathSize];
+  ASSERT_TRUE(executablePath(path, sizeof path));
+  EXPECT_TRUE(fileExists(path));
+  char tiny[4];
+  EXPECT_FALSE(executablePath(tiny, sizeof tiny));
+  EXPECT_STREQ(tiny, "");
+  // The test program has no reference file beside it.
+  char settings[kPathSize];
+  EXPECT_EQ(locateSettings(settings, "Keyloom.env"), SettingsNoReference);
+  EXPECT_STREQ(settings, "");
+}
+
+struct LoadRow {
+  const char* what;
+  std::string bytes;
+  std::string scenePath;
+  std::string savePath;
+};
+
+TEST(LoadSettings, EachPathIsOneWholeTrimmedLine) {
+  const LoadRow rows[] = {
+      {"as written", "in.lws\nout.lws\n", "in.lws", "out.lws"},
+      {"spaces inside survive", "My Scenes/a b.lws\nout dir/c d.lws\n", "My Scenes/a b.lws",
+       "out dir/c d.lws"},
+      {"white space around is dropped", "  in.lws \t\r\n\tout.lws  \r\n", "in.lws", "out.lws"},
+      {"one line", "in.lws\n", "in.lws", ""},
+      {"one line without its break", "in.lws", "in.lws", ""},
+      {"empty file", "", "", ""},
+      {"empty first line", "\nout.lws\n", "", "out.lws"},
+      {"the placeholder is a path like any other", "(none)\n(none)\n", "(none)", "(none)"},
+      {"later lines are ignored", "a\nb\nc\n", "a", "b"},
+      {"long lines are cut without shifting the next",
+       std::string(300, 's') + "\n" + std::string(256, 'v') + "\n", std::string(255, 's'),
+       std::string(255, 'v')},
+  };
+  for (const LoadRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempFolder folder;
+    folder.write("Keyloom.env", row.bytes);
+    fake::Host host;
+    EditorState state = host.makeState();
+    std::strcpy(state.settingsPath, folder.file("Keyloom.env").c_str());
+    std::strcpy(state.scenePath, "stale");
+    loadSettings(state);
+    EXPECT_EQ(std::string(state.scenePath), row.scenePath);
+    EXPECT_EQ(std::string(state.savePath), row.savePath);
+  }
+}
+
+TEST(LoadSettings, AFileThatCannotBeOpenedGivesEmptyPaths) {
+  TempFolder folder;
+  fake::Host host;
+  EditorState state = host.makeState();
+  std::strcpy(state.settingsPath, folder.file("missing.env").c_str());
+  std::strcpy(state.scenePath, "stale");
+  std::strcpy(state.savePath, "stale");
+  loadSettings(state);
+  EXPECT_STREQ(state.scenePath, "");
+  EXPECT_STREQ(state.savePath, "");
+}
+
+TEST(SaveSettings, WritesTwoLinesThatReadBackAsTheyWere) {
+  struct Row {
+    const char* scenePath;
+    const char* savePath;
+    std::string text;
+  };
+  const Row rows[] = {
+      {"C:\\My Scenes\\walk cycle.lws", "out.lws", "C:\\My Scenes\\walk cycle.lws\nout.lws\n"},
+      {"", "out.lws", "(none)\nout.lws\n"},
+      {"in.lws", "", "in.lws\n(none)\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    TempFolder folder;
+    folder.write("Keyloom.env", "old contents that are longer than the new ones\n\n\n");
+    fake::Host host;
+    EditorState state = host.makeState();
+    std::strcpy(state.settingsPath, folder.file("Keyloom.env").c_str());
+    std::strcpy(state.scenePath, row.scenePath);
+    std::strcpy(state.savePath, row.savePath);
+    saveSettings(state);
+    EXPECT_EQ(folder.readText("Keyloom.env"), row.text);
+
+    EditorState next = host.makeState();
+    std::strcpy(next.settingsPath, state.settingsPath);
+    loadSettings(next);
+    EXPECT_STREQ(next.scenePath, row.scenePath[0] ? row.scenePath : "(none)");
+    EXPECT_STREQ(next.savePath, row.savePath[0] ? row.savePath : "(none)");
+  }
+}
+
+TEST(SaveSettings, AnUnwritablePlaceIsLeftAlone) {
+  TempFolder folder;
+  fake::Host host;
+  EditorState state = host.makeState();
+  std::strcpy(state.settingsPath, folder.file("no such folder/Keyloom.env").c_str());
+  std::strcpy(state.scenePath, "in.lws");
+  saveSettings(state);
+  EXPECT_FALSE(fileExists(state.settingsPath));
+}
+
+}  // namespace
