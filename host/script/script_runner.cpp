@@ -6,14 +6,10 @@
 
 #include "globals/info_messages.h"
 #include "panels/panel_commands.h"
+#include "panels/panel_query.h"
 #include "script/panel_script.h"
 #include "script/script_lexer.h"
 #include "transcript/transcript.h"
-
-#if __has_include("panels/panel_query.h")
-#include "panels/panel_query.h"
-#define KEYLOOM_HOST_HAS_PANEL_TITLE 1
-#endif
 
 namespace host {
 namespace {
@@ -70,15 +66,6 @@ void fail(int lineNumber, const std::string& what) {
   if (state.echoFailures) std::fprintf(stderr, "keyloom-host: %s\n", line.c_str());
 }
 
-std::string titleOf(HostPanel* panel) {
-#ifdef KEYLOOM_HOST_HAS_PANEL_TITLE
-  return panelTitle(panel);
-#else
-  (void)panel;
-  return "";
-#endif
-}
-
 bool isExpectMessage(const ScriptCommand& words) {
   return words.size() >= 2 && !words[0].quoted && words[0].text == "expect" && !words[1].quoted &&
          words[1].text == "message";
@@ -121,7 +108,7 @@ bool runPanelScript(HostPanel* panel) {
   while (state.active && !state.failed) {
     const std::optional<NumberedLine> line = nextCommandLine();
     if (!line) {
-      fail(state.lineCount, "script ended in panel " + quoted(titleOf(panel)));
+      fail(state.lineCount, "script ended in panel " + quoted(panelTitle(panel)));
       break;
     }
     if (!line->lexed.error.empty()) {

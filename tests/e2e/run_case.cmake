@@ -10,6 +10,9 @@
 #   EXPECT_FILES          pairs: file made in the working folder, expected file of the case
 #   EXPECT_MISSING        files that must not exist after the runs
 #   EXPECT_UNCHANGED      files that the runs must leave as the case shipped them
+#   TEST_MODULE, TEST_MODULE2, …  NAME: run 1, 2, … loads the test module host_module_NAME.p
+#                         of tests/host_modules (built beside keyloom.p) instead of keyloom.p
+#   EXPECT_STDERR, EXPECT_STDERR2, …  text that the standard error of run 1, 2, … must hold
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(COPY ${CASE_DIR}/ DESTINATION ${WORK_DIR})
@@ -49,9 +52,14 @@ set(run 1)
 set(suffix "")
 while(EXISTS ${CASE_DIR}/script${suffix}.ks)
   set(args ${ARGS${suffix}})
-  set(expected_code ${EXIT_CODE${suffix}})
+  set(expected_code "${EXIT_CODE${suffix}}")
   if(expected_code STREQUAL "")
     set(expected_code 0)
+  endif()
+  set(test_module "${TEST_MODULE${suffix}}")
+  if(NOT test_module STREQUAL "")
+    get_filename_component(module_dir ${MODULE} DIRECTORY)
+    list(PREPEND args --plugin ${module_dir}/host_module_${test_module}.p)
   endif()
   execute_process(
     COMMAND ${EMULATOR} ${host} --script script${suffix}.ks --transcript transcript${suffix}.txt ${args}
@@ -60,6 +68,13 @@ while(EXISTS ${CASE_DIR}/script${suffix}.ks)
     OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code STREQUAL expected_code)
     message(FATAL_ERROR "run ${run}: exit status ${code}, expected ${expected_code}\nstdout:\n${out}\nstderr:\n${err}")
+  endif()
+  set(expected_err "${EXPECT_STDERR${suffix}}")
+  if(NOT expected_err STREQUAL "")
+    string(FIND "${err}" "${expected_err}" err_at)
+    if(err_at EQUAL -1)
+      message(FATAL_ERROR "run ${run}: standard error lacks \"${expected_err}\"\nstderr:\n${err}")
+    endif()
   endif()
   check_same(${WORK_DIR}/transcript${suffix}.txt ${CASE_DIR}/expected${suffix}.transcript "run ${run} transcript")
   math(EXPR run "${run} + 1")
