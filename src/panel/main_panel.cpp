@@ -1,4 +1,74 @@
+// The main panel: built, wired and opened once per run; closed with OK it hands the save path
+// on to the scene writer.
+#include "entry/report.h"
 #include "entry/stages.h"
+#include "panel/control_cells.h"
+#include "panel/dope_sheet.h"
+#include "panel/main_panel_controls.h"
+#include "panel/main_panel_layout.h"
+#include "panel/sliders.h"
 
-// First version: the main panel is not built yet.
-int32_t openMainPanel(EditorState&) { return 0; }
+namespace {
+
+// Every control gets the state as its user data; those whose operation exists get it as their
+// event callback.
+void wireControls(EditorState& state, const MainPanelControls& controls) {
+  for (int32_t which = 0; which < MainControlCount; ++which) {
+    if (which == SaveFileField) continue;  // read once, after the panel closes
+    setControlPointer(controls[which], ControlUserData, &state);
+  }
+  setControlCallback(controls[CanvasArea], ControlDrawCallback, drawDopeSheet);
+  setControlCallback(controls[RowSlider], ControlEventCallback, onRowSlider);
+  setControlCallback(controls[FrameSlider], ControlEventCallback, onFrameSlider);
+  setControlCallback(controls[NameSlider], ControlEventCallback, onNameSlider);
+}
+
+void keepControls(EditorState& state, HostPanel* panel, const MainPanelControls& controls) {
+  state.mainPanel = panel;
+  state.canvas = controls[CanvasArea];
+  state.rowSlider = controls[RowSlider];
+  state.frameSlider = controls[FrameSlider];
+  state.oneButton = controls[OneButton];
+  state.multiButton = controls[MultiButton];
+  state.motionButton = controls[MotionPanelButton];
+  state.cutButton = controls[CutButton];
+  state.copyButton = controls[CopyButton];
+  state.saveFileControl = controls[SaveFileField];
+  state.canvasX = getControlInteger(state.canvas, ControlHotX);
+  state.canvasY = getControlInteger(state.canvas, ControlHotY);
+}
+
+void setInitialValues(EditorState& state) {
+  const bool multi = state.selectionMode == SelectionMulti;
+  setControlInteger(state.oneButton, ControlValue, multi ? 0 : 1);
+  setControlInteger(state.multiButton, ControlValue, multi ? 1 : 0);
+  setControlText(state.saveFileControl, ControlValue, state.savePath, kPathSize);
+}
+
+}  // namespace
+
+int32_t openMainPanel(EditorState& state) {
+  PanelServices& services = *state.panels;
+  HostPanel* panel = services.createPanel(kPanelTitle, &services);
+  if (!panel) {
+    reportError(state, kMsgPanelFailed);
+    return 0;
+  }
+  MainPanelControls controls{};
+  if (!addMainControls(state, panel, controls)) {
+    services.destroyPanel(panel);
+    reportError(state, kMsgPanelFailed);
+    return 0;
+  }
+  placeMainControls(services, panel, controls);
+  wireControls(state, controls);
+  services.setPanelTag(panel, PanelUserData, &state);
+  keepControls(state, panel, controls);
+  setInitialValues(state);
+
+  const bool closedWithOk = services.openPanel(panel, KL_OPEN_MAIN) != 0;
+  if (closedWithOk) getControlText(state.saveFileControl, ControlValue, state.savePath, kPathSize);
+  services.destroyPanel(panel);
+  state.mainPanel = nullptr;
+  return closedWithOk ? 1 : 0;
+}

@@ -1,0 +1,265 @@
+#include "panel/dope_sheet.h"
+
+#include <charconv>
+
+#include "panel/control_cells.h"
+#include "panel/frame_list.h"
+#include "panel/item_colours.h"
+#include "panel/item_icons.h"
+#include "panel/key_marks.h"
+
+namespace {
+
+// Canvas geometry, relative to the drawing origin.
+constexpr int32_t kCanvasWidth = 616;
+constexpr int32_t kCanvasHeight = 520;
+constexpr int32_t kRulerHeight = 30;
+constexpr int32_t kRowHeight = 14;
+constexpr int32_t kRowsHeight = kVisibleRows * kRowHeight;  // 490
+constexpr int32_t kChipWidth = 16;
+constexpr int32_t kNameWidth = 200;
+constexpr int32_t kTrackLeft = kChipWidth + kNameWidth;  // 216
+constexpr int32_t kTrackWidth = 400;
+constexpr int32_t kNameIndent = 5;    // from the name column's edge to the text
+constexpr int32_t kNameScrollStep = 3;
+constexpr int32_t kCentreOffset = 7;  // from a row's top to its centre line
+constexpr int32_t kCrossArm = 3;
+
+struct Painter {
+  const EditorState& state;
+  HostPanel* panel;
+  const DrawFunctions& draw;
+  int32_t x;    // X: the canvas's drawing origin
+  int32_t y;    // Y
+  int32_t top;  // T: the top of row 0
+
+  int32_t rowTop(int32_t r) const { return top + kRowHeight * r; }
+  int32_t rowCentre(int32_t r) const { return rowTop(r) + kCentreOffset; }
+
+  // The x of a frame inside the view.
+  int32_t frameX(int64_t frame) const {
+    const double offset = static_cast<double>(frame - state.viewStart) * state.pixelsPerFrame;
+    return x + kTrackLeft + static_cast<int32_t>(offset);
+  }
+
+  void box(int32_t colour, int32_t bx, int32_t by, int32_t w, int32_t h) const {
+    draw.drawBox(panel, colour, bx, by, w, h);
+  }
+  void rgbBox(Rgb c, int32_t bx, int32_t by, int32_t w, int32_t h) const {
+    draw.drawRGBBox(panel, c.r, c.g, c.b, bx, by, w, h);
+  }
+  void line(int32_t colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+    draw.drawLine(panel, colour, x1, y1, x2, y2);
+  }
+  void text(const char* t, int32_t colour, int32_t tx, int32_t ty) const {
+    draw.drawText(panel, t, colour, tx, ty);
+  }
+};
+
+// The item shown in canvas row r, or -1 when the row lies past the items.
+int32_t itemAtRow(const EditorState& state, int32_t r) {
+  const int64_t displayRow = int64_t{state.firstRow} + r;
+  if (displayRow < 0 || displayRow >= state.itemCount) return -1;
+  return state.rowOrder[displayRow];
+}
+
+bool isHighlighted(const EditorState& state, int32_t item) {
+  if (state.selectionMode == SelectionOne) return item == state.currentItem;
+  return state.itemSelected[item] != 0;
+}
+
+int32_t shownRows(const EditorState& state) {
+  return state.itemCount < kVisibleRows ? state.itemCount : kVisibleRows;
+}
+
+void drawNameColumn(const Painter& p) {
+  for (int32_t r = 0; r < kVisibleRows; ++r) {
+    const int32_t item = itemAtRow(p.state, r);
+    const int32_t left = p.x + kChipWidth;
+    if (item < 0) {
+      p.box(PaletteEmpty, left, p.rowTop(r), kNameWidth, kRowHeight);
+    } else if (isHighlighted(p.state, item)) {
+      p.box(PaletteHighlight, left, p.rowTop(r), kNameWidth, kRowHeight);
+    } else {
+      p.rgbBox(nameColumnColour(p.state.items[item].colour), left, p.rowTop(r), kNameWidth,
+               kRowHeight);
+    }
+  }
+}
+
+void drawNames(const Painter& p) {
+  const int32_t left = p.x + kChipWidth + kNameIndent - kNameScrollStep * p.state.nameScroll;
+  for (int32_t r = 0; r < shownRows(p.state); ++r) {
+    const int32_t item = itemAtRow(p.state, r);
+    if (item < 0) continue;
+    const int32_t colour = isHighlighted(p.state, item) ? PaletteAccent : PaletteHighlight;
+    p.text(p.state.items[item].name, colour, left, p.rowTop(r));
+  }
+}
+
+// Names scrolled left of the canvas are cut off there; the row slider stands in that strip.
+void clearLeftOfCanvas(const Painter& p) {
+  p.box(PaletteEmpty, 0, p.y, p.x, kCanvasHeight);
+  redrawControl(p.state.rowSlider);
+}
+
+void drawChips(const Painter& p) {
+  for (int32_t r = 0; r < kVisibleRows; ++r) {
+    const int32_t item = itemAtRow(p.state, r);
+    if (item < 0) {
+      p.box(PaletteEmpty, p.x, p.rowTop(r), kChipWidth, kRowHeight);
+    } else if (isHighlighted(p.state, item)) {
+      p.box(PaletteHighlight, p.x, p.rowTop(r), kChipWidth, kRowHeight);
+    } else {
+      p.rgbBox(chipColour(p.state.items[item].colour), p.x, p.rowTop(r), kChipWidth, kRowHeight);
+    }
+  }
+}
+
+void drawIcons(const Painter& p) {
+  const int32_t cx = p.x + kChipWidth / 2;
+  for (int32_t r = 0; r < shownRows(p.state); ++r) {
+    const int32_t item = itemAtRow(p.state, r);
+    if (item < 0) continue;
+    const int32_t colour = isHighlighted(p.state, item) ? PaletteAccent : PaletteHighlight;
+    switch (p.state.items[item].itemType) {
+      case ItemTypeObject:
+        drawObjectIcon(p.panel, p.draw, cx, p.rowCentre(r), colour);
+        break;
+      case ItemTypeLight:
+        drawLightIcon(p.panel, p.draw, cx, p.rowCentre(r), colour);
+        break;
+      case ItemTypeCamera:
+        drawCameraIcon(p.panel, p.draw, cx, p.rowCentre(r), colour);
+        break;
+      case ItemTypeBone:
+        drawBoneIcon(p.panel, p.draw, cx, p.rowCentre(r), colour);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void drawTrackBackground(const Painter& p) {
+  for (int32_t r = 0; r < kVisibleRows; ++r) {
+    const int32_t item = itemAtRow(p.state, r);
+    const bool lit = item >= 0 && isHighlighted(p.state, item);
+    p.box(lit ? PaletteHighlight : PaletteEmpty, p.x + kTrackLeft, p.rowTop(r), kTrackWidth,
+          kRowHeight);
+  }
+}
+
+// In ONE mode the strip above the rows names the current item and lists its marked keys.
+void drawHeader(const Painter& p) {
+  if (p.state.selectionMode != SelectionOne) return;
+  const SceneItem& current = p.state.items[p.state.currentItem];
+  p.text(current.name, PaletteInk, p.x, p.y);
+  char frames[kFrameListSize];
+  formatFrameList(*current.motion, frames);
+  p.text(frames, PaletteInk, p.x, p.y + kRowHeight);
+}
+
+void drawRowLines(const Painter& p) {
+  p.line(PaletteHighlight, p.x, p.top, p.x + kCanvasWidth, p.top);
+  for (int32_t j = 1; j < kVisibleRows; ++j) {
+    p.line(PaletteRuler, p.x, p.rowTop(j), p.x + kCanvasWidth, p.rowTop(j));
+  }
+}
+
+void drawRuler(const Painter& p) {
+  const int64_t step = p.state.tickStep;
+  for (int32_t s = 0; s < p.state.viewSpan; ++s) {
+    const int64_t frame = int64_t{p.state.viewStart} + s;
+    const int32_t tx = p.x + kTrackLeft + static_cast<int32_t>(s * p.state.pixelsPerFrame);
+    if (frame % (10 * step) == 0) {
+      p.line(PaletteInk, tx, p.top, tx, p.top - 15);
+      char number[24];
+      *std::to_chars(number, number + sizeof number - 1, frame).ptr = '\0';
+      p.text(number, PaletteInk, tx, p.y);
+      p.line(PaletteRuler, tx, p.top, tx, p.top + kRowsHeight);
+    } else if (frame % (5 * step) == 0) {
+      p.line(PaletteInk, tx, p.top, tx, p.top - 10);
+    } else if (frame % step == 0) {
+      p.line(PaletteInk, tx, p.top, tx, p.top - 5);
+    }
+  }
+}
+
+void drawColumnEdges(const Painter& p) {
+  p.line(PaletteDark, p.x + kChipWidth, p.top, p.x + kChipWidth, p.y + kCanvasHeight);
+  p.line(PaletteHighlight, p.x + kTrackLeft, p.top, p.x + kTrackLeft, p.y + kCanvasHeight);
+}
+
+bool insideViewStrictly(const EditorState& state, int32_t frame) {
+  return state.viewStart < frame && int64_t{frame} < int64_t{state.viewStart} + state.viewSpan;
+}
+
+// The scene's first frame as a green line, its last frame as a red one.
+void drawSceneRange(const Painter& p) {
+  if (insideViewStrictly(p.state, p.state.firstFrame)) {
+    p.rgbBox({0, 255, 0}, p.frameX(p.state.firstFrame), p.top, 1, kRowsHeight);
+  }
+  if (insideViewStrictly(p.state, p.state.lastFrame)) {
+    p.rgbBox({255, 0, 0}, p.frameX(p.state.lastFrame), p.top, 1, kRowsHeight);
+  }
+}
+
+void drawRowKeys(const Painter& p, const Motion& motion, int32_t colour, int32_t yc) {
+  const int64_t viewEnd = int64_t{p.state.viewStart} + p.state.viewSpan;
+  const MotionKey* key = motion.firstKey;
+  for (int32_t n = 0; n < motion.keyCount && key; ++n, key = key->next) {
+    if (key->frame < p.state.viewStart || key->frame > viewEnd) continue;
+    const int32_t kx = p.frameX(key->frame);
+    p.line(colour, kx, yc - kCrossArm, kx, yc + kCrossArm);
+    p.line(colour, kx - kCrossArm, yc, key->frame == viewEnd ? kx : kx + kCrossArm, yc);
+    if (isKeyMarked(motion, *key)) p.box(PaletteAccent, kx - 2, yc - 2, 4, 4);
+  }
+  // How far the motion reaches, along the row's centre.
+  if (motion.lastKeyFrame > p.state.viewStart) {
+    const int32_t end =
+        motion.lastKeyFrame > viewEnd ? p.x + kCanvasWidth : p.frameX(motion.lastKeyFrame);
+    p.line(colour, p.x + kTrackLeft, yc, end, yc);
+  }
+}
+
+void drawKeys(const Painter& p) {
+  for (int32_t r = 0; r < shownRows(p.state); ++r) {
+    const int32_t item = itemAtRow(p.state, r);
+    if (item < 0) continue;
+    const int32_t colour = isHighlighted(p.state, item) ? PaletteInk : PaletteDark;
+    drawRowKeys(p, *p.state.items[item].motion, colour, p.rowCentre(r));
+  }
+}
+
+void drawRubberBand(const Painter& p) {
+  const EditorState& s = p.state;
+  if (!(s.mouseFlags & BandStarted)) return;
+  p.line(PaletteInk, s.bandX0, s.bandY0, s.bandX0, s.bandY1);
+  p.line(PaletteInk, s.bandX0, s.bandY0, s.bandX1, s.bandY0);
+  p.line(PaletteInk, s.bandX1, s.bandY1, s.bandX0, s.bandY1);
+  p.line(PaletteInk, s.bandX1, s.bandY1, s.bandX1, s.bandY0);
+}
+
+}  // namespace
+
+void drawDopeSheet(HostControl* control, void* userData) {
+  const EditorState& state = *static_cast<const EditorState*>(userData);
+  const Painter p{state,          getControlPanel(control),
+                  *state.panels->drawing, state.canvasX,
+                  state.canvasY,  state.canvasY + kRulerHeight};
+  p.box(PaletteRuler, p.x, p.y, kCanvasWidth, kRulerHeight);
+  drawNameColumn(p);
+  drawNames(p);
+  clearLeftOfCanvas(p);
+  drawChips(p);
+  drawIcons(p);
+  drawTrackBackground(p);
+  drawHeader(p);
+  drawRowLines(p);
+  drawRuler(p);
+  drawColumnEdges(p);
+  drawSceneRange(p);
+  drawKeys(p);
+  drawRubberBand(p);
+}

@@ -1,0 +1,10 @@
+// Whether a key is marked: the place after its motion's channels holds exactly 1.0.
+#pragma once
+
+#include "hostapi/envelope_handler.h"
+
+inline bool isKeyMarked(const Motion& motion, const MotionKey& key) {
+  const int32_t markPlace = motion.channelCount;
+  if (markPlace < 0 || markPlace >= KL_KEY_VALUE_PLACES) return false;
+  return key.values[markPlace] == 1.0;
+}

@@ -1,0 +1,78 @@
+#include "panel/main_panel_controls.h"
+
+#include "panel/sliders.h"
+
+namespace {
+
+struct ControlSpec {
+  const char* typeName;
+  const char* label;
+};
+
+constexpr std::array<ControlSpec, MainControlCount> kSpecs{{
+    {"CanvasControl", ""},
+    {"VSlideControl", ""},
+    {"HSlideControl", ""},
+    {"HSlideControl", ""},
+    {"BoolButtonControl", "One"},
+    {"BoolButtonControl", "Multi"},
+    {"ButtonControl", "Select"},
+    {"ButtonControl", "Select All"},
+    {"ButtonControl", "Shift"},
+    {"ButtonControl", "Scale"},
+    {"ButtonControl", "Motion Panel"},
+    {"ButtonControl", "Cut"},
+    {"ButtonControl", "Copy"},
+    {"ButtonControl", "Paste"},
+    {"ButtonControl", "Delete"},
+    {"ButtonControl", "Options"},
+    {"ButtonControl", "Auto Scale"},
+    {"ButtonControl", "Reduction"},
+    {"FileControl", "Save Scene File"},
+}};
+
+constexpr int32_t kCanvasWidth = 616;
+constexpr int32_t kCanvasHeight = 520;
+constexpr int32_t kRowSliderLength = 490;
+constexpr int32_t kFrameSliderLength = 400;
+constexpr int32_t kNameSliderLength = 200;
+constexpr int32_t kNameScrollMaximum = 64;
+constexpr int32_t kModeButtonWidth = 51;
+constexpr int32_t kCommandButtonWidth = 102;
+constexpr int32_t kSaveFileWidth = 64;
+
+// The descriptor of a control, from the state where it depends on it (the slider ranges).
+ControlDescriptor describeMainControl(const EditorState& state, int32_t control) {
+  switch (control) {
+    case CanvasArea:
+      return {DescriptorSized, {kCanvasWidth, kCanvasHeight, 0}};
+    case RowSlider:
+      return {DescriptorSlider, {kRowSliderLength, 0, rowSliderMaximum(state.itemCount)}};
+    case FrameSlider:
+      return {DescriptorSlider,
+              {kFrameSliderLength, state.viewStart,
+               frameSliderMaximum(state.lastFrame, state.viewSpan)}};
+    case NameSlider:
+      return {DescriptorSlider, {kNameSliderLength, 0, kNameScrollMaximum}};
+    case OneButton:
+    case MultiButton:
+      return {DescriptorSized, {kModeButtonWidth, 0, 0}};
+    case SaveFileField:
+      return {DescriptorText, {kSaveFileWidth, 0, 0}};
+    default:
+      return {DescriptorSized, {kCommandButtonWidth, 0, 0}};
+  }
+}
+
+}  // namespace
+
+bool addMainControls(EditorState& state, HostPanel* panel, MainPanelControls& controls) {
+  for (int32_t control = 0; control < MainControlCount; ++control) {
+    if (control == FrameSlider) state.viewStart = 0;
+    const ControlDescriptor descriptor = describeMainControl(state, control);
+    const ControlSpec& spec = kSpecs[control];
+    controls[control] = state.panels->addControl(panel, spec.typeName, &descriptor, spec.label);
+    if (!controls[control]) return false;
+  }
+  return true;
+}

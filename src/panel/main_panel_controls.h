@@ -1,0 +1,36 @@
+// The controls of the main panel, in their order of creation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "entry/editor_state.h"
+
+enum MainControl : int32_t {
+  CanvasArea,
+  RowSlider,
+  FrameSlider,
+  NameSlider,
+  OneButton,
+  MultiButton,
+  SelectButton,
+  SelectAllButton,
+  ShiftButton,
+  ScaleButton,
+  MotionPanelButton,
+  CutButton,
+  CopyButton,
+  PasteButton,
+  DeleteButton,
+  OptionsButton,
+  AutoScaleButton,
+  ReductionButton,
+  SaveFileField,
+  MainControlCount
+};
+
+using MainPanelControls = std::array<HostControl*, MainControlCount>;
+
+// Adds every control in order, setting `viewStart` to 0 before the frame slider, whose
+// minimum it is. False as soon as the host refuses one.
+bool addMainControls(EditorState& state, HostPanel* panel, MainPanelControls& controls);

@@ -1,0 +1,35 @@
+#include "panel/sliders.h"
+
+#include "panel/control_cells.h"
+
+int32_t rowSliderMaximum(int32_t itemCount) {
+  return itemCount > kVisibleRows ? itemCount - kVisibleRows : 0;
+}
+
+int32_t frameSliderMaximum(int32_t lastFrame, int32_t viewSpan) {
+  if (lastFrame < viewSpan) return 0;
+  const int64_t beyondView = int64_t{lastFrame} - viewSpan;
+  return static_cast<int32_t>((beyondView / 10 + 1) * 10);
+}
+
+namespace {
+
+void takeSliderValue(HostControl* control, void* userData, int32_t EditorState::*field) {
+  EditorState& state = *static_cast<EditorState*>(userData);
+  state.*field = getControlInteger(control, ControlValue);
+  redrawControl(state.canvas);
+}
+
+}  // namespace
+
+void onRowSlider(HostControl* control, void* state) {
+  takeSliderValue(control, state, &EditorState::firstRow);
+}
+
+void onFrameSlider(HostControl* control, void* state) {
+  takeSliderValue(control, state, &EditorState::viewStart);
+}
+
+void onNameSlider(HostControl* control, void* state) {
+  takeSliderValue(control, state, &EditorState::nameScroll);
+}
