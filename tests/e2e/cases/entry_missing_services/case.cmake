@@ -1,0 +1,11 @@
+# One run per way the entry function refuses to start.
+set(ARGS --interface-version 2)
+set(EXIT_CODE 1)
+set(ARGS2 --omit "Info Messages")
+set(EXIT_CODE2 2)
+set(ARGS3 --omit LWPanelServices --omit EnvelopeHandler)
+set(EXIT_CODE3 2)
+set(ARGS4 --omit "LW Item Info 2")
+set(EXIT_CODE4 2)
+set(ARGS5 --omit EnvelopeHandler)
+set(EXIT_CODE5 2)
