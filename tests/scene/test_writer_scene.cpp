@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entry/report.h"
+#include "scene/test_writer_support.h"
+
+namespace writer_test {
+namespace {
+
+const Channels kRest = {0, 0, 0, 0, 0, 0, 1, 1, 1};
+
+TEST(WriterScene, WritesTheSixLineBlockOfALightWithOneKey) {
+  WriterRun run;
+  run.source(
+      "LWSC\n1\nFirstFrame 1\nLastFrame 60\nAddLight\n"
+      "LightMotion (unnamed)\n  9\n  1\n  0 0 0 0 0 0 1 1 1\n  0 0 0 0 0\nEndBehavior 1\n");
+  run.state.firstFrame = 1;
+  run.state.lastFrame = 60;
+  run.key(run.item(ItemTypeLight, 6, 6), 0, kRest);
+  run.saveAs("saved.lws");
+
+  EXPECT_EQ(run.write(), 1);
+  EXPECT_EQ(run.folder.readText("saved.lws"),
+            "LWSC\n1\nFirstFrame 1\nLastFrame 60\nAddLight\n"
+            "LightMotion (unnamed)\n"
+            "  9\n"
+            "  1\n"
+            "  0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.000000 1.000000 1.000000 \n"
+            "  0 0 0.000000 0.000000 0.000000\n"
+            "EndBehavior 1\n");
+  EXPECT_TRUE(run.host.shown.empty());
+  EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{run.state.savePath});
+}
+
+// Every kind of item, the frame range edited, a block that grows from 3 keys to 5, an unchanged
+// block, a block without keys, and lines outside the blocks (a long one too) copied as they are.
+TEST(WriterScene, CopiesTheSceneWithNewFramesAndEveryBlockRewritten) {
+  const std::string longLine = "Plugin Comment " + std::string(285, 'x') + "\n";
+  WriterRun run;
+  run.source("LWSC\n"                        // 1
+             "3\n"                           // 2
+             "FirstFrame 1\n"                // 3
+             "LastFrame 60\n"                // 4
+             "LoadObject Objects/box.lwo\n"  // 5
+             "ShowObject 6 3\n"              // 6
+             "ObjectMotion box\n"            // 7: block 7-12
+             "  9\n  1\n  0 0 0 0 0 0 1 1 1\n  0 0 0 0 0\nEndBehavior 1\n"
+             "AddBone\n"                     // 13
+             "BoneMotion (unnamed)\n"        // 14: block 14-19
+             "  9\n  1\n  0 0 0.5 0 0 0 1 1 1\n  0 1 0 0 0\nEndBehavior 1\n"
+             "BoneActive 1\n"                // 20
+             "\n"                            // 21
+             "AddLight\n"                    // 22
+             "LightMotion (unnamed)\n"       // 23: block 23-32
+             "  9\n  3\n"
+             "  1 2 3 0 0 0 1 1 1\n  0 0 0 0 0\n"
+             "  1 2 3 0 0 0 1 1 1\n  10 0 0 0 0\n"
+             "  1 2 3 0 0 0 1 1 1\n  20 0 0 0 0\n"
+             "EndBehavior 2\n"
+             "LightColor 1 1 1\n"            // 33
+             "ShowCamera 1 2\n"              // 34
+             "CameraMotion (unnamed)\n"      // 35: block 35-38
+             "  9\n  0\nEndBehavior 1\n" +
+             longLine);
+  run.state.firstFrame = 10;
+  run.state.lastFrame = 60;
+  run.key(run.item(ItemTypeObject, 7, 6), 0, kRest);
+  run.key(run.item(ItemTypeBone, 14, 6), 0, {0, 0, 0.5, 0, 0, 0, 1, 1, 1}, 1);
+  Motion& light = run.item(ItemTypeLight, 23, 10, 2);
+  for (int32_t frame : {0, 5, 10, 15, 20}) {
+    run.key(light, frame, {1, 2, 3, 0, 0, 0, 1, 1, frame * 0.25}, frame == 20, 0.5, -0.5, 1.0 / 3);
+  }
+  run.item(ItemTypeCamera, 35, 4).channelCount = 7;
+  run.saveAs("saved.lws");
+
+  ASSERT_EQ(run.write(), 1);
+  const auto lightKey = [](const std::string& lastValue, const std::string& frameAndLinear) {
+    return "1.000000 2.000000 3.000000 0.000000 0.000000 0.000000 1.000000 1.000000 " +
+           lastValue + " \n  " + frameAndLinear + " 0.500000 -0.500000 0.333333\n";
+  };
+  const std::string lightKeys = lightKey("0.000000", "0 0") + lightKey("1.250000", "5 0") +
+                                lightKey("2.500000", "10 0") + lightKey("3.750000", "15 0") +
+                                lightKey("5.000000", "20 1");
+  EXPECT_EQ(run.folder.readText("saved.lws"),
+            "LWSC\n3\nFirstFrame 10\nLastFrame 60\nLoadObject Objects/box.lwo\nShowObject 6 3\n"
+            "ObjectMotion (unnamed)\n  9\n  1\n"
+            "  0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.000000 1.000000 1.000000 \n"
+            "  0 0 0.000000 0.000000 0.000000\nEndBehavior 1\n"
+            "AddBone\nBoneMotion (unnamed)\n  9\n  1\n"
+            "  0.000000 0.000000 0.500000 0.000000 0.000000 0.000000 1.000000 1.000000 1.000000 \n"
+            "  0 1 0.000000 0.000000 0.000000\nEndBehavior 1\n"
+            "BoneActive 1\n\nAddLight\nLightMotion (unnamed)\n  9\n  5\n  " +
+                lightKeys +
+                "EndBehavior 2\n"
+                "LightColor 1 1 1\nShowCamera 1 2\n"
+                "CameraMotion (unnamed)\n  9\n  0\n  EndBehavior 1\n" +
+                longLine);
+  for (const SceneItem& item : run.items) EXPECT_EQ(item.motion->channelCount, 9);
+}
+
+// A source whose first line ends in CR LF gets CR LF on every line, made or copied.
+TEST(WriterScene, CrLfSourceGivesCrLfOnEveryLine) {
+  WriterRun run;
+  run.source(
+      "LWSC\r\n1\r\nFirstFrame 1\r\nLastFrame 9\r\nAddLight\r\n"
+      "LightMotion (unnamed)\r\n  9\r\n  1\r\n  0 0 0 0 0 0 1 1 1\r\n  0 0 0 0 0\r\nEndBehavior 1\r\n"
+      "LightColor 1 1 1\r\n");
+  run.state.firstFrame = 2;
+  run.state.lastFrame = 9;
+  run.key(run.item(ItemTypeLight, 6, 6), 0, kRest);
+  run.saveAs("saved.lws");
+
+  ASSERT_EQ(run.write(), 1);
+  std::ifstream in(run.folder.file("saved.lws"), std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  EXPECT_EQ(bytes,
+            "LWSC\r\n1\r\nFirstFrame 2\r\nLastFrame 9\r\nAddLight\r\nLightMotion (unnamed)\r\n"
+            "  9\r\n  1\r\n  0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.000000 "
+            "1.000000 1.000000 \r\n  0 0 0.000000 0.000000 0.000000\r\nEndBehavior 1\r\n"
+            "LightColor 1 1 1\r\n");
+}
+
+}  // namespace
+}  // namespace writer_test

@@ -1,0 +1,83 @@
+// What the writer's tests share: a fake host, a state with items and motions built by hand,
+// and a folder for the source and save files.
+#pragma once
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "entry/stages.h"
+#include "entry/temp_folder.h"
+#include "support/fake_host.h"
+
+namespace writer_test {
+
+using Channels = std::array<double, KL_SCENE_CHANNELS>;
+
+class WriterRun {
+ public:
+  WriterRun() : state(host.makeState()) { items.reserve(16); }
+  ~WriterRun() {
+    for (SceneItem& item : items) host.envelopes.freeMotion(item.motion);
+  }
+  WriterRun(const WriterRun&) = delete;
+  WriterRun& operator=(const WriterRun&) = delete;
+
+  // The source scene, written byte for byte, becomes `scenePath`.
+  void source(const std::string& bytes, const std::string& name = "source.lws") {
+    folder.write(name, bytes);
+    setPath(state.scenePath, folder.file(name));
+  }
+  void saveTo(const std::string& path) { setPath(state.savePath, path); }
+  void saveAs(const std::string& name) { saveTo(folder.file(name)); }
+
+  // An item whose header the reader found at `line`, its block taking `lineCount` lines.
+  Motion& item(int32_t type, int32_t line, int32_t lineCount, int32_t endBehavior = 1) {
+    SceneItem entry{};
+    entry.itemType = type;
+    entry.motionLine = line;
+    entry.motionLineCount = lineCount;
+    entry.motion = host.envelopes.newMotion(nullptr);
+    entry.motion->endBehavior = endBehavior;
+    items.push_back(entry);
+    state.items = items.data();
+    state.itemCount = static_cast<int32_t>(items.size());
+    return *items.back().motion;
+  }
+
+  void key(Motion& motion, int32_t frame, const Channels& values, int32_t linear = 0,
+           double tension = 0, double continuity = 0, double bias = 0) {
+    auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
+    std::memcpy(key->values, values.data(), sizeof(double) * values.size());
+    key->frame = frame;
+    key->linear = linear;
+    key->tension = tension;
+    key->continuity = continuity;
+    key->bias = bias;
+    host.envelopes.insertKey(&motion, key);
+    motion.lastKeyFrame = frame;
+  }
+
+  int32_t write() { return writeScene(state); }
+
+  std::vector<std::string> messages() const {
+    std::vector<std::string> firsts;
+    for (const fake::Message& m : host.shown) firsts.push_back(m.first);
+    return firsts;
+  }
+
+  fake::Host host;
+  EditorState state;
+  std::vector<SceneItem> items;
+  TempFolder folder;
+
+ private:
+  static void setPath(char* field, const std::string& path) {
+    std::strncpy(field, path.c_str(), kPathSize - 1);
+    field[kPathSize - 1] = '\0';
+  }
+};
+
+}  // namespace writer_test
