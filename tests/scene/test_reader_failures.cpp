@@ -1,0 +1,149 @@
+// Every way a read fails, with the reports it gives in order.
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "entry/report.h"
+#include "entry/temp_folder.h"
+#include "reader_support.h"
+
+namespace {
+
+using reader_test::block;
+using reader_test::kFrames;
+using reader_test::ReaderRun;
+
+const std::string kCamera = block("CameraMotion", {0});
+
+struct FailureCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> reports;
+  long long refuseMotionCall = 0;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class ReaderFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReaderFailure, ReportsInOrderAndFails) {
+  const FailureCase& c = GetParam();
+  ReaderRun run;
+  run.host.refuseMotionCall = c.refuseMotionCall;
+  EXPECT_EQ(run.read(c.text), 0);
+  EXPECT_EQ(run.messages(), c.reports);
+}
+
+const std::string kRead = kMsgReadFailed;
+const std::string kNotScene = kMsgNotScene;
+const std::string kObject = "LoadObject a.lwo\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReaderFailure,
+    testing::Values(
+        FailureCase{"Empty", "", {kNotScene}},
+        FailureCase{"LowerCase", "lwsc\n1\n", {kNotScene}},
+        FailureCase{"LongerWord", "LWSCX\n1\n", {kNotScene}},
+        FailureCase{"OtherWordFirst", "\n  Scene LWSC\n", {kNotScene}},
+        FailureCase{"OnlyBlanksAfterWord", "LWSC \n\n\t\r\n", {kRead}},
+        FailureCase{"NoFrameLines", "LWSC\n1\nLoadObject a.lwo\n", {kRead}},
+        FailureCase{"OneFrameLine", "LWSC\n1\nFirstFrame 1\n" + kCamera, {kRead}},
+        FailureCase{"EndsInObject", kFrames + kObject + "ShowObject 6 2\n", {"1", kRead}},
+        FailureCase{"EndsInNullObject", kFrames + "AddNullObject n\n", {"1", kRead}},
+        FailureCase{"EndsInBone", kFrames + kObject + block("ObjectMotion", {0}) + "AddBone\n",
+                    {"2", kRead}},
+        FailureCase{"EndsInLight", kFrames + "AddLight\nLightName key\n", {"3", kRead}},
+        FailureCase{"NoMotionGiven", kFrames + kCamera, {kRead}, 1},
+        FailureCase{"SecondMotionRefused", kFrames + kObject + block("ObjectMotion", {0}) + kCamera,
+                    {kRead}, 2},
+        FailureCase{"TooManyChannels", kFrames + "CameraMotion\n16\n0\nEndBehavior 1\n", {kRead}},
+        FailureCase{"NegativeChannels", kFrames + "CameraMotion\n-1\n0\nEndBehavior 1\n", {kRead}},
+        FailureCase{"ChannelCountNotANumber", kFrames + "CameraMotion\nnine\n0\nEndBehavior 1\n",
+                    {kRead}},
+        FailureCase{"KeyCountOutOfRange",
+                    kFrames + "CameraMotion\n9\n2147483648\nEndBehavior 1\n", {kRead}},
+        FailureCase{"FrameOutOfRange",
+                    kFrames + "CameraMotion\n1\n1\n0\n-2147483649 0 0 0 0\nEndBehavior 1\n",
+                    {kRead}},
+        FailureCase{"ValueNotANumber",
+                    kFrames + "CameraMotion\n2\n1\n0 x\n0 0 0 0 0\nEndBehavior 1\n", {kRead}},
+        FailureCase{"ExponentWithoutDigits",
+                    kFrames + "CameraMotion\n1\n1\n1e\n0 0 0 0 0\nEndBehavior 1\n", {kRead}},
+        FailureCase{"FewerKeysThanCounted", kFrames + "CameraMotion\n9\n2\n" +
+                                                "0 0 0 0 0 0 1 1 1\n0 0 0 0 0\nEndBehavior 1\n",
+                    {kRead}},
+        FailureCase{"EndsBeforeEndBehavior", kFrames + "CameraMotion\n9\n0\n", {kRead}},
+        FailureCase{"EndBehaviorWithoutValue", kFrames + "CameraMotion\n9\n0\nEndBehavior\n",
+                    {kRead}},
+        FailureCase{"SecondCamera", kFrames + kCamera + kCamera, {kRead}},
+        FailureCase{"ItemsBeforeFrameLinesNotCounted",
+                    "LWSC\n" + kObject + block("ObjectMotion", {0}) +
+                        "FirstFrame 1\nLastFrame 2\n" + kCamera,
+                    {kRead}},
+        FailureCase{"NoCameraMotion", kFrames + kObject + block("ObjectMotion", {0}), {kRead}},
+        FailureCase{"ObjectWithoutBlockBeforeNext",
+                    kFrames + kObject + kObject + block("ObjectMotion", {0}) + kCamera, {kRead}}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST(ReaderFailure, KeyOfABrokenBlockIsNotHandedOver) {
+  ReaderRun run;
+  ASSERT_EQ(run.read(kFrames + "CameraMotion\n1\n2\n1\n5 0 0 0 0\n2\n6 0 0 zero 0\n"), 0);
+  const std::vector<const MotionKey*> keys = run.keys(0);
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0]->frame, 5);
+  EXPECT_EQ(run.state.items[0].motion->keyCount, 1);
+}
+
+TEST(ReaderFailure, LeavesWhatItAllocatedToTheTeardown) {
+  ReaderRun run;
+  ASSERT_EQ(run.read(kFrames + kObject + block("ObjectMotion", {0, 3}) + "AddLight\n"), 0);
+  EXPECT_EQ(run.state.itemCount, 3);
+  ASSERT_NE(run.state.items, nullptr);
+  ASSERT_NE(run.state.itemSelected, nullptr);
+  ASSERT_NE(run.state.rowOrder, nullptr);
+  EXPECT_EQ(run.keys(0).size(), 2u);
+  EXPECT_EQ(run.state.items[1].motion, nullptr);
+}
+
+// The file-level checks come ahead of any reading of the text.
+class ReadSceneFile : public testing::Test {
+ protected:
+  void usePath(const std::string& path) {
+    ASSERT_LT(path.size(), sizeof run.state.scenePath);
+    std::strcpy(run.state.scenePath, path.c_str());
+  }
+  TempFolder folder;
+  ReaderRun run;
+};
+
+TEST_F(ReadSceneFile, HostLoadFailureStopsBeforeTheFileIsRead) {
+  folder.write("a.lws", kFrames + kCamera);
+  usePath(folder.file("a.lws"));
+  run.host.loadResult = 0;
+  EXPECT_EQ(readScene(run.state), 0);
+  EXPECT_EQ(run.messages(), std::vector<std::string>{kRead});
+  EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{folder.file("a.lws")});
+  EXPECT_EQ(run.host.newMotionCalls, 0);
+}
+
+TEST_F(ReadSceneFile, MissingFileCannotBeOpened) {
+  usePath(folder.file("missing.lws"));
+  EXPECT_EQ(readScene(run.state), 0);
+  EXPECT_EQ(run.messages(), std::vector<std::string>{kMsgOpenFailed});
+}
+
+TEST_F(ReadSceneFile, ReadsTheFileTheHostLoaded) {
+  folder.write("a.lws", kFrames + kCamera);
+  usePath(folder.file("a.lws"));
+  run.host.items = {{7, ItemTypeCamera, 0, 0, "Camera"}};
+  ASSERT_EQ(readScene(run.state), 1);
+  EXPECT_TRUE(run.messages().empty());
+  EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{folder.file("a.lws")});
+  EXPECT_EQ(run.state.itemCount, 1);
+  EXPECT_EQ(run.item(0).itemId, 7u);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// What a successful read puts into the state: frames, items, motions and keys, and the lines
+// that each motion block takes.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "reader_support.h"
+
+namespace {
+
+using reader_test::block;
+using reader_test::kFrames;
+using reader_test::ReaderRun;
+
+TEST(ReaderScene, FillsFramesItemsMotionsAndKeys) {
+  const std::string text = kFrames +                                  // lines 1-5
+                           "LoadObject Objects/hero.lwo\n"            // 6
+                           "ShowObject 6 3\n"                         // 7
+                           "ObjectMotion (unnamed)\n"                 // 8
+                           "  3\n  2\n"                               // 9, 10
+                           "  1.5 -2 +3e1\n  0 1 0.25 -0.5 1\n"       // 11, 12
+                           "  4 5 6\n  12 0 0 0 0\n"                  // 13, 14
+                           "EndBehavior 2\n"                          // 15
+                           "AddBone\nShowBone 1 4\n" + block("BoneMotion", {}) +  // 16-21
+                           "AddLight\nShowLight 2 5\n" + block("LightMotion", {0}, 0) +
+                           "ShowCamera 1 7\n" + block("CameraMotion", {0});
+  ReaderRun run;
+  ASSERT_EQ(run.read(text), 1);
+  EXPECT_TRUE(run.messages().empty());
+  EXPECT_EQ(run.state.firstFrame, 1);
+  EXPECT_EQ(run.state.lastFrame, 60);
+  ASSERT_EQ(run.state.itemCount, 4);
+
+  struct Expected {
+    int32_t type, colour, line, lineCount, keyCount, lastKeyFrame, endBehavior, channels;
+  };
+  const Expected expected[] = {
+      {ItemTypeObject, 3, 8, 8, 2, 12, 2, 3},
+      {ItemTypeBone, 4, 18, 4, 0, 0, 1, 9},
+      {ItemTypeLight, 5, 24, 6, 1, 0, 0, 9},
+      {ItemTypeCamera, 7, 31, 6, 1, 0, 1, 9},
+  };
+  for (int32_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const SceneItem& item = run.item(i);
+    const Expected& e = expected[i];
+    EXPECT_EQ(item.itemType, e.type);
+    EXPECT_EQ(item.colour, e.colour);
+    EXPECT_EQ(item.motionLine, e.line);
+    EXPECT_EQ(item.motionLineCount, e.lineCount);
+    EXPECT_EQ(item.motion->keyCount, e.keyCount);
+    EXPECT_EQ(item.motion->lastKeyFrame, e.lastKeyFrame);
+    EXPECT_EQ(item.motion->endBehavior, e.endBehavior);
+    EXPECT_EQ(item.motion->channelCount, e.channels);
+    EXPECT_EQ(run.state.itemSelected[i], 0);
+  }
+
+  const std::vector<const MotionKey*> keys = run.keys(0);
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0]->values[0], 1.5);
+  EXPECT_EQ(keys[0]->values[1], -2.0);
+  EXPECT_EQ(keys[0]->values[2], 30.0);
+  EXPECT_EQ(keys[0]->values[3], 0.0);  // the mark after the three channels
+  EXPECT_EQ(keys[0]->frame, 0);
+  EXPECT_EQ(keys[0]->linear, 1);
+  EXPECT_EQ(keys[0]->tension, 0.25);
+  EXPECT_EQ(keys[0]->continuity, -0.5);
+  EXPECT_EQ(keys[0]->bias, 1.0);
+  EXPECT_EQ(keys[1]->values[2], 6.0);
+  EXPECT_EQ(keys[1]->frame, 12);
+}
+
+// Line numbers follow the rule of one line read of at most 255 characters, from "LWSC" as 1.
+struct LineCase {
+  const char* name;
+  std::string text;
+  std::vector<int32_t> lines;       // motionLine of each item
+  std::vector<int32_t> lineCounts;  // motionLineCount of each item
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+
+class ReaderLines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(ReaderLines, HeaderLinesAndBlockSpans) {
+  const LineCase& c = GetParam();
+  ReaderRun run;
+  ASSERT_EQ(run.read(c.text), 1) << testing::PrintToString(run.messages());
+  ASSERT_EQ(run.state.itemCount, static_cast<int32_t>(c.lines.size()));
+  for (int32_t i = 0; i < run.state.itemCount; ++i) {
+    EXPECT_EQ(run.item(i).motionLine, c.lines[i]) << "item " << i;
+    EXPECT_EQ(run.item(i).motionLineCount, c.lineCounts[i]) << "item " << i;
+  }
+}
+
+std::string withoutEndBehavior(const std::string& block) {
+  return block.substr(0, block.find("EndBehavior"));
+}
+
+const std::string kLong300(300, 'x');
+const std::string kLong255(255, 'y');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReaderLines,
+    testing::Values(
+        // Lines 1-5 frames, 6-13 comments, object start on 13: its header is line 14.
+        LineCase{"HeaderOnLine14",
+                 kFrames + std::string(7, '\n') + "LoadObject a.lwo\n" +
+                     block("ObjectMotion", {0, 5, 9}) + block("CameraMotion", {0}),
+                 {14, 24}, {10, 6}},
+        LineCase{"LongLineCountsTwice",
+                 kFrames + kLong300 + "\n" + block("CameraMotion", {0}), {8}, {6}},
+        LineCase{"FullLineLeavesItsBreakAsALine",
+                 kFrames + kLong255 + "\n" + block("CameraMotion", {0}), {8}, {6}},
+        LineCase{"BlankLinesAfterEndBehaviorCount",
+                 kFrames + "AddLight\n" + block("LightMotion", {0}) + "\n\n  \n" +
+                     block("CameraMotion", {0}),
+                 {7, 16}, {6, 6}},
+        LineCase{"RestOfEndBehaviorLineBelongsToBlock",
+                 kFrames + "AddLight\n" + withoutEndBehavior(block("LightMotion", {0})) +
+                     "EndBehavior 1 trailing words\n" + block("CameraMotion", {0}),
+                 {7, 13}, {6, 6}},
+        LineCase{"BlockOnOtherLines",
+                 kFrames + "CameraMotion\n9 1 0 0 0 0 0 0 1 1 1 0 0 0 0 0\n\nEndBehavior 1\n",
+                 {6}, {4}},
+        LineCase{"EndBehaviorOnLastLineWithoutBreak",
+                 kFrames + "CameraMotion\n9\n0\nEndBehavior 1", {6}, {4}}),
+    [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+TEST(ReaderScene, ShowLinesOutsideTheirItemAndRepeatedFrameLines) {
+  const std::string text = "LWSC\nFirstFrame 4\nFirstFrame 9\nLastFrame 80\n"
+                           "ShowCamera 1 5\n"  // colours the next item read: the light
+                           "AddLight\n" + block("LightMotion", {0}) +
+                           "ShowLight 1 6\n"  // after its header: passed over
+                           + block("CameraMotion", {0});
+  ReaderRun run;
+  run.state.lastFrame = -3;
+  ASSERT_EQ(run.read(text), 1);
+  EXPECT_EQ(run.state.firstFrame, 9);
+  EXPECT_EQ(run.state.lastFrame, -3);
+  EXPECT_EQ(run.item(0).colour, 5);
+  EXPECT_EQ(run.item(1).colour, 0);
+}
+
+TEST(ReaderScene, UnreadableFrameAndColourNumbersKeepTheirValues) {
+  const std::string text = "LWSC\nFirstFrame one\nLastFrame 99999999999\n"
+                           "AddLight\nShowLight 1 red\n" + block("LightMotion", {0}) +
+                           block("CameraMotion", {0});
+  ReaderRun run;
+  run.state.firstFrame = 2;
+  run.state.lastFrame = 3;
+  ASSERT_EQ(run.read(text), 1);
+  EXPECT_EQ(run.state.firstFrame, 2);
+  EXPECT_EQ(run.state.lastFrame, 3);
+  EXPECT_EQ(run.item(0).colour, 0);
+}
+
+TEST(ReaderScene, CameraAloneAndFirstWordFollowedByAnything) {
+  ReaderRun run;
+  ASSERT_EQ(run.read("  LWSC garbage\nLastFrame 3\nFirstFrame 2\n" + block("CameraMotion", {0})), 1);
+  EXPECT_EQ(run.state.itemCount, 1);
+  EXPECT_EQ(run.state.firstFrame, 2);
+  EXPECT_EQ(run.state.lastFrame, 3);
+  EXPECT_EQ(run.state.rowOrder[0], 0);
+  EXPECT_EQ(run.item(0).itemType, ItemTypeCamera);
+}
+
+TEST(ReaderScene, KeyCountOfZeroOrBelowGivesNoKeys) {
+  for (const char* count : {"0", "-4"}) {
+    SCOPED_TRACE(count);
+    ReaderRun run;
+    ASSERT_EQ(run.read(kFrames + "CameraMotion\n9\n" + count + "\nEndBehavior 1\n"), 1);
+    EXPECT_EQ(run.item(0).motion->firstKey, nullptr);
+    EXPECT_EQ(run.item(0).motion->keyCount, 0);
+    EXPECT_EQ(run.item(0).motion->lastKeyFrame, 0);
+  }
+}
+
+TEST(ReaderScene, FifteenChannelsLeaveTheLastPlaceForTheMark) {
+  std::string values;
+  for (int i = 1; i <= 15; ++i) values += std::to_string(i) + " ";
+  ReaderRun run;
+  ASSERT_EQ(run.read(kFrames + "CameraMotion\n15\n1\n" + values + "\n3 0 0 0 0\nEndBehavior 1\n"),
+            1);
+  const MotionKey& key = *run.keys(0).at(0);
+  EXPECT_EQ(key.values[14], 15.0);
+  EXPECT_EQ(key.values[15], 0.0);
+  EXPECT_EQ(key.frame, 3);
+}
+
+TEST(ReaderScene, LastKeyFrameIsTheLastKeyReadNotTheLargest) {
+  ReaderRun run;
+  ASSERT_EQ(run.read(kFrames + block("CameraMotion", {0, 30, 10})), 1);
+  EXPECT_EQ(run.item(0).motion->lastKeyFrame, 10);
+  EXPECT_EQ(run.item(0).motion->keyCount, 3);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The number reads: what they take, where they stop, and what is unreadable.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "scene/scene_tokens.h"
+
+namespace {
+
+struct IntegerCase {
+  std::string text;
+  bool readable;
+  int32_t value;
+  size_t end;
+};
+
+TEST(ReaderTokens, Integers) {
+  const IntegerCase cases[] = {
+      {"42", true, 42, 2},
+      {" \t\r\n 7 8", true, 7, 6},
+      {"+15", true, 15, 3},
+      {"-0012", true, -12, 5},
+      {"12abc", true, 12, 2},
+      {"3.75", true, 3, 1},
+      {"2147483647", true, INT32_MAX, 10},
+      {"-2147483648", true, INT32_MIN, 11},
+      {"2147483648", false, 0, 0},
+      {"-2147483649", false, 0, 0},
+      {"99999999999999999999", false, 0, 0},
+      {"", false, 0, 0},
+      {"  \n", false, 0, 0},
+      {"-", false, 0, 0},
+      {"+-1", false, 0, 0},
+      {"- 1", false, 0, 0},
+      {"x1", false, 0, 0},
+  };
+  for (const IntegerCase& c : cases) {
+    SCOPED_TRACE("\"" + c.text + "\"");
+    size_t pos = 0;
+    int32_t value = -99;
+    ASSERT_EQ(readSceneInteger(c.text, pos, value), c.readable);
+    EXPECT_EQ(value, c.readable ? c.value : -99);
+    EXPECT_EQ(pos, c.end);
+  }
+}
+
+struct DecimalCase {
+  std::string text;
+  bool readable;
+  double value;
+  size_t end;
+};
+
+TEST(ReaderTokens, Decimals) {
+  const DecimalCase cases[] = {
+      {"1.5", true, 1.5, 3},
+      {"\n  -0.25 ", true, -0.25, 8},
+      {"+2e3", true, 2000.0, 4},
+      {"1E-2x", true, 0.01, 4},
+      {"5.", true, 5.0, 2},
+      {".5", true, 0.5, 2},
+      {"-.5", true, -0.5, 3},
+      {"7", true, 7.0, 1},
+      {"0x10", true, 0.0, 1},
+      {"1.2.3", true, 1.2, 3},
+      {"0.1000000000000000055511151231257827", true, 0.1, 36},
+      {"1e", false, 0, 0},
+      {"1e+", false, 0, 0},
+      {"1e400", false, 0, 0},
+      {".", false, 0, 0},
+      {"-", false, 0, 0},
+      {"+-1", false, 0, 0},
+      {"inf", false, 0, 0},
+      {"nan", false, 0, 0},
+      {"", false, 0, 0},
+  };
+  for (const DecimalCase& c : cases) {
+    SCOPED_TRACE("\"" + c.text + "\"");
+    size_t pos = 0;
+    double value = -99;
+    ASSERT_EQ(readSceneDecimal(c.text, pos, value), c.readable);
+    EXPECT_EQ(value, c.readable ? c.value : -99);
+    EXPECT_EQ(pos, c.end);
+  }
+}
+
+TEST(ReaderTokens, NegativeZeroKeepsItsSign) {
+  size_t pos = 0;
+  double value = 1;
+  ASSERT_TRUE(readSceneDecimal("-0.0", pos, value));
+  EXPECT_TRUE(std::signbit(value));
+}
+
+TEST(ReaderTokens, WordsAndSpace) {
+  const std::string text = " \v\fEndBehavior\t1 ";
+  size_t pos = 0;
+  std::string_view word;
+  ASSERT_TRUE(readSceneWord(text, pos, word));
+  EXPECT_EQ(word, "EndBehavior");
+  EXPECT_EQ(skipSceneSpace(text, pos), 15u);
+  pos = 16;
+  EXPECT_FALSE(readSceneWord(text, pos, word));
+  EXPECT_EQ(skipSceneSpace(text, 16), text.size());
+}
+
+}  // namespace
