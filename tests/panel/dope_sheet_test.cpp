@@ -1,0 +1,141 @@
+#include "panel/dope_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "entry/stages.h"
+#include "support/fake_host.h"
+#include "support/fake_panel.h"
+#include "test_scene.h"
+
+namespace {
+
+using fake::PanelHost;
+using fake::PanelRecord;
+using paneltest::TestScene;
+
+std::vector<std::string> readLines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+void expectSameLines(const std::vector<std::string>& got, const std::string& fixture) {
+  const std::vector<std::string> expected = readLines(fixture);
+  ASSERT_FALSE(expected.empty()) << "no fixture at " << fixture;
+  const size_t common = std::min(got.size(), expected.size());
+  for (size_t i = 0; i < common; ++i) {
+    ASSERT_EQ(got[i], expected[i]) << "line " << i + 1 << " of " << fixture;
+  }
+  EXPECT_EQ(got.size(), expected.size()) << "lines in " << fixture;
+}
+
+class DopeSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state = host.makeState();
+    state.panels = &panels.services;
+  }
+
+  // Opens the main panel and gives the canvas's picture as the panel first showed it.
+  std::vector<std::string> picture() {
+    std::vector<std::string> shown;
+    panels.whileOpen = [&](PanelRecord& panel) {
+      shown = panel.at(1).picture;
+      return 0;
+    };
+    openMainPanel(state);
+    return shown;
+  }
+
+  fake::Host host;
+  PanelHost panels;
+  TestScene scene;
+  EditorState state{};
+};
+
+// Four items shown in another order than their index, each with what a row can show: the
+// current item with a marked key and a key at the right edge, colours outside the table, a
+// motion reaching past the view, a key before it, and a motion that ends where the view starts.
+void fillSmallScene(TestScene& scene, EditorState& state) {
+  const int32_t body = scene.addItem("Body", ItemTypeObject, 0, {0, 10, 60});
+  scene.addItem("   Arm", ItemTypeBone, 9, {0, 30});
+  scene.addItem("Lamp", ItemTypeLight, -1, {0, 90});
+  scene.addItem("Camera", ItemTypeCamera, 4, {-1, 0});
+  scene.mark(body, {10});
+  scene.attach(state, {0, 1, 3, 2});
+  state.firstFrame = 0;
+  state.lastFrame = 45;
+}
+
+TEST_F(DopeSheetTest, SmallSceneInOneMode) {
+  fillSmallScene(scene, state);
+  expectSameLines(picture(), KEYLOOM_TEST_DATA "/small_scene_one.dump");
+}
+
+TEST_F(DopeSheetTest, MultiModeHighlightsTheSelectedItemsAndNamesNone) {
+  fillSmallScene(scene, state);
+  state.selectionMode = SelectionMulti;
+  state.itemSelected[1] = 1;
+  state.itemSelected[2] = 1;
+  const std::vector<std::string> lines = picture();
+  const auto has = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_FALSE(has("text 4100 20 10 \"Body\""));
+  EXPECT_FALSE(has("text 4100 20 24 \"Frame : 10/\""));
+  // Row 0 (Body) is no longer lit; rows 1 (Arm) and 3 (Lamp) are.
+  EXPECT_TRUE(has("rgbbox 0 0 0 20 40 16 14"));
+  EXPECT_TRUE(has("box 4099 20 54 16 14"));
+  EXPECT_TRUE(has("box 4099 20 82 16 14"));
+  EXPECT_TRUE(has("text 4105 41 54 \"   Arm\""));
+  EXPECT_TRUE(has("text 4099 41 40 \"Body\""));
+}
+
+TEST_F(DopeSheetTest, ScrolledViewShowsTheSceneRangeCoarseTicksAndTheMotionsReach) {
+  scene.addItem("Body", ItemTypeObject, 0, {0, 150, 400});
+  scene.attach(state);
+  state.firstFrame = 100;
+  state.lastFrame = 300;
+  state.viewSpan = 200;
+  state.pixelsPerFrame = 400.0 / 200;
+  state.tickStep = 10;
+  std::vector<std::string> lines;
+  panels.whileOpen = [&](PanelRecord& panel) {
+    PanelHost::set(panel.at(3), 90);  // the frame slider: frames 90 to 289, 2 pixels each
+    lines = panel.at(1).picture;
+    return 0;
+  };
+  openMainPanel(state);
+  const auto has = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  const auto startsAny = [&](const std::string& prefix) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  };
+  for (const char* line : {
+           "text 4100 256 10 \"100\"",        // a major tick every 100 frames, numbered
+           "line 4100 256 40 256 25",
+           "line 4107 256 40 256 530",
+           "text 4100 456 10 \"200\"",
+           "line 4100 356 40 356 30",          // 150: half way
+           "line 4100 236 40 236 35",          // 90: a plain tick
+           "rgbbox 0 255 0 256 40 1 490",      // the first frame, inside the view
+           "line 4100 356 44 356 50",          // the key at 150
+           "line 4100 353 47 359 47",
+           "line 4100 236 47 636 47",          // the motion reaches past the view
+       }) {
+    EXPECT_TRUE(has(line)) << line;
+  }
+  EXPECT_FALSE(startsAny("text 4100 236 10 "));  // 90 is no major tick
+  EXPECT_FALSE(startsAny("rgbbox 255 0 0 "));    // the last frame lies past the view
+  EXPECT_FALSE(startsAny("line 4100 56 "));      // the key at 0 lies before it
+}
+
+}  // namespace
