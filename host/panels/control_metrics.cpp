@@ -51,6 +51,10 @@ const char* controlTypeName(ControlType type) { return entryOf(type).name; }
 
 ValueForm valueFormOf(ControlType type) { return entryOf(type).form; }
 
+bool isSlider(const ControlRecord& control) {
+  return control.type == ControlType::VSlide || control.type == ControlType::HSlide;
+}
+
 ControlSize controlSizeOf(ControlType type, const ControlDescriptor& descriptor) {
   const long long first = descriptor.values[0];
   switch (type) {

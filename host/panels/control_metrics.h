@@ -12,6 +12,7 @@ namespace host {
 std::optional<ControlType> controlTypeNamed(std::string_view typeName);
 const char* controlTypeName(ControlType type);
 ValueForm valueFormOf(ControlType type);
+bool isSlider(const ControlRecord& control);
 
 struct ControlSize {
   int32_t hotWidth = 0;

@@ -95,10 +95,6 @@ std::optional<std::string> textIn(const ValueCell& cell) {
   return std::string(cell.text.buffer, size);
 }
 
-bool isSlider(const ControlRecord& control) {
-  return control.type == ControlType::VSlide || control.type == ControlType::HSlide;
-}
-
 int32_t getValue(const ControlRecord& control, ValueCell& cell) {
   switch (valueFormOf(control.type)) {
     case ValueForm::Text:
