@@ -8,3 +8,6 @@ set(EXIT_CODE2 1)
 set(TEST_MODULE3 servers)
 set(ARGS3 --server Seven)
 set(EXIT_CODE3 1)
+# A failed script outweighs the server's result.
+set(TEST_MODULE4 servers)
+set(EXIT_CODE4 3)
