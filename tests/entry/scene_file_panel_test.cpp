@@ -2,14 +2,24 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "entry/report.h"
 #include "entry/stages.h"
 #include "support/fake_host.h"
+#include "support/fake_panel.h"
 
 namespace {
 
 constexpr const char* kLabel = "Original Scene File";
+
+// The flags of every openPanel call, passed on to the fake panel host.
+std::vector<int32_t> g_openFlags;
+int32_t (*g_openPanel)(HostPanel*, int32_t) = nullptr;
+int32_t openRecordingFlags(HostPanel* panel, int32_t flags) {
+  g_openFlags.push_back(flags);
+  return g_openPanel(panel, flags);
+}
 
 struct PanelRow {
   const char* what;
@@ -31,16 +41,21 @@ TEST(SceneFilePanel, OutcomesOfThePanel) {
   for (const PanelRow& row : rows) {
     SCOPED_TRACE(row.what);
     fake::Host host;
-    if (row.refusePanel) host.refusedPanels.insert(kPanelTitle);
-    if (row.refuseControl) host.refusedControls.insert(kLabel);
+    fake::PanelHost panels;
+    g_openPanel = panels.services.openPanel;
+    panels.services.openPanel = openRecordingFlags;
+    g_openFlags.clear();
+    if (row.refusePanel) panels.refusePanels.push_back(kPanelTitle);
+    if (row.refuseControl) panels.refuseControls.push_back(kLabel);
     std::string shownAtOpen;
-    host.onOpen = [&](fake::Panel& panel) {
-      fake::Control* file = panel.control(kLabel);
-      shownAtOpen = file->text;
-      file->text = "picked.lws";
+    panels.whileOpen = [&](fake::PanelRecord& panel) {
+      fake::ControlRecord& file = panel.labelled(kLabel);
+      shownAtOpen = file.text;
+      fake::PanelHost::setText(file, "picked.lws");
       return row.userCloses;
     };
     EditorState state = host.makeState();
+    state.panels = &panels.services;
     std::strcpy(state.scenePath, "remembered.lws");
 
     EXPECT_EQ(askSceneFile(state), row.result);
@@ -53,33 +68,36 @@ TEST(SceneFilePanel, OutcomesOfThePanel) {
       EXPECT_TRUE(host.shown.empty());
     }
     if (row.refusePanel) {
-      EXPECT_TRUE(host.panelsMade.empty());
+      EXPECT_TRUE(panels.panels.empty());
       continue;
     }
-    fake::Panel& panel = *host.lastPanel();
+    ASSERT_EQ(panels.panels.size(), 1u);
+    const fake::PanelRecord& panel = *panels.panels[0];
     EXPECT_EQ(panel.title, kPanelTitle);
     EXPECT_TRUE(panel.destroyed);
     if (row.refuseControl) {
-      EXPECT_TRUE(panel.openFlags.empty());
+      EXPECT_TRUE(g_openFlags.empty());
       continue;
     }
     ASSERT_EQ(panel.controls.size(), 1u);
-    const fake::Control& file = *panel.controls[0];
-    EXPECT_EQ(file.type, "FileControl");
+    const fake::ControlRecord& file = *panel.controls[0];
+    EXPECT_EQ(file.typeName, "FileControl");
     EXPECT_EQ(file.descriptor.kind, DescriptorText);
     EXPECT_EQ(file.descriptor.values[0], 64);
     EXPECT_EQ(shownAtOpen, "remembered.lws");
-    EXPECT_EQ(panel.openFlags, std::vector<int32_t>{KL_OPEN_DIALOG});
+    EXPECT_EQ(g_openFlags, std::vector<int32_t>{KL_OPEN_DIALOG});
   }
 }
 
 TEST(SceneFilePanel, ALongerPathThanTheFieldHoldsIsCutToFit) {
   fake::Host host;
-  host.onOpen = [](fake::Panel& panel) {
-    panel.control(kLabel)->text = std::string(400, 'p');
+  fake::PanelHost panels;
+  panels.whileOpen = [](fake::PanelRecord& panel) {
+    panel.labelled(kLabel).text = std::string(400, 'p');
     return 1;
   };
   EditorState state = host.makeState();
+  state.panels = &panels.services;
   EXPECT_EQ(askSceneFile(state), 1);
   EXPECT_EQ(std::string(state.scenePath), std::string(kPathSize - 1, 'p'));
 }

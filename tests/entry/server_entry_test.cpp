@@ -7,6 +7,7 @@
 
 #include "entry/report.h"
 #include "support/fake_host.h"
+#include "support/fake_panel.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ TEST(ServerEntry, MissingServicesStopTheRunWithTheirOneMessage) {
       EXPECT_EQ(host.shown[i].hasSecond, row.shown[i].hasSecond);
       EXPECT_EQ(host.shown[i].second, row.shown[i].second);
     }
-    EXPECT_TRUE(host.panelsMade.empty());
-    EXPECT_EQ(host.panels.globalLookup, nullptr);
+    EXPECT_EQ(host.panels.globalLookup, nullptr);  // nothing stored, no panel made
   }
 }
 
@@ -58,15 +58,16 @@ TEST(ServerEntry, AnotherInterfaceVersionLooksNothingUp) {
 
 TEST(ServerEntry, CancelledSceneFilePanelEndsTheRunAfterStoringTheHostTables) {
   fake::Host host;
-  host.panels.userData = nullptr;
+  fake::PanelHost panels;
+  host.offeredPanels = &panels.services;
   int layoutTable = 0;  // any address: the module only stores it
   EXPECT_EQ(serverEntry(1, fake::Host::globalLookup, &layoutTable, nullptr), ServerRan);
-  EXPECT_EQ(host.panels.globalLookup, &fake::Host::globalLookup);
-  EXPECT_EQ(host.panels.userData, &layoutTable);
+  EXPECT_EQ(panels.services.globalLookup, &fake::Host::globalLookup);
+  EXPECT_EQ(panels.services.userData, &layoutTable);
 
-  ASSERT_EQ(host.panelsMade.size(), 1u);  // the scene file panel and nothing after it
-  EXPECT_EQ(host.panelsMade[0]->title, kPanelTitle);
-  EXPECT_TRUE(host.panelsMade[0]->destroyed);
+  ASSERT_EQ(panels.panels.size(), 1u);  // the scene file panel and nothing after it
+  EXPECT_EQ(panels.panels[0]->title, kPanelTitle);
+  EXPECT_TRUE(panels.panels[0]->destroyed);
   EXPECT_TRUE(host.loadedScenes.empty());  // the reader did not run
   EXPECT_TRUE(host.shown.empty());
 }

@@ -3,9 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,31 +28,6 @@ struct HostItem {
   std::string name;
 };
 
-struct Panel;
-
-// A control as the fake host keeps it. `table` is the handle the module holds.
-struct Control {
-  HostControl table{};
-  Panel* panel = nullptr;
-  std::string type;
-  std::string label;
-  ControlDescriptor descriptor{};
-  std::string text;      // value of a text control
-  intptr_t integer = 0;  // value of an integer control
-  double number = 0;     // value of a float control
-  std::map<int32_t, intptr_t> tags;  // every other tag, as last set
-};
-
-struct Panel {
-  std::string title;
-  std::vector<std::unique_ptr<Control>> controls;
-  std::map<int32_t, intptr_t> tags;  // sizes as integers, other tags as the value given
-  std::vector<int32_t> openFlags;    // one entry per openPanel call
-  bool destroyed = false;
-
-  Control* control(const std::string& label);  // null if there is none
-};
-
 // One fake host at a time: its tables route to the current instance.
 class Host {
  public:
@@ -71,20 +43,13 @@ class Host {
   PanelServices panels{};
 
   std::vector<Message> shown;
-  // Globals: globalLookup offers the four global tables above by name, except the omitted ones, and
-  // records every name asked for.
+  // Globals: globalLookup offers the four global tables above by name, except the omitted
+  // ones, and records every name asked for. `offeredPanels` is the panel services table it
+  // offers: a test that runs panels points it at a fake::PanelHost's services.
   std::set<std::string> omittedGlobals;
   std::vector<std::string> lookedUp;
+  PanelServices* offeredPanels = &panels;
   static void* globalLookup(const char* name, int32_t use);
-
-  // Panels, kept after destroyPanel (marked destroyed) so that a test can look at them.
-  std::vector<std::unique_ptr<Panel>> panelsMade;
-  std::set<std::string> refusedPanels;    // createPanel gives null for these titles
-  std::set<std::string> refusedControls;  // addControl gives null for these labels
-  // What happens while a panel is open: the user's actions; the result is openPanel's
-  // (nonzero: OK). Without it every panel is cancelled.
-  std::function<int32_t(Panel&)> onOpen;
-  Panel* lastPanel() const;  // the panel created last, or null
 
   std::vector<std::string> loadedScenes;  // paths given to loadScene, in order
   int32_t loadResult = 1;
