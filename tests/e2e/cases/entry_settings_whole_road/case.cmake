@@ -1,0 +1,9 @@
+# Both paths of a whole run are remembered: the reference file beside the host names the
+# working folder for the settings file.
+set(HOST_BESIDE plugdir.ref)
+set(EXAMPLE_FILES stage.lws)
+# A cancelled main panel writes no scene.
+set(EXPECT_MISSING other.lws)
+if(NOT EMULATOR)
+  set(EXPECT_FILES Keyloom.env expected.env)
+endif()
