@@ -1,0 +1,1 @@
+set(EXPECT_FILES dopesheet.dump expected.dump)

@@ -1,0 +1,1 @@
+set(ARGS --refuse control:Reduction)
