@@ -1,0 +1,228 @@
+// keyloom-roundtrip: times whole processes on generated scenes and prints the results table.
+//
+// For each scene size it runs, in fresh processes: keyloom-host reading the scene and
+// cancelling the main panel (host load and read), keyloom-host saving the scene (host load,
+// read, write, host load of the new file), and the stdio baseline reading and writing the same
+// scene. Each run is repeated and the fastest wall time is kept; peak memory is the largest
+// resident set of the process (wait4's ru_maxrss). Every saved scene must equal its source,
+// since the generator writes the module's own layout, and the baseline's must equal the host's.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+  std::string host;
+  std::string baseline;
+  std::string generator;
+  fs::path work = "bench-work";
+  int repeat = 3;
+  int bonesPerObject = 1;
+  int lights = 1;
+  int keysPerMotion = 200;
+  std::vector<int> objects = {624, 2499};  // 250 000 and 1 000 000 keys with the defaults
+};
+
+struct Measure {
+  double seconds = 0;
+  double peakMegabytes = 0;
+};
+
+struct SceneSize {
+  int objects;
+  long long keys;
+  fs::path scene;
+  double fileMegabytes;
+};
+
+[[noreturn]] void fail(const std::string& what) {
+  std::cerr << "keyloom-roundtrip: " << what << "\n";
+  std::exit(1);
+}
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+// Runs the command in `directory`, standard output and error to `logFile`.
+Measure runOnce(const std::vector<std::string>& command, const fs::path& directory,
+                const fs::path& logFile) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child < 0) fail("cannot start a process");
+  if (child == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(127);
+    std::FILE* log = std::fopen(logFile.c_str(), "w");
+    if (log == nullptr) _exit(127);
+    dup2(fileno(log), 1);
+    dup2(fileno(log), 2);
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child) fail("lost a child process");
+  const auto end = std::chrono::steady_clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    fail(command[0] + " failed (status " + std::to_string(status) + "), see " + logFile.string());
+  }
+  return {std::chrono::duration<double>(end - start).count(),
+          static_cast<double>(usage.ru_maxrss) * 1024.0 / kMegabyte};
+}
+
+Measure runBest(const Options& options, const std::vector<std::string>& command,
+                const fs::path& logFile) {
+  Measure best{1e300, 0};
+  for (int i = 0; i < options.repeat; ++i) {
+    const Measure m = runOnce(command, options.work, logFile);
+    best.seconds = std::min(best.seconds, m.seconds);
+    best.peakMegabytes = std::max(best.peakMegabytes, m.peakMegabytes);
+  }
+  return best;
+}
+
+bool sameFiles(const fs::path& a, const fs::path& b) {
+  std::ifstream first(a, std::ios::binary);
+  std::ifstream second(b, std::ios::binary);
+  if (!first || !second) return false;
+  std::vector<char> x(1 << 20);
+  std::vector<char> y(1 << 20);
+  while (true) {
+    first.read(x.data(), static_cast<std::streamsize>(x.size()));
+    second.read(y.data(), static_cast<std::streamsize>(y.size()));
+    if (first.gcount() != second.gcount()) return false;
+    if (!std::equal(x.begin(), x.begin() + first.gcount(), y.begin())) return false;
+    if (first.gcount() == 0) return true;
+  }
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) fail("cannot write " + path.string());
+}
+
+std::string hostScript(const std::string& scene, const std::string& saved) {
+  std::string text = "set \"Original Scene File\" \"" + scene + "\"\nok\n";
+  if (saved.empty()) return text + "cancel\n";
+  return text + "set \"Save Scene File\" \"" + saved + "\"\nok\n";
+}
+
+std::string absolute(const std::string& path) { return fs::absolute(path).string(); }
+
+Options parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    const std::string value = argv[i + 1];
+    if (option == "--host") options.host = absolute(value);
+    else if (option == "--baseline") options.baseline = absolute(value);
+    else if (option == "--generator") options.generator = absolute(value);
+    else if (option == "--work") options.work = fs::absolute(value);
+    else if (option == "--repeat") options.repeat = std::max(1, std::stoi(value));
+    else if (option == "--keys") options.keysPerMotion = std::stoi(value);
+    else if (option == "--objects") options.objects = {std::stoi(value) / 4, std::stoi(value)};
+    else fail("unknown option " + option);
+  }
+  if ((argc - 1) % 2 != 0 || options.host.empty() || options.baseline.empty() ||
+      options.generator.empty()) {
+    fail("usage: keyloom-roundtrip --host FILE --baseline FILE --generator FILE [--work DIR]\n"
+         "       [--repeat N] [--objects N] [--keys N]");
+  }
+  return options;
+}
+
+SceneSize makeScene(const Options& options, int objects) {
+  SceneSize size;
+  size.objects = objects;
+  size.keys = (static_cast<long long>(objects) * (1 + options.bonesPerObject) + options.lights + 1) *
+              options.keysPerMotion;
+  size.scene = options.work / ("scene-" + std::to_string(size.keys) + ".lws");
+  runOnce({options.generator, "--objects", std::to_string(objects), "--bones",
+           std::to_string(options.bonesPerObject), "--lights", std::to_string(options.lights),
+           "--keys", std::to_string(options.keysPerMotion), "--output", size.scene.string()},
+          options.work, options.work / "generator.log");
+  size.fileMegabytes = static_cast<double>(fs::file_size(size.scene)) / kMegabyte;
+  return size;
+}
+
+void printRow(const char* what, const SceneSize& size, const Measure& m) {
+  std::printf("| %-34s | %9lld | %7.1f | %8.3f | %8.1f |\n", what, size.keys, size.fileMegabytes,
+              m.seconds, m.peakMegabytes);
+}
+
+const char* verdict(bool met) { return met ? "met" : "MISSED"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parse(argc, argv);
+  fs::create_directories(options.work);
+
+  std::printf("| %-34s | %9s | %7s | %8s | %8s |\n", "run", "keys", "file MB", "time s",
+              "peak MB");
+  std::printf("|%s|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(11, '-').c_str(),
+              std::string(9, '-').c_str(), std::string(10, '-').c_str(),
+              std::string(10, '-').c_str());
+  std::vector<SceneSize> sizes;
+  std::vector<Measure> roundTrips;
+  std::vector<Measure> baselines;
+  for (int objects : options.objects) {
+    const SceneSize size = makeScene(options, objects);
+    const std::string scene = size.scene.filename().string();
+    const std::string tag = std::to_string(size.keys);
+    const fs::path hostSaved = options.work / ("host-saved-" + tag + ".lws");
+    const fs::path baselineSaved = options.work / ("stdio-saved-" + tag + ".lws");
+
+    writeText(options.work / ("read-" + tag + ".ks"), hostScript(scene, ""));
+    writeText(options.work / ("round-" + tag + ".ks"), hostScript(scene, hostSaved.filename().string()));
+    const fs::path log = options.work / "host.log";
+    const Measure read = runBest(options, {options.host, "--script", "read-" + tag + ".ks",
+                                           "--transcript", "read-" + tag + ".txt"}, log);
+    const Measure round = runBest(options, {options.host, "--script", "round-" + tag + ".ks",
+                                            "--transcript", "round-" + tag + ".txt"}, log);
+    if (!sameFiles(hostSaved, size.scene)) fail(hostSaved.string() + " differs from its source");
+    const Measure baseline = runBest(options, {options.baseline, size.scene.string(),
+                                               baselineSaved.string()},
+                                     options.work / "baseline.log");
+    if (!sameFiles(baselineSaved, hostSaved)) fail(baselineSaved.string() + " differs from the host's");
+
+    printRow("keyloom-host: host load, read", size, read);
+    printRow("keyloom-host: round trip", size, round);
+    printRow("stdio baseline: read, write", size, baseline);
+    sizes.push_back(size);
+    roundTrips.push_back(round);
+    baselines.push_back(baseline);
+  }
+
+  const size_t large = sizes.size() - 1;
+  const double speedup = baselines[large].seconds / roundTrips[large].seconds;
+  const double keyRatio = static_cast<double>(sizes[large].keys) / static_cast<double>(sizes[0].keys);
+  const double timeRatio = roundTrips[large].seconds / roundTrips[0].seconds;
+  const double budget =
+      static_cast<double>(sizes[large].keys) * 168.0 / kMegabyte + 1.5 * sizes[large].fileMegabytes;
+  std::printf("\n");
+  std::printf("speed:  the round trip is %.1fx faster than the stdio baseline (goal: at least 5x): %s\n",
+              speedup, verdict(speedup >= 5.0));
+  std::printf("linear: %.1fx the keys take %.2fx the time (goal: at most %.2fx): %s\n", keyRatio,
+              timeRatio, keyRatio * 4.5 / 4.0, verdict(timeRatio <= keyRatio * 4.5 / 4.0));
+  std::printf("memory: peak %.1f MB for %lld keys in %.1f MB (goal: at most %.1f MB = 168 bytes a key"
+              " + 1.5x the file): %s\n",
+              roundTrips[large].peakMegabytes, sizes[large].keys, sizes[large].fileMegabytes, budget,
+              verdict(roundTrips[large].peakMegabytes <= budget));
+  return 0;
+}

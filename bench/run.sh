@@ -1,0 +1,23 @@
+#!/bin/sh
+# Builds the benchmarks, makes the generated scenes, runs everything and prints the tables:
+# the module's reader and writer in process (Google Benchmark), then whole processes on scenes
+# of 250 000 and 1 000 000 keys: keyloom-host against the stdio baseline, with the goals.
+#
+#   sh bench/run.sh [BUILD_DIR]        (default: build/bench; scenes go to BUILD_DIR/bench-work)
+#
+# RelWithDebInfo: optimised, and perf can name the functions of a profile.
+set -eu
+cd "$(dirname "$0")/.."
+build=${1:-build/bench}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEYLOOM_BENCH=ON \
+  -DKEYLOOM_TESTS=OFF >/dev/null
+cmake --build "$build" --target keyloom-bench keyloom-roundtrip
+bin="$build/bin"
+
+echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) CPUs," \
+  "$(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo), $(uname -sr)"
+echo
+"$bin/keyloom-bench" --benchmark_counters_tabular=true
+echo
+"$bin/keyloom-roundtrip" --host "$bin/keyloom-host" --baseline "$bin/keyloom-stdio-baseline" \
+  --generator "$bin/keyloom-scene-gen" --work "$build/bench-work"
