@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <numeric>
 
 #include "scene/item_lists.h"
@@ -16,11 +17,12 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-bool firstWordIsSceneMark(std::string_view text) {
-  const auto start = text.find_first_not_of(kWhiteSpace);
-  if (start == std::string_view::npos) return false;
-  const auto end = text.find_first_of(kWhiteSpace, start);
-  return text.substr(start, end == std::string_view::npos ? end : end - start) == "LWSC";
+// The first word of a line, or nothing when the line is blank.
+std::string_view firstWordOf(std::string_view line) {
+  const auto start = line.find_first_not_of(kWhiteSpace);
+  if (start == std::string_view::npos) return {};
+  const auto end = line.find_first_of(kWhiteSpace, start);
+  return line.substr(start, end == std::string_view::npos ? end : end - start);
 }
 
 // The leading integer of `text`; 0 when there is none, -1 when it does not fit (out of range
@@ -60,10 +62,18 @@ class JoinedTrees {
   std::vector<std::size_t> size_;
 };
 
+}  // namespace
+
 class SceneItemReader {
  public:
   void readLine(std::string_view line) {
-    if (startsWith(line, "LoadObject")) {
+    if (!sawFirstWord_) {
+      const std::string_view word = firstWordOf(line);
+      sawFirstWord_ = !word.empty();
+      isScene_ = word == "LWSC";
+    } else if (!isScene_) {
+      return;
+    } else if (startsWith(line, "LoadObject")) {
       startObject(objectNameFromPath(trimmed(rest_)));
     } else if (startsWith(line, "AddNullObject")) {
       const auto name = trimmed(rest_);
@@ -86,7 +96,8 @@ class SceneItemReader {
     }
   }
 
-  ItemLists finish() {
+  std::optional<ItemLists> finish() {
+    if (!isScene_) return std::nullopt;
     resolveParents();
     return std::move(lists_);
   }
@@ -161,6 +172,8 @@ class SceneItemReader {
     }
   }
 
+  bool sawFirstWord_ = false;
+  bool isScene_ = false;
   ItemLists lists_;
   std::string_view rest_;  // the line after the keyword just matched
   std::size_t lastStarted_ = kNoItem;
@@ -173,8 +186,6 @@ class SceneItemReader {
   std::vector<std::size_t> ownerObject_;    // per bone, the file place of its object
 };
 
-}  // namespace
-
 std::string objectNameFromPath(std::string_view path) {
   const auto separator = path.find_last_of("/\\");
   if (separator != std::string_view::npos) path.remove_prefix(separator + 1);
@@ -183,20 +194,43 @@ std::string objectNameFromPath(std::string_view path) {
   return std::string(path);
 }
 
-std::optional<ItemLists> readSceneItems(std::string_view text) {
-  if (!firstWordIsSceneMark(text)) return std::nullopt;
-  SceneItemReader reader;
-  while (!text.empty()) {
-    const auto* newline =
-        static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
-    const std::size_t length = newline != nullptr ? static_cast<std::size_t>(newline - text.data())
-                                                  : text.size();
-    std::string_view line = text.substr(0, length);
-    if (newline != nullptr && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    reader.readLine(line);
-    text.remove_prefix(newline != nullptr ? length + 1 : length);
+SceneItemScanner::SceneItemScanner() : reader_(std::make_unique<SceneItemReader>()) {}
+SceneItemScanner::~SceneItemScanner() = default;
+
+void SceneItemScanner::readLine(std::string_view line, bool endedByNewline) {
+  if (endedByNewline && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+  reader_->readLine(line);
+}
+
+void SceneItemScanner::feed(std::string_view piece) {
+  while (!piece.empty()) {
+    const auto* newline = static_cast<const char*>(std::memchr(piece.data(), '\n', piece.size()));
+    if (newline == nullptr) {
+      partialLine_.append(piece);
+      return;
+    }
+    const std::size_t length = static_cast<std::size_t>(newline - piece.data());
+    if (partialLine_.empty()) {
+      readLine(piece.substr(0, length), true);
+    } else {
+      partialLine_.append(piece.substr(0, length));
+      readLine(partialLine_, true);
+      partialLine_.clear();
+    }
+    piece.remove_prefix(length + 1);
   }
-  return reader.finish();
+}
+
+std::optional<ItemLists> SceneItemScanner::finish() {
+  if (!partialLine_.empty()) readLine(partialLine_, false);
+  partialLine_.clear();
+  return reader_->finish();
+}
+
+std::optional<ItemLists> readSceneItems(std::string_view text) {
+  SceneItemScanner scanner;
+  scanner.feed(text);
+  return scanner.finish();
 }
 
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "faults/fault_plan.h"
 #include "scene/item_lists.h"
@@ -31,32 +33,27 @@ const HostItem* itemOf(ItemId id) {
   return &items[id - kFirstItemId];
 }
 
-// The whole file in one read; nothing when it cannot be opened or read.
-std::optional<std::string> readWholeFile(const char* path) {
+// The file read in large pieces; nothing when it cannot be opened or read, or is no scene.
+std::optional<ItemLists> readSceneFile(const char* path) {
   std::FILE* file = std::fopen(path, "rb");
   if (file == nullptr) return std::nullopt;
-  std::string text;
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    if (size > 0) text.reserve(static_cast<std::size_t>(size));
-    std::rewind(file);
-  }
-  char buffer[1 << 16];
+  SceneItemScanner scanner;
+  std::vector<char> buffer(std::size_t{1} << 20);
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+    scanner.feed(std::string_view(buffer.data(), got));
+  }
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   if (failed) return std::nullopt;
-  return text;
+  return scanner.finish();
 }
 
 bool loadSceneItems(const char* path) {
   if (path == nullptr) return false;
   const FaultPlan& faults = faultPlan();
   if (faults.refuseEveryLoad || faults.loadPaths.count(path) != 0) return false;
-  const auto text = readWholeFile(path);
-  if (!text) return false;
-  auto lists = readSceneItems(*text);
+  auto lists = readSceneFile(path);
   if (!lists) return false;
   currentItems() = std::move(*lists);
   return true;
