@@ -138,4 +138,48 @@ TEST_F(DopeSheetTest, ScrolledViewShowsTheSceneRangeCoarseTicksAndTheMotionsReac
   EXPECT_FALSE(startsAny("line 4100 56 "));      // the key at 0 lies before it
 }
 
+TEST_F(DopeSheetTest, TheSlidersScrollTheRowsAndTheNames) {
+  for (int32_t i = 0; i < 40; ++i) {
+    scene.addItem(("Item " + std::to_string(i)).c_str(), ItemTypeObject, 1, {0});
+  }
+  scene.attach(state);
+  std::vector<std::string> lines;
+  panels.whileOpen = [&](PanelRecord& panel) {
+    PanelHost::set(panel.at(2), 5);
+    PanelHost::set(panel.at(4), 64);  // names 192 pixels to the left, cut off left of the canvas
+    lines = panel.at(1).picture;
+    return 0;
+  };
+  openMainPanel(state);
+  const auto count = [&](const std::string& prefix) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_EQ(count("text 4099 -151 40 \"Item 5\""), 1);
+  EXPECT_EQ(count("text 4099 -151 516 \"Item 39\""), 1);
+  EXPECT_EQ(count("text 4099 -151 "), 35);
+  const auto lastName = std::find(lines.rbegin(), lines.rend(), "text 4099 -151 516 \"Item 39\"");
+  const auto clear = std::find(lines.rbegin(), lines.rend(), "box 4098 0 10 20 520");
+  EXPECT_LT(clear, lastName);  // the strip is cleared after the names are drawn
+  EXPECT_EQ(count("text 4105 "), 0);  // the current item, 0, is scrolled out of sight
+  EXPECT_EQ(count("box 4098 36 "), 0);  // every row shows an item
+  EXPECT_EQ(count("text 4100 20 10 \"Item 0\""), 1);  // the header still names it
+}
+
+TEST_F(DopeSheetTest, ARubberBandIsDrawnLastWhileItIsStarted) {
+  scene.addItem("Body", ItemTypeObject, 0, {0});
+  scene.attach(state);
+  state.mouseFlags = BandStarted;
+  state.bandX0 = 300;
+  state.bandY0 = 50;
+  state.bandX1 = 250;
+  state.bandY1 = 120;
+  const std::vector<std::string> lines = picture();
+  ASSERT_GE(lines.size(), 4u);
+  const std::vector<std::string> band(lines.end() - 4, lines.end());
+  EXPECT_EQ(band, (std::vector<std::string>{"line 4100 300 50 300 120", "line 4100 300 50 250 50",
+                                           "line 4100 250 120 300 120",
+                                           "line 4100 250 120 250 50"}));
+}
+
 }  // namespace
