@@ -134,7 +134,11 @@ class SvgWriter {
   std::string take() { return std::move(out_); }
 
  private:
-  static std::string half(long long value) { return std::to_string(value) + ".5"; }
+  // The centre of pixel `value`, written exactly.
+  static std::string half(long long value) {
+    const long long twice = 2 * value + 1;
+    return (twice < 0 ? "-" : "") + std::to_string((twice < 0 ? -twice : twice) / 2) + ".5";
+  }
   std::string out_;
 };
 
