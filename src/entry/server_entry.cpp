@@ -5,17 +5,6 @@
 #include "entry/settings.h"
 #include "entry/stages.h"
 
-namespace {
-
-using Stage = int32_t (*)(EditorState&);
-
-// Each stage runs only when the one before it said to go on.
-constexpr Stage kStages[] = {askSceneFile, readScene, openMainPanel, writeScene};
-
-bool goesOn(int32_t stageResult) { return (stageResult & 0xFFFF) != 0; }
-
-}  // namespace
-
 int32_t serverEntry(int32_t version, GlobalLookup globalLookup, void* localTable, void*) {
   if (version != KL_HOST_INTERFACE_VERSION) return ServerWrongVersion;
 
@@ -46,9 +35,7 @@ int32_t serverEntry(int32_t version, GlobalLookup globalLookup, void* localTable
   state.envelopes = envelopes;
 
   if (locateSettings(state.settingsPath, kSettingsFileName) == SettingsFound) loadSettings(state);
-  for (Stage stage : kStages) {
-    if (!goesOn(stage(state))) break;
-  }
+  runStages(state, kRunStages);
   // The paths are remembered whatever the stages gave, before the teardown clears them.
   if (state.settingsPath[0]) saveSettings(state);
   tearDown(state);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "entry/editor_state.h"
 
@@ -11,3 +12,11 @@ int32_t readScene(EditorState& state);      // scene/scene_reader.cpp
 int32_t openMainPanel(EditorState& state);  // panel/main_panel.cpp
 int32_t writeScene(EditorState& state);     // scene/scene_writer.cpp
 void tearDown(EditorState& state);          // entry/teardown.cpp
+
+using Stage = int32_t (*)(EditorState& state);
+
+// The stages of a run in their order.
+inline constexpr Stage kRunStages[] = {askSceneFile, readScene, openMainPanel, writeScene};
+
+// Runs `stages` in order, each only when the low 16 bits of the one before it were nonzero.
+void runStages(EditorState& state, std::span<const Stage> stages);

@@ -90,6 +90,16 @@ TEST(LocateSettings, FindsTheRunningProgram) {
   EXPECT_STREQ(settings, "");
 }
 
+// A run's state whose settings file is `settingsPath`, holding the two paths given.
+EditorState stateWith(const fake::Host& host, const std::string& settingsPath,
+                      const char* scenePath = "", const char* savePath = "") {
+  EditorState state = host.makeState();
+  std::strcpy(state.settingsPath, settingsPath.c_str());
+  std::strcpy(state.scenePath, scenePath);
+  std::strcpy(state.savePath, savePath);
+  return state;
+}
+
 struct LoadRow {
   const char* what;
   std::string bytes;
@@ -118,9 +128,7 @@ TEST(LoadSettings, EachPathIsOneWholeTrimmedLine) {
     TempFolder folder;
     folder.write("Keyloom.env", row.bytes);
     fake::Host host;
-    EditorState state = host.makeState();
-    std::strcpy(state.settingsPath, folder.file("Keyloom.env").c_str());
-    std::strcpy(state.scenePath, "stale");
+    EditorState state = stateWith(host, folder.file("Keyloom.env"), "stale");
     loadSettings(state);
     EXPECT_EQ(std::string(state.scenePath), row.scenePath);
     EXPECT_EQ(std::string(state.savePath), row.savePath);
@@ -130,10 +138,7 @@ TEST(LoadSettings, EachPathIsOneWholeTrimmedLine) {
 TEST(LoadSettings, AFileThatCannotBeOpenedGivesEmptyPaths) {
   TempFolder folder;
   fake::Host host;
-  EditorState state = host.makeState();
-  std::strcpy(state.settingsPath, folder.file("missing.env").c_str());
-  std::strcpy(state.scenePath, "stale");
-  std::strcpy(state.savePath, "stale");
+  EditorState state = stateWith(host, folder.file("missing.env"), "stale", "stale");
   loadSettings(state);
   EXPECT_STREQ(state.scenePath, "");
   EXPECT_STREQ(state.savePath, "");
@@ -155,15 +160,12 @@ TEST(SaveSettings, WritesTwoLinesThatReadBackAsTheyWere) {
     TempFolder folder;
     folder.write("Keyloom.env", "old contents that are longer than the new ones\n\n\n");
     fake::Host host;
-    EditorState state = host.makeState();
-    std::strcpy(state.settingsPath, folder.file("Keyloom.env").c_str());
-    std::strcpy(state.scenePath, row.scenePath);
-    std::strcpy(state.savePath, row.savePath);
+    const EditorState state =
+        stateWith(host, folder.file("Keyloom.env"), row.scenePath, row.savePath);
     saveSettings(state);
     EXPECT_EQ(folder.readText("Keyloom.env"), row.text);
 
-    EditorState next = host.makeState();
-    std::strcpy(next.settingsPath, state.settingsPath);
+    EditorState next = stateWith(host, state.settingsPath);
     loadSettings(next);
     EXPECT_STREQ(next.scenePath, row.scenePath[0] ? row.scenePath : "(none)");
     EXPECT_STREQ(next.savePath, row.savePath[0] ? row.savePath : "(none)");
@@ -173,9 +175,7 @@ TEST(SaveSettings, WritesTwoLinesThatReadBackAsTheyWere) {
 TEST(SaveSettings, AnUnwritablePlaceIsLeftAlone) {
   TempFolder folder;
   fake::Host host;
-  EditorState state = host.makeState();
-  std::strcpy(state.settingsPath, folder.file("no such folder/Keyloom.env").c_str());
-  std::strcpy(state.scenePath, "in.lws");
+  const EditorState state = stateWith(host, folder.file("no such folder/Keyloom.env"), "in.lws");
   saveSettings(state);
   EXPECT_FALSE(fileExists(state.settingsPath));
 }
