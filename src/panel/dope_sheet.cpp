@@ -72,17 +72,17 @@ int32_t shownRows(const EditorState& state) {
   return state.itemCount < kVisibleRows ? state.itemCount : kVisibleRows;
 }
 
-void drawNameColumn(const Painter& p) {
+// The chip and name columns: empty past the items, lit for highlighted items, else the item's
+// colour as that column shows it.
+void drawColourColumn(const Painter& p, int32_t left, int32_t width, Rgb (*shade)(int32_t)) {
   for (int32_t r = 0; r < kVisibleRows; ++r) {
     const int32_t item = itemAtRow(p.state, r);
-    const int32_t left = p.x + kChipWidth;
     if (item < 0) {
-      p.box(PaletteEmpty, left, p.rowTop(r), kNameWidth, kRowHeight);
+      p.box(PaletteEmpty, left, p.rowTop(r), width, kRowHeight);
     } else if (isHighlighted(p.state, item)) {
-      p.box(PaletteHighlight, left, p.rowTop(r), kNameWidth, kRowHeight);
+      p.box(PaletteHighlight, left, p.rowTop(r), width, kRowHeight);
     } else {
-      p.rgbBox(nameColumnColour(p.state.items[item].colour), left, p.rowTop(r), kNameWidth,
-               kRowHeight);
+      p.rgbBox(shade(p.state.items[item].colour), left, p.rowTop(r), width, kRowHeight);
     }
   }
 }
@@ -103,41 +103,21 @@ void clearLeftOfCanvas(const Painter& p) {
   redrawControl(p.state.rowSlider);
 }
 
-void drawChips(const Painter& p) {
-  for (int32_t r = 0; r < kVisibleRows; ++r) {
-    const int32_t item = itemAtRow(p.state, r);
-    if (item < 0) {
-      p.box(PaletteEmpty, p.x, p.rowTop(r), kChipWidth, kRowHeight);
-    } else if (isHighlighted(p.state, item)) {
-      p.box(PaletteHighlight, p.x, p.rowTop(r), kChipWidth, kRowHeight);
-    } else {
-      p.rgbBox(chipColour(p.state.items[item].colour), p.x, p.rowTop(r), kChipWidth, kRowHeight);
-    }
-  }
-}
+using IconFunction = void (*)(HostPanel*, const DrawFunctions&, int32_t, int32_t, int32_t);
+
+// By ItemType; other kinds get no icon.
+constexpr IconFunction kIcons[] = {drawObjectIcon, drawLightIcon, drawCameraIcon, drawBoneIcon};
+constexpr int32_t kIconKinds = sizeof kIcons / sizeof kIcons[0];
 
 void drawIcons(const Painter& p) {
   const int32_t cx = p.x + kChipWidth / 2;
   for (int32_t r = 0; r < shownRows(p.state); ++r) {
     const int32_t item = itemAtRow(p.state, r);
     if (item < 0) continue;
+    const int32_t type = p.state.items[item].itemType;
+    if (type < 0 || type >= kIconKinds) continue;
     const int32_t colour = isHighlighted(p.state, item) ? PaletteAccent : PaletteHighlight;
-    switch (p.state.items[item].itemType) {
-      case ItemTypeObject:
-        drawObjectIcon(p.panel, p.draw, cx, p.rowCentre(r), colour);
-        break;
-      case ItemTypeLight:
-        drawLightIcon(p.panel, p.draw, cx, p.rowCentre(r), colour);
-        break;
-      case ItemTypeCamera:
-        drawCameraIcon(p.panel, p.draw, cx, p.rowCentre(r), colour);
-        break;
-      case ItemTypeBone:
-        drawBoneIcon(p.panel, p.draw, cx, p.rowCentre(r), colour);
-        break;
-      default:
-        break;
-    }
+    kIcons[type](p.panel, p.draw, cx, p.rowCentre(r), colour);
   }
 }
 
@@ -249,10 +229,10 @@ void drawDopeSheet(HostControl* control, void* userData) {
                   *state.panels->drawing, state.canvasX,
                   state.canvasY,  state.canvasY + kRulerHeight};
   p.box(PaletteRuler, p.x, p.y, kCanvasWidth, kRulerHeight);
-  drawNameColumn(p);
+  drawColourColumn(p, p.x + kChipWidth, kNameWidth, nameColumnColour);
   drawNames(p);
   clearLeftOfCanvas(p);
-  drawChips(p);
+  drawColourColumn(p, p.x, kChipWidth, chipColour);
   drawIcons(p);
   drawTrackBackground(p);
   drawHeader(p);
