@@ -23,6 +23,7 @@ std::string pathToOpen(const std::string& path) {
 }
 
 #ifdef _WIN32
+// The system's text for the last error; an insert such as "%1" stands for the file.
 std::string lastErrorText() {
   const DWORD code = GetLastError();
   char* text = nullptr;
@@ -34,6 +35,9 @@ std::string lastErrorText() {
   while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
                               message.back() == ' ' || message.back() == '.')) {
     message.pop_back();
+  }
+  for (std::size_t at = message.find("%1"); at != std::string::npos; at = message.find("%1", at)) {
+    message.replace(at, 2, "the file");
   }
   if (message.empty()) message = "Windows error " + std::to_string(code);
   return message;
