@@ -1,0 +1,1 @@
+set(EXAMPLE_FILES character.lws)
