@@ -1,5 +1,6 @@
 #include "envelope/envelope_table.h"
 
+#include "envelope/motion_panel.h"
 #include "envelope/motion_store.h"
 
 namespace host {
@@ -11,7 +12,7 @@ void doNothing() {}
 
 EnvelopeHandler* envelopeHandlerTable() {
   static EnvelopeHandler table{doNothing, newMotion, freeMotion, copyMotion, doNothing,
-                               doNothing, doNothing, nullptr,    doNothing,  doNothing,
+                               doNothing, doNothing, editMotion, doNothing,  doNothing,
                                doNothing, insertKey, doNothing,  removeKey};
   return &table;
 }

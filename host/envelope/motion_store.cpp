@@ -169,6 +169,8 @@ void removeKey(MotionKey* key) {
   std::free(key);
 }
 
+MotionKey* lastKeyOf(Motion* motion) { return handlerMotion(motion).lastKey; }
+
 void moveKeyToItsFrame(Motion* motion, MotionKey* key) {
   if (!unlinkKey(key)) return;
   linkKey(handlerMotion(motion), key);

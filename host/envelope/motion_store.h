@@ -22,6 +22,9 @@ void removeKey(MotionKey* key);
 // After a key's frame changed: puts it back after every other key of lower or equal frame.
 void moveKeyToItsFrame(Motion* motion, MotionKey* key);
 
+// The motion's last key, or null without keys.
+MotionKey* lastKeyOf(Motion* motion);
+
 // How many times newMotion has been called in this process (the count that refusals use).
 long long newMotionCalls();
 

@@ -1,0 +1,241 @@
+#include "envelope/motion_panel.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "envelope/key_places.h"
+#include "envelope/motion_store.h"
+#include "transcript/transcript.h"
+
+namespace host {
+namespace {
+
+constexpr int32_t kResultOk = 1;
+
+struct MotionPanel {
+  PanelServices* services = nullptr;
+  HostPanel* panel = nullptr;
+  Motion* motion = nullptr;
+  MotionKey* shown = nullptr;
+  HostControl* key = nullptr;
+  HostControl* frame = nullptr;
+  std::vector<HostControl*> channels;
+  HostControl* tension = nullptr;
+  HostControl* continuity = nullptr;
+  HostControl* bias = nullptr;
+  HostControl* linear = nullptr;
+  bool removeAsked = false;
+};
+
+MotionPanel& panelOf(void* userData) { return *static_cast<MotionPanel*>(userData); }
+
+void putInteger(HostControl* control, long long value) {
+  ValueCell cell{};
+  cell.integer.kind = ValueKindInteger;
+  cell.integer.value = static_cast<intptr_t>(value);
+  control->setControlTag(control, ControlValue, &cell);
+}
+
+void putFloat(HostControl* control, double value) {
+  ValueCell cell{};
+  cell.number.kind = ValueKindFloat;
+  cell.number.value = value;
+  control->setControlTag(control, ControlValue, &cell);
+}
+
+long long integerOf(HostControl* control) {
+  ValueCell cell{};
+  cell.integer.kind = ValueKindInteger;
+  control->getControlTag(control, ControlValue, &cell);
+  return cell.integer.value;
+}
+
+double floatOf(HostControl* control) {
+  ValueCell cell{};
+  cell.number.kind = ValueKindFloat;
+  control->getControlTag(control, ControlValue, &cell);
+  return cell.number.value;
+}
+
+int32_t frameOf(HostControl* control) {
+  const long long value = integerOf(control);
+  return static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+
+// The channels the panel may write: those of the description that the motion has. Place
+// channelCount of a key holds its mark, which is not the panel's to change.
+std::size_t writableChannels(const MotionPanel& state) {
+  const int count = std::clamp(state.motion->channelCount, 0, KL_MAX_CHANNELS);
+  return std::min(state.channels.size(), static_cast<std::size_t>(count));
+}
+
+// Puts the shown key's place and fields into the controls; without a key shown the fields
+// keep what they hold, for "Add Key" to build from.
+void showKey(MotionPanel& state) {
+  putInteger(state.key, placeOfKey(*state.motion, state.shown));
+  const MotionKey* key = state.shown;
+  if (key == nullptr) return;
+  putInteger(state.frame, key->frame);
+  for (std::size_t i = 0; i < writableChannels(state); ++i) putFloat(state.channels[i], key->values[i]);
+  putFloat(state.tension, key->tension);
+  putFloat(state.continuity, key->continuity);
+  putFloat(state.bias, key->bias);
+  putInteger(state.linear, key->linear);
+}
+
+// Every field but the frame, from the controls into `key`.
+void writeFields(const MotionPanel& state, MotionKey& key) {
+  for (std::size_t i = 0; i < writableChannels(state); ++i) key.values[i] = floatOf(state.channels[i]);
+  key.tension = floatOf(state.tension);
+  key.continuity = floatOf(state.continuity);
+  key.bias = floatOf(state.bias);
+  key.linear = integerOf(state.linear) != 0 ? 1 : 0;
+}
+
+void onKeyPlace(HostControl* /*control*/, void* userData) {
+  MotionPanel& state = panelOf(userData);
+  const int count = keyCountOf(*state.motion);
+  const long long wanted = std::clamp<long long>(integerOf(state.key), 1, std::max(count, 1));
+  state.shown = keyAtPlace(*state.motion, static_cast<int>(wanted));
+  showKey(state);
+}
+
+void onFrame(HostControl* /*control*/, void* userData) {
+  MotionPanel& state = panelOf(userData);
+  if (state.shown == nullptr) return;
+  state.shown->frame = frameOf(state.frame);
+  moveKeyToItsFrame(state.motion, state.shown);
+  showKey(state);
+}
+
+void onKeyField(HostControl* /*control*/, void* userData) {
+  MotionPanel& state = panelOf(userData);
+  if (state.shown != nullptr) writeFields(state, *state.shown);
+}
+
+void onAddKey(HostControl* /*control*/, void* userData) {
+  MotionPanel& state = panelOf(userData);
+  auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
+  if (key == nullptr) return;
+  if (state.shown != nullptr) {
+    *key = *state.shown;
+    const int marks = std::clamp(state.motion->channelCount, 0, KL_MAX_CHANNELS);
+    key->values[marks] = 0.0;  // a new key starts unmarked
+  } else {
+    writeFields(state, *key);
+  }
+  key->frame = frameOf(state.frame);
+  insertKey(state.motion, key);
+  state.shown = key;
+  showKey(state);
+}
+
+void onDeleteKey(HostControl* /*control*/, void* userData) {
+  MotionPanel& state = panelOf(userData);
+  if (state.shown == nullptr) return;
+  const int place = placeOfKey(*state.motion, state.shown);
+  removeKey(state.shown);
+  --state.motion->keyCount;
+  state.shown = keyAtPlace(*state.motion, place);
+  if (state.shown == nullptr) state.shown = lastKeyOf(state.motion);
+  showKey(state);
+}
+
+void onRemoveMotion(HostControl* /*control*/, void* userData) {
+  MotionPanel& state = panelOf(userData);
+  state.removeAsked = true;
+}
+
+struct ControlPlan {
+  const char* typeName;
+  ControlDescriptor descriptor;
+  const char* label;
+  ControlCallback onEvent;
+  HostControl** kept;
+};
+
+constexpr ControlDescriptor kNumber{DescriptorInteger, {0, 0, 0}};
+constexpr ControlDescriptor kFloat{DescriptorFloat, {0, 0, 0}};
+constexpr ControlDescriptor kBool{DescriptorBool, {0, 0, 0}};
+constexpr ControlDescriptor kButton{DescriptorSized, {102, 0, 0}};
+
+HostControl* addControl(MotionPanel& state, const ControlPlan& plan) {
+  HostControl* control =
+      state.services->addControl(state.panel, plan.typeName, &plan.descriptor, plan.label);
+  if (control == nullptr) return nullptr;
+  ValueCell cell{};
+  cell.integer.kind = ValueKindInteger;
+  cell.integer.value = reinterpret_cast<intptr_t>(&state);
+  control->setControlTag(control, ControlUserData, &cell);
+  cell.integer.value = reinterpret_cast<intptr_t>(plan.onEvent);
+  control->setControlTag(control, ControlEventCallback, &cell);
+  if (plan.kept != nullptr) *plan.kept = control;
+  return control;
+}
+
+// The controls in their order: the key's place and frame, its channels, its spline settings,
+// then the buttons. False when one cannot be made.
+bool addControls(MotionPanel& state, const MotionPanelDesc& description) {
+  const ControlPlan head[] = {
+      {"NumControl", kNumber, "Key", onKeyPlace, &state.key},
+      {"NumControl", kNumber, "Frame", onFrame, &state.frame},
+  };
+  for (const ControlPlan& plan : head) {
+    if (addControl(state, plan) == nullptr) return false;
+  }
+  for (const MotionChannelDesc& channel : description.channels) {
+    if (channel.name == nullptr) break;
+    HostControl* control = addControl(state, {"FloatControl", kFloat, channel.name, onKeyField, nullptr});
+    if (control == nullptr) return false;
+    state.channels.push_back(control);
+  }
+  const ControlPlan tail[] = {
+      {"FloatControl", kFloat, "Tension", onKeyField, &state.tension},
+      {"FloatControl", kFloat, "Continuity", onKeyField, &state.continuity},
+      {"FloatControl", kFloat, "Bias", onKeyField, &state.bias},
+      {"BoolControl", kBool, "Linear", onKeyField, &state.linear},
+      {"ButtonControl", kButton, "Add Key", onAddKey, nullptr},
+      {"ButtonControl", kButton, "Delete Key", onDeleteKey, nullptr},
+      {"ButtonControl", kButton, "Remove Motion", onRemoveMotion, nullptr},
+  };
+  for (const ControlPlan& plan : tail) {
+    if (addControl(state, plan) == nullptr) return false;
+  }
+  return true;
+}
+
+// What the module relies on afterwards, whatever was edited.
+void settleCounts(Motion& motion) {
+  motion.keyCount = keyCountOf(motion);
+  const MotionKey* last = lastKeyOf(&motion);
+  motion.lastKeyFrame = last != nullptr ? last->frame : 0;
+}
+
+}  // namespace
+
+int32_t editMotion(Motion* motion, const MotionPanelDesc* description) {
+  if (motion == nullptr || description == nullptr || description->panels == nullptr) return 0;
+  MotionPanel state;
+  state.services = description->panels;
+  state.motion = motion;
+  state.panel = state.services->createPanel(description->title != nullptr ? description->title : "",
+                                            state.services);
+  if (state.panel == nullptr) return 0;
+  if (!addControls(state, *description)) {
+    state.services->destroyPanel(state.panel);
+    return 0;
+  }
+  state.shown = motion->firstKey;
+  showKey(state);
+
+  const int32_t closed = state.services->openPanel(state.panel, KL_OPEN_DIALOG);
+  const int32_t result = state.removeAsked ? KL_EDIT_REMOVE : closed != 0 ? kResultOk : KL_EDIT_DISCARD;
+  state.services->destroyPanel(state.panel);
+  settleCounts(*motion);
+  writeTranscript("motion edit " + std::to_string(result));
+  return result;
+}
+
+}  // namespace host

@@ -1,0 +1,259 @@
+// The envelope handler's motion panel, opened as the module opens it and driven by a script.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "envelope/envelope_table.h"
+#include "faults/fault_plan.h"
+#include "panels/panel_table.h"
+#include "script/script_session.h"
+#include "transcript/transcript.h"
+
+namespace {
+
+constexpr const char* kTitle = "Keyloom version 1.3";
+
+EnvelopeHandler& handler() { return *host::envelopeHandlerTable(); }
+
+// The description the module hands over: its title and nine channels.
+MotionPanelDesc description() {
+  MotionPanelDesc desc{};
+  desc.panels = host::panelServicesTable();
+  desc.title = kTitle;
+  const char* names[] = {"X Position", "Y Position", "Z Position", "Heading", "Pitch",
+                         "Bank",       "X Scale",    "Y Scale",    "Z Scale"};
+  for (int i = 0; i < 9; ++i) {
+    const float limit = i >= 3 && i < 6 ? 360.0f : 100.0f;
+    desc.channels[i] = {names[i], i >= 3 && i < 6 ? -limit : 0.0f, limit};
+  }
+  return desc;
+}
+
+std::vector<int32_t> framesOf(const Motion* motion) {
+  std::vector<int32_t> frames;
+  const MotionKey* previous = nullptr;
+  for (const MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
+    EXPECT_EQ(key->prev, previous);
+    frames.push_back(key->frame);
+    previous = key;
+  }
+  return frames;
+}
+
+const MotionKey* keyAt(const Motion* motion, int place) {
+  const MotionKey* key = motion->firstKey;
+  while (key != nullptr && --place > 0) key = key->next;
+  return key;
+}
+
+std::string readFile(const std::string& path) {
+  std::string text;
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    std::fclose(file);
+  }
+  return text;
+}
+
+class MotionPanelTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    motion_ = handler().newMotion(nullptr);
+    ASSERT_NE(motion_, nullptr);
+  }
+  void TearDown() override {
+    handler().freeMotion(motion_);
+    host::faultPlan() = host::FaultPlan{};
+  }
+
+  // Keys at these frames; channel i of a key holds frame * (i + 1) / 2.
+  void addKeys(std::initializer_list<int32_t> frames) {
+    for (const int32_t frame : frames) {
+      auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
+      key->frame = frame;
+      for (int i = 0; i < motion_->channelCount; ++i) key->values[i] = frame * (i + 1) / 2.0;
+      key->tension = 0.25;
+      handler().insertKey(motion_, key);
+      motion_->lastKeyFrame = frame;
+    }
+  }
+
+  int32_t edit(const std::string& script) {
+    const MotionPanelDesc desc = description();
+    host::ScriptSession session(script);
+    const int32_t result = handler().editMotion(motion_, &desc);
+    transcript_ = session.transcript();
+    EXPECT_FALSE(session.failed()) << testing::PrintToString(transcript_);
+    return result;
+  }
+
+  std::vector<std::string> closedWith(const char* how, const char* result) {
+    return {std::string("panel open \"") + kTitle + "\"",
+            std::string("panel close \"") + kTitle + "\" " + how,
+            std::string("motion edit ") + result};
+  }
+
+  Motion* motion_ = nullptr;
+  std::vector<std::string> transcript_;
+};
+
+TEST_F(MotionPanelTest, OpensOnTheFirstKeyWithItsControlsInOrder) {
+  addKeys({4, 10});
+  const std::string listing =
+      (std::filesystem::temp_directory_path() / "keyloom_hostscene_motion_controls.txt").string();
+  EXPECT_EQ(edit("controls " + host::quoted(listing) + "\ncancel\n"), 0);
+  EXPECT_EQ(transcript_, closedWith("cancel", "0"));
+  EXPECT_EQ(readFile(listing),
+            "#1 NumControl \"Key\" x=10 y=10 value=1 max=0 ghosted=0\n"
+            "#2 NumControl \"Frame\" x=10 y=34 value=4 max=0 ghosted=0\n"
+            "#3 FloatControl \"X Position\" x=10 y=58 value=2 max=0 ghosted=0\n"
+            "#4 FloatControl \"Y Position\" x=10 y=82 value=4 max=0 ghosted=0\n"
+            "#5 FloatControl \"Z Position\" x=10 y=106 value=6 max=0 ghosted=0\n"
+            "#6 FloatControl \"Heading\" x=10 y=130 value=8 max=0 ghosted=0\n"
+            "#7 FloatControl \"Pitch\" x=10 y=154 value=10 max=0 ghosted=0\n"
+            "#8 FloatControl \"Bank\" x=10 y=178 value=12 max=0 ghosted=0\n"
+            "#9 FloatControl \"X Scale\" x=10 y=202 value=14 max=0 ghosted=0\n"
+            "#10 FloatControl \"Y Scale\" x=10 y=226 value=16 max=0 ghosted=0\n"
+            "#11 FloatControl \"Z Scale\" x=10 y=250 value=18 max=0 ghosted=0\n"
+            "#12 FloatControl \"Tension\" x=10 y=274 value=0.25 max=0 ghosted=0\n"
+            "#13 FloatControl \"Continuity\" x=10 y=298 value=0 max=0 ghosted=0\n"
+            "#14 FloatControl \"Bias\" x=10 y=322 value=0 max=0 ghosted=0\n"
+            "#15 BoolControl \"Linear\" x=10 y=346 value=0 max=0 ghosted=0\n"
+            "#16 ButtonControl \"Add Key\" x=10 y=370 value=0 max=0 ghosted=0\n"
+            "#17 ButtonControl \"Delete Key\" x=10 y=394 value=0 max=0 ghosted=0\n"
+            "#18 ButtonControl \"Remove Motion\" x=10 y=418 value=0 max=0 ghosted=0\n");
+  std::remove(listing.c_str());
+}
+
+TEST_F(MotionPanelTest, FieldsEditTheShownKeyAndFrameMovesIt) {
+  addKeys({0, 10, 20});
+  const int32_t result = edit(
+      "expect value Key 1\n"
+      "set Key 3\n"
+      "expect value Frame 20\n"
+      "expect value \"X Position\" 10\n"
+      "set \"X Position\" 7.5\n"
+      "set Bias -0.5\n"
+      "set Linear 1\n"
+      "# to frame 5: between the first two keys\n"
+      "set Frame 5\n"
+      "expect value Key 2\n"
+      "# a copy at the same frame goes after it, and is shown\n"
+      "press \"Add Key\"\n"
+      "expect value Key 3\n"
+      "expect value Bias -0.5\n"
+      "set Frame 10\n"
+      "expect value Key 4\n"
+      "set Continuity 0.75\n"
+      "set Key 99\n"
+      "expect value Key 4\n"
+      "expect value Continuity 0.75\n"
+      "set Key -4\n"
+      "expect value Key 1\n"
+      "expect value Frame 0\n"
+      "ok\n");
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(transcript_, closedWith("ok", "1"));
+  EXPECT_EQ(framesOf(motion_), (std::vector<int32_t>{0, 5, 10, 10}));
+  EXPECT_EQ(motion_->keyCount, 4);
+  EXPECT_EQ(motion_->lastKeyFrame, 10);
+  const MotionKey* moved = keyAt(motion_, 2);
+  EXPECT_EQ(moved->values[0], 7.5);
+  EXPECT_EQ(moved->values[1], 20.0);
+  EXPECT_EQ(moved->bias, -0.5);
+  EXPECT_EQ(moved->linear, 1);
+  EXPECT_EQ(moved->continuity, 0.0);
+  const MotionKey* copy = keyAt(motion_, 4);
+  EXPECT_EQ(copy->values[0], 7.5);
+  EXPECT_EQ(copy->bias, -0.5);
+  EXPECT_EQ(copy->continuity, 0.75);
+  EXPECT_EQ(keyAt(motion_, 3)->values[0], 5.0) << "the key first at frame 10 is untouched";
+}
+
+TEST_F(MotionPanelTest, DeleteShowsTheKeyNowInThatPlaceElseTheLastElseNone) {
+  addKeys({0, 10, 20});
+  const int32_t result = edit(
+      "set Key 2\n"
+      "press \"Delete Key\"\n"
+      "expect value Key 2\n"
+      "expect value Frame 20\n"
+      "press \"Delete Key\"\n"
+      "expect value Key 1\n"
+      "expect value Frame 0\n"
+      "press \"Delete Key\"\n"
+      "expect value Key 0\n"
+      "press \"Delete Key\"\n"
+      "set Key 1\n"
+      "expect value Key 0\n"
+      "cancel\n");
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(transcript_, closedWith("cancel", "0"));
+  EXPECT_EQ(motion_->firstKey, nullptr);
+  EXPECT_EQ(motion_->keyCount, 0);
+  EXPECT_EQ(motion_->lastKeyFrame, 0);
+}
+
+TEST_F(MotionPanelTest, AddKeyWithoutAShownKeyBuildsOneFromTheFields) {
+  const int32_t result = edit(
+      "expect value Key 0\n"
+      "set Frame 12\n"
+      "set \"Y Position\" 3\n"
+      "set Tension 0.5\n"
+      "set Linear 1\n"
+      "press \"Add Key\"\n"
+      "expect value Key 1\n"
+      "expect value Frame 12\n"
+      "ok\n");
+  EXPECT_EQ(result, 1);
+  ASSERT_EQ(framesOf(motion_), (std::vector<int32_t>{12}));
+  EXPECT_EQ(motion_->keyCount, 1);
+  EXPECT_EQ(motion_->lastKeyFrame, 12);
+  const MotionKey* key = motion_->firstKey;
+  EXPECT_EQ(key->values[0], 0.0);
+  EXPECT_EQ(key->values[1], 3.0);
+  EXPECT_EQ(key->tension, 0.5);
+  EXPECT_EQ(key->linear, 1);
+  EXPECT_EQ(key->values[9], 0.0) << "not marked";
+}
+
+TEST_F(MotionPanelTest, TheMarkAfterTheMotionsChannelsIsNotAField) {
+  motion_->channelCount = 3;
+  addKeys({0});
+  auto* marked = motion_->firstKey;
+  marked->values[3] = 1.0;
+  EXPECT_EQ(edit("set Heading 50\nset \"Z Position\" 2\npress \"Add Key\"\nok\n"), 1);
+  EXPECT_EQ(marked->values[3], 1.0);
+  EXPECT_EQ(marked->values[2], 2.0);
+  ASSERT_EQ(framesOf(motion_).size(), 2u);
+  EXPECT_EQ(marked->next->values[2], 2.0);
+  EXPECT_EQ(marked->next->values[3], 0.0) << "the new key starts unmarked";
+}
+
+TEST_F(MotionPanelTest, RemoveMotionGivesMinusOneAndLeavesTheMotionToTheCaller) {
+  addKeys({0, 10});
+  EXPECT_EQ(edit("press \"Remove Motion\"\ncancel\n"), -1);
+  EXPECT_EQ(transcript_, closedWith("cancel", "-1"));
+  EXPECT_EQ(framesOf(motion_), (std::vector<int32_t>{0, 10}));
+}
+
+TEST_F(MotionPanelTest, RefusedPanelOrControlGivesZeroAndWritesNothing) {
+  addKeys({0, 10});
+  for (const std::string& refusal : {std::string("panel:") + kTitle, std::string("control:Key"),
+                                    std::string("control:Z Scale"),
+                                    std::string("control:Remove Motion")}) {
+    host::faultPlan() = host::FaultPlan{};
+    ASSERT_TRUE(host::addFault(host::faultPlan(), refusal));
+    EXPECT_EQ(edit(""), 0) << refusal;
+    EXPECT_TRUE(transcript_.empty()) << refusal;
+    EXPECT_EQ(framesOf(motion_), (std::vector<int32_t>{0, 10}));
+  }
+  EXPECT_EQ(handler().editMotion(nullptr, nullptr), 0);
+}
+
+}  // namespace
