@@ -1,0 +1,23 @@
+# A scene from keyloom-scene-gen, with bones, parented objects and lights, goes through a whole
+# run. The generator writes the module's own layout, so the saved scene must be the generated
+# one byte for byte (where text mode leaves line breaks alone), and the same seed must give the
+# same file twice.
+get_filename_component(bin ${HOST} DIRECTORY)
+set(generator ${bin}/keyloom-scene-gen${CMAKE_EXECUTABLE_SUFFIX})
+if(NOT EXISTS ${generator})
+  set(generator ${bin}/keyloom-scene-gen.exe)
+endif()
+foreach(copy generated.lws again.lws)
+  execute_process(
+    COMMAND ${EMULATOR} ${generator} --objects 12 --bones 2 --lights 3 --keys 7 --seed 42
+            --output ${copy}
+    WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE generated)
+  if(NOT generated EQUAL 0)
+    message(FATAL_ERROR "keyloom-scene-gen failed: ${generated}")
+  endif()
+endforeach()
+file(RELATIVE_PATH generated_from_case ${CASE_DIR} ${WORK_DIR}/generated.lws)
+set(EXPECT_FILES again.lws ${generated_from_case})
+if(NOT EMULATOR)
+  list(APPEND EXPECT_FILES saved.lws ${generated_from_case})
+endif()
