@@ -1,5 +1,7 @@
 #include "scene/scene_tokens.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <system_error>
 
@@ -19,6 +21,35 @@ size_t afterPlus(std::string_view text, size_t pos) {
 
 size_t afterSign(std::string_view text, size_t pos) {
   return pos < text.size() && (text[pos] == '+' || text[pos] == '-') ? pos + 1 : pos;
+}
+
+// Most numbers of a scene have few digits and a small exponent. Their value is then the
+// product or quotient of two doubles that are exact, m and a power of ten, which one IEEE
+// operation rounds correctly. Where the arithmetic runs in a wider format than double (x87),
+// that rounding could happen twice, so the general parse is used there.
+constexpr bool kExactDoubleArithmetic = FLT_EVAL_METHOD == 0;
+constexpr uint64_t kMaxExactMantissa = uint64_t{1} << 53;
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMaxExactPower = 22;
+
+// The digits of a decimal: what they are worth as an integer while that stays exact.
+struct Mantissa {
+  uint64_t value = 0;
+  bool exact = true;
+
+  void add(char digit) {
+    value = value * 10 + static_cast<uint64_t>(digit - '0');
+    if (value > kMaxExactMantissa) exact = false;
+  }
+};
+
+size_t scanDigits(std::string_view text, size_t pos, Mantissa& mantissa) {
+  for (; pos < text.size() && isDigit(text[pos]); ++pos) {
+    if (mantissa.exact) mantissa.add(text[pos]);
+  }
+  return pos;
 }
 
 }  // namespace
@@ -44,21 +75,42 @@ bool readSceneInteger(std::string_view text, size_t& pos, int32_t& value) {
 
 bool readSceneDecimal(std::string_view text, size_t& pos, double& value) {
   const size_t start = skipSceneSpace(text, pos);
-  const size_t mantissa = afterSign(text, start);
-  const size_t wholeEnd = skipDigits(text, mantissa);
+  const size_t mantissaStart = afterSign(text, start);
+  Mantissa mantissa;
+  const size_t wholeEnd = scanDigits(text, mantissaStart, mantissa);
   size_t end = wholeEnd;
-  bool anyDigit = wholeEnd > mantissa;
+  bool anyDigit = wholeEnd > mantissaStart;
+  int fractionDigits = 0;
   if (end < text.size() && text[end] == '.') {
-    const size_t fractionEnd = skipDigits(text, end + 1);
+    const size_t fractionEnd = scanDigits(text, end + 1, mantissa);
+    fractionDigits = static_cast<int>(std::min<size_t>(fractionEnd - end - 1, 1000));
     anyDigit = anyDigit || fractionEnd > end + 1;
     end = fractionEnd;
   }
   if (!anyDigit) return false;
+  int exponent = 0;
   if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
     const size_t exponentDigits = afterSign(text, end + 1);
     const size_t exponentEnd = skipDigits(text, exponentDigits);
     if (exponentEnd == exponentDigits) return false;  // "1e" is no number, nor is "1e+"
+    if (exponentEnd - exponentDigits > 3) {
+      mantissa.exact = false;
+    } else {
+      int32_t parsed = 0;
+      std::from_chars(text.data() + exponentDigits, text.data() + exponentEnd, parsed);
+      exponent = text[end + 1] == '-' ? -parsed : parsed;
+    }
     end = exponentEnd;
+  }
+  const int power = exponent - fractionDigits;
+  if (kExactDoubleArithmetic && mantissa.exact && power >= -kMaxExactPower &&
+      power <= kMaxExactPower) {
+    const double digits = static_cast<double>(mantissa.value);
+    const double magnitude = power < 0 ? digits / kExactPowersOfTen[-power]
+                                       : digits * kExactPowersOfTen[power];
+    value = text[start] == '-' ? -magnitude : magnitude;
+    pos = end;
+    return true;
   }
   const size_t from = afterPlus(text, start);
   double parsed = 0.0;

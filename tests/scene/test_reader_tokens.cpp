@@ -1,5 +1,9 @@
 // The number reads: what they take, where they stop, and what is unreadable.
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <cstdint>
 #include <string>
 
@@ -66,6 +70,11 @@ TEST(ReaderTokens, Decimals) {
       {"0x10", true, 0.0, 1},
       {"1.2.3", true, 1.2, 3},
       {"0.1000000000000000055511151231257827", true, 0.1, 36},
+      {"123456789012345678901234567890", true, 123456789012345678901234567890.0, 30},
+      {"1e22", true, 1e22, 4},
+      {"1e23", true, 1e23, 4},
+      {"4.9e-324", true, 4.9e-324, 8},
+      {"1e0005", true, 1e5, 6},
       {"1e", false, 0, 0},
       {"1e+", false, 0, 0},
       {"1e400", false, 0, 0},
@@ -83,6 +92,28 @@ TEST(ReaderTokens, Decimals) {
     ASSERT_EQ(readSceneDecimal(c.text, pos, value), c.readable);
     EXPECT_EQ(value, c.readable ? c.value : -99);
     EXPECT_EQ(pos, c.end);
+  }
+}
+
+// Short decimals take a quicker road than long ones; both must give the correctly rounded
+// double, the one that from_chars gives.
+TEST(ReaderTokens, DecimalsRoundAsFromChars) {
+  std::mt19937_64 random(7);
+  const char* formats[] = {"%.6f", "%.3f", "%.17g", "%.15g", "%g", "%.9e", "%.1f"};
+  char buffer[400];
+  for (int i = 0; i < 200000; ++i) {
+    const double magnitude = std::ldexp(static_cast<double>(random() >> 11) / 9007199254740992.0,
+                                        static_cast<int>(random() % 120) - 60);
+    const double source = (random() & 1) ? -magnitude : magnitude;
+    const int length = std::snprintf(buffer, sizeof buffer, formats[i % 7], source);
+    const std::string text(buffer, static_cast<size_t>(length));
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    size_t pos = 0;
+    double value = 0;
+    ASSERT_TRUE(readSceneDecimal(text, pos, value)) << text;
+    ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+    ASSERT_EQ(pos, text.size()) << text;
   }
 }
 
