@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/module_api.h"
+
 namespace host {
 
 struct HostOptions {
@@ -15,7 +17,7 @@ struct HostOptions {
   bool gui = false;
   std::string transcriptPath;             // empty: standard output
   std::vector<std::string> omittedGlobals;
-  std::int32_t interfaceVersion = 1;
+  std::int32_t interfaceVersion = KL_HOST_INTERFACE_VERSION;
   std::vector<std::string> refusals;      // texts after --refuse, each a form the fault plan knows
   bool help = false;
   bool version = false;

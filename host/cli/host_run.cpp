@@ -100,6 +100,13 @@ int runHost(const HostOptions& options, const char* argv0) {
   stopScript();
   module.reset();
   closeTranscript();
+  if (transcriptFailed()) {
+    // The run's record is lost: that must not pass for a successful run.
+    reportHostFailure("cannot write transcript " +
+                      (options.transcriptPath.empty() ? std::string("to standard output")
+                                                      : quoted(options.transcriptPath)));
+    return exit_status::kUsage;
+  }
   return failed ? exit_status::kScriptFailed : exitStatusFor(result);
 }
 

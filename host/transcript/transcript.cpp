@@ -7,11 +7,13 @@ namespace {
 
 std::FILE* transcriptFile = nullptr;  // null: standard output
 std::vector<std::string>* capturedLines = nullptr;
+bool writeFailed = false;
 
 }  // namespace
 
 bool openTranscript(const std::string& path) {
   closeTranscript();
+  writeFailed = false;
   if (path.empty()) return true;
   transcriptFile = std::fopen(path.c_str(), "wb");
   return transcriptFile != nullptr;
@@ -25,15 +27,17 @@ void writeTranscript(std::string_view line) {
     return;
   }
   std::FILE* out = transcriptFile != nullptr ? transcriptFile : stdout;
-  std::fwrite(line.data(), 1, line.size(), out);
-  std::fputc('\n', out);
-  std::fflush(out);
+  const bool written = std::fwrite(line.data(), 1, line.size(), out) == line.size() &&
+                       std::fputc('\n', out) != EOF && std::fflush(out) == 0;
+  if (!written) writeFailed = true;
 }
 
 void closeTranscript() {
-  if (transcriptFile != nullptr) std::fclose(transcriptFile);
+  if (transcriptFile != nullptr && std::fclose(transcriptFile) != 0) writeFailed = true;
   transcriptFile = nullptr;
 }
+
+bool transcriptFailed() { return writeFailed; }
 
 std::string quoted(std::string_view text) {
   std::string out;

@@ -14,6 +14,8 @@ void writeTranscript(std::string_view line);
 // While `lines` is set, lines go there instead (in-process tests); null ends the capture.
 void captureTranscript(std::vector<std::string>* lines);
 void closeTranscript();
+// A line could not be written, or the file not closed, since the last openTranscript.
+bool transcriptFailed();
 
 // A string as scripts and the transcript quote it: in double quotes, with \" and \\ escaped.
 std::string quoted(std::string_view text);
