@@ -13,6 +13,7 @@
 #   TEST_MODULE, TEST_MODULE2, …  NAME: run 1, 2, … loads the test module host_module_NAME.p
 #                         of tests/host_modules (built beside keyloom.p) instead of keyloom.p
 #   EXPECT_STDERR, EXPECT_STDERR2, …  text that the standard error of run 1, 2, … must hold
+#   STDIN, STDIN2, …      file of the case that run 1, 2, … gets as its standard input
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(COPY ${CASE_DIR}/ DESTINATION ${WORK_DIR})
@@ -61,8 +62,13 @@ while(EXISTS ${CASE_DIR}/script${suffix}.ks)
     get_filename_component(module_dir ${MODULE} DIRECTORY)
     list(PREPEND args --plugin ${module_dir}/host_module_${test_module}.p)
   endif()
+  set(stdin_option "")
+  if(NOT "${STDIN${suffix}}" STREQUAL "")
+    set(stdin_option INPUT_FILE ${WORK_DIR}/${STDIN${suffix}})
+  endif()
   execute_process(
     COMMAND ${EMULATOR} ${host} --script script${suffix}.ks --transcript transcript${suffix}.txt ${args}
+    ${stdin_option}
     WORKING_DIRECTORY ${WORK_DIR}
     RESULT_VARIABLE code
     OUTPUT_VARIABLE out ERROR_VARIABLE err)
