@@ -18,18 +18,15 @@ using fake::ControlRecord;
 using fake::PanelHost;
 using fake::PanelRecord;
 
-class MainPanelTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    state = host.makeState();
-    state.panels = &panels.services;
-  }
+// One run of the main panel stage against fresh fakes.
+struct MainPanelRun {
+  MainPanelRun() { state.panels = &panels.services; }
 
   // Opens the main panel over `itemCount` items; `user` acts while it is open.
   int32_t open(int32_t itemCount, std::function<int32_t(PanelRecord&)> user = nullptr) {
     scene.addItems(itemCount);
     scene.attach(state);
-    panels.whileOpen = [&, user](PanelRecord& panel) {
+    panels.whileOpen = [this, user](PanelRecord& panel) {
       opened = &panel;
       return user ? user(panel) : 0;
     };
@@ -39,9 +36,11 @@ class MainPanelTest : public ::testing::Test {
   fake::Host host;
   PanelHost panels;
   paneltest::TestScene scene;
-  EditorState state{};
+  EditorState state = host.makeState();
   PanelRecord* opened = nullptr;
 };
+
+class MainPanelTest : public ::testing::Test, protected MainPanelRun {};
 
 // The stand-in host's `controls` listing, without the value and ghost columns.
 std::vector<std::string> placement(const PanelRecord& panel) {
@@ -109,27 +108,21 @@ struct SliderRangeCase {
   int32_t frameMaximum;
 };
 
-TEST_F(MainPanelTest, SliderMaximaFollowItemsAndSceneLength) {
+TEST(MainPanel, SliderMaximaFollowItemsAndSceneLength) {
   const SliderRangeCase cases[] = {
       {35, 125, 0, 70}, {36, 60, 1, 10}, {100, 59, 65, 0}, {1, 0, 0, 0}, {2, 61, 0, 10},
       {2, 70, 0, 20},
   };
   for (const SliderRangeCase& c : cases) {
-    fake::Host caseHost;
-    PanelHost casePanels;
-    paneltest::TestScene caseScene;
-    EditorState caseState = caseHost.makeState();
-    caseState.panels = &casePanels.services;
-    caseState.lastFrame = c.lastFrame;
-    caseState.viewStart = 40;  // every opening starts the view at frame 0
-    caseScene.addItems(c.itemCount);
-    caseScene.attach(caseState);
-    openMainPanel(caseState);
-    const PanelRecord& panel = *casePanels.panels.at(0);
+    MainPanelRun run;
+    run.state.lastFrame = c.lastFrame;
+    run.state.viewStart = 40;  // every opening starts the view at frame 0
+    run.open(c.itemCount);
+    const PanelRecord& panel = *run.opened;
     EXPECT_EQ(panel.controls.at(1)->rangeMax, c.rowMaximum) << c.itemCount << " items";
     EXPECT_EQ(panel.controls.at(2)->rangeMax, c.frameMaximum) << "last frame " << c.lastFrame;
     EXPECT_EQ(panel.controls.at(2)->descriptor.values[1], 0);
-    EXPECT_EQ(caseState.viewStart, 0);
+    EXPECT_EQ(run.state.viewStart, 0);
   }
 }
 
@@ -165,19 +158,13 @@ TEST_F(MainPanelTest, WiresTheStateToEveryControlAndThePanel) {
   EXPECT_EQ(state.mainPanel, nullptr);  // the panel is gone once the stage returns
 }
 
-TEST_F(MainPanelTest, ModeButtonsShowTheSelectionMode) {
+TEST(MainPanel, ModeButtonsShowTheSelectionMode) {
   for (int32_t mode : {SelectionOne, SelectionMulti}) {
-    state.selectionMode = mode;
-    int32_t one = -1;
-    int32_t multi = -1;
-    scene = paneltest::TestScene{};
-    open(1, [&](PanelRecord& panel) {
-      one = static_cast<int32_t>(panel.labelled("One").value);
-      multi = static_cast<int32_t>(panel.labelled("Multi").value);
-      return 0;
-    });
-    EXPECT_EQ(one, mode == SelectionOne ? 1 : 0);
-    EXPECT_EQ(multi, mode == SelectionMulti ? 1 : 0);
+    MainPanelRun run;
+    run.state.selectionMode = mode;
+    run.open(1);
+    EXPECT_EQ(run.opened->labelled("One").value, mode == SelectionOne ? 1 : 0);
+    EXPECT_EQ(run.opened->labelled("Multi").value, mode == SelectionMulti ? 1 : 0);
   }
 }
 
@@ -188,7 +175,7 @@ struct CloseCase {
   const char* savePath;
 };
 
-TEST_F(MainPanelTest, OkTakesTheSavePathBackAndCancelKeepsIt) {
+TEST(MainPanel, OkTakesTheSavePathBackAndCancelKeepsIt) {
   const CloseCase cases[] = {
       {"out/new.lws", 1, 1, "out/new.lws"},
       {nullptr, 1, 1, "before.lws"},
@@ -197,10 +184,10 @@ TEST_F(MainPanelTest, OkTakesTheSavePathBackAndCancelKeepsIt) {
       {"out/new.lws", 7, 1, "out/new.lws"},
   };
   for (const CloseCase& c : cases) {
-    std::strcpy(state.savePath, "before.lws");
+    MainPanelRun run;
+    std::strcpy(run.state.savePath, "before.lws");
     std::string shown;
-    scene = paneltest::TestScene{};
-    const int32_t stage = open(1, [&](PanelRecord& panel) {
+    const int32_t stage = run.open(1, [&](PanelRecord& panel) {
       ControlRecord& field = panel.labelled("Save Scene File");
       shown = field.text;
       if (c.typed) PanelHost::setText(field, c.typed);
@@ -208,7 +195,7 @@ TEST_F(MainPanelTest, OkTakesTheSavePathBackAndCancelKeepsIt) {
     });
     EXPECT_EQ(shown, "before.lws");
     EXPECT_EQ(stage, c.stage);
-    EXPECT_STREQ(state.savePath, c.savePath);
+    EXPECT_STREQ(run.state.savePath, c.savePath);
   }
 }
 
@@ -221,29 +208,20 @@ TEST_F(MainPanelTest, ALongSavePathIsCutToTheField) {
   EXPECT_EQ(std::string(state.savePath), std::string(kPathSize - 1, 'a'));
 }
 
-TEST_F(MainPanelTest, APanelOrControlRefusedByTheHostEndsTheStage) {
-  for (const char* refused : {"panel", "Canvas", "Reduction", "Save Scene File"}) {
-    fake::Host caseHost;
-    PanelHost casePanels;
-    paneltest::TestScene caseScene;
-    EditorState caseState = caseHost.makeState();
-    caseState.panels = &casePanels.services;
-    caseScene.addItems(2);
-    caseScene.attach(caseState);
-    const std::string which = refused;
-    if (which == "panel") {
-      casePanels.refusePanels.push_back("Keyloom version 1.3");
+TEST(MainPanel, APanelOrControlRefusedByTheHostEndsTheStage) {
+  for (const std::string refused : {"panel", "Canvas", "Reduction", "Save Scene File"}) {
+    MainPanelRun run;
+    if (refused == "panel") {
+      run.panels.refusePanels.push_back("Keyloom version 1.3");
     } else {
-      casePanels.refuseControls.push_back(which == "Canvas" ? "" : which);
+      run.panels.refuseControls.push_back(refused == "Canvas" ? "" : refused);
     }
-    bool wasOpened = false;
-    casePanels.whileOpen = [&](PanelRecord&) { return wasOpened = true; };
-    EXPECT_EQ(openMainPanel(caseState), 0) << refused;
-    EXPECT_FALSE(wasOpened);
-    ASSERT_EQ(caseHost.shown.size(), 1u) << refused;
-    EXPECT_EQ(caseHost.shown[0].first, "Couldn't open the panel !!");
-    EXPECT_FALSE(caseHost.shown[0].hasSecond);
-    for (const auto& panel : casePanels.panels) EXPECT_TRUE(panel->destroyed) << refused;
+    EXPECT_EQ(run.open(2), 0) << refused;
+    EXPECT_EQ(run.opened, nullptr) << refused;
+    ASSERT_EQ(run.host.shown.size(), 1u) << refused;
+    EXPECT_EQ(run.host.shown[0].first, "Couldn't open the panel !!");
+    EXPECT_FALSE(run.host.shown[0].hasSecond);
+    for (const auto& panel : run.panels.panels) EXPECT_TRUE(panel->destroyed) << refused;
   }
 }
 
