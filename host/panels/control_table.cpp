@@ -58,6 +58,24 @@ int32_t putFloat(ValueCell& cell, double value) {
   return kRefused;
 }
 
+// Hands `visit` the control's slot for a callback or user-data tag; false for any other tag.
+template <typename Visit>
+bool visitPointerSlot(ControlRecord& control, int32_t tag, Visit&& visit) {
+  switch (tag) {
+    case ControlDrawCallback:
+      visit(control.drawCallback);
+      return true;
+    case ControlEventCallback:
+      visit(control.eventCallback);
+      return true;
+    case ControlUserData:
+      visit(control.userData);
+      return true;
+    default:
+      return false;
+  }
+}
+
 template <typename Pointer>
 int32_t putPointer(ValueCell& cell, Pointer pointer) {
   if (cell.kind != ValueKindInteger) return kRefused;
@@ -150,7 +168,11 @@ void drawControl(HostControl* handle, int32_t mode) {
 
 int32_t getControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
   if (handle == nullptr || cell == nullptr) return kRefused;
-  const ControlRecord& control = recordOf(handle);
+  ControlRecord& control = recordOf(handle);
+  int32_t result = kRefused;
+  if (visitPointerSlot(control, tag, [&](auto slot) { result = putPointer(*cell, slot); })) {
+    return result;
+  }
   switch (tag) {
     case ControlX:
       return putInteger(*cell, control.x);
@@ -169,12 +191,6 @@ int32_t getControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
       return putInteger(*cell, control.hotHeight);
     case ControlLabelWidth:
       return putInteger(*cell, labelWidthOf(control.label));
-    case ControlDrawCallback:
-      return putPointer(*cell, control.drawCallback);
-    case ControlEventCallback:
-      return putPointer(*cell, control.eventCallback);
-    case ControlUserData:
-      return putPointer(*cell, control.userData);
     case ControlPanel:
       return putPointer(*cell, control.panel);
     case ControlRangeMax:
@@ -190,6 +206,10 @@ int32_t getControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
 int32_t setControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
   if (handle == nullptr || cell == nullptr) return kRefused;
   ControlRecord& control = recordOf(handle);
+  int32_t result = kRefused;
+  if (visitPointerSlot(control, tag, [&](auto& slot) { result = takePointer(*cell, slot); })) {
+    return result;
+  }
   switch (tag) {
     case ControlX:
     case ControlY: {
@@ -200,12 +220,6 @@ int32_t setControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
     }
     case ControlValue:
       return setValue(control, *cell);
-    case ControlDrawCallback:
-      return takePointer(*cell, control.drawCallback);
-    case ControlEventCallback:
-      return takePointer(*cell, control.eventCallback);
-    case ControlUserData:
-      return takePointer(*cell, control.userData);
     case ControlRangeMax: {
       const auto value = integerIn(*cell);
       if (!value || !isSlider(control)) return kRefused;

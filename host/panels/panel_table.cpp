@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <string>
 
 #include "faults/fault_plan.h"
@@ -44,75 +46,62 @@ int32_t openPanel(HostPanel* panel, int32_t /*flags*/) {
   return ok ? 1 : 0;
 }
 
-template <typename Pointer>
-void putPointer(void* value, Pointer pointer) {
-  *static_cast<void**>(value) = reinterpret_cast<void*>(pointer);
+// Hands `visit` the panel's slot for a callback or user-data tag; false for any other tag.
+template <typename Visit>
+bool visitPointerSlot(HostPanel& panel, int32_t tag, Visit&& visit) {
+  switch (tag) {
+    case PanelDrawCallback:
+      visit(panel.drawCallback);
+      return true;
+    case PanelUserData:
+      visit(panel.userData);
+      return true;
+    case PanelKeyCallback:
+      visit(panel.keyCallback);
+      return true;
+    case PanelMouseButtonCallback:
+      visit(panel.mouseButtonCallback);
+      return true;
+    case PanelMouseMoveCallback:
+      visit(panel.mouseMoveCallback);
+      return true;
+    default:
+      return false;
+  }
 }
 
-template <typename Pointer>
-void takePointer(void* value, Pointer& pointer) {
-  pointer = reinterpret_cast<Pointer>(value);
+std::optional<int32_t>* sizeSlot(HostPanel& panel, int32_t tag) {
+  if (tag == PanelWidth) return &panel.width;
+  if (tag == PanelHeight) return &panel.height;
+  return nullptr;
 }
 
 // Sizes pass an integer's address; the other tags receive the value into a pointer-sized slot.
 int32_t getPanelTag(HostPanel* panel, int32_t tag, void* value) {
   if (!isLivePanel(panel) || value == nullptr) return kRefused;
-  switch (tag) {
-    case PanelWidth:
-      *static_cast<int32_t*>(value) = panelWidthOf(*panel);
-      return kDone;
-    case PanelHeight:
-      *static_cast<int32_t*>(value) = panelHeightOf(*panel);
-      return kDone;
-    case PanelDrawCallback:
-      putPointer(value, panel->drawCallback);
-      return kDone;
-    case PanelUserData:
-      putPointer(value, panel->userData);
-      return kDone;
-    case PanelKeyCallback:
-      putPointer(value, panel->keyCallback);
-      return kDone;
-    case PanelMouseButtonCallback:
-      putPointer(value, panel->mouseButtonCallback);
-      return kDone;
-    case PanelMouseMoveCallback:
-      putPointer(value, panel->mouseMoveCallback);
-      return kDone;
-    default:
-      return kRefused;
+  if (sizeSlot(*panel, tag) != nullptr) {
+    *static_cast<int32_t*>(value) = tag == PanelWidth ? panelWidthOf(*panel) : panelHeightOf(*panel);
+    return kDone;
   }
+  const bool known = visitPointerSlot(*panel, tag, [value](auto slot) {
+    *static_cast<void**>(value) = reinterpret_cast<void*>(slot);
+  });
+  return known ? kDone : kRefused;
 }
 
 // Sizes pass an integer's address; the other tags pass the value itself.
 int32_t setPanelTag(HostPanel* panel, int32_t tag, void* value) {
   if (!isLivePanel(panel)) return kRefused;
-  switch (tag) {
-    case PanelWidth:
-    case PanelHeight:
-      if (value == nullptr) return kRefused;
-      (tag == PanelWidth ? panel->width : panel->height) = *static_cast<const int32_t*>(value);
-      return kDone;
-    case PanelDrawCallback:
-      takePointer(value, panel->drawCallback);
-      return kDone;
-    case PanelUserData:
-      panel->userData = value;
-      return kDone;
-    case PanelKeyCallback:
-      takePointer(value, panel->keyCallback);
-      return kDone;
-    case PanelMouseButtonCallback:
-      takePointer(value, panel->mouseButtonCallback);
-      return kDone;
-    case PanelMouseMoveCallback:
-      takePointer(value, panel->mouseMoveCallback);
-      return kDone;
-    case PanelRaise:  // one window at a time here: nothing to bring forward
-      return kDone;
-    default:
-      return kRefused;
+  if (std::optional<int32_t>* size = sizeSlot(*panel, tag)) {
+    if (value == nullptr) return kRefused;
+    *size = *static_cast<const int32_t*>(value);
+    return kDone;
   }
+  if (tag == PanelRaise) return kDone;  // one window at a time here: nothing to bring forward
+  const bool known = visitPointerSlot(*panel, tag, [value](auto& slot) {
+    slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(value);
+  });
+  return known ? kDone : kRefused;
 }
 
 // A new control stands at x 10, under the one made before it.
