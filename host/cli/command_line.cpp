@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 
 #include <charconv>
-#include <functional>
 #include <string_view>
 
 #include "faults/fault_plan.h"
@@ -10,7 +9,8 @@ namespace host {
 namespace {
 
 std::optional<std::int32_t> parseInt32(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // from_chars takes no plus sign; a second sign after it stays an error.
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
   std::int32_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -18,43 +18,42 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
   return value;
 }
 
-using ValueOption = std::function<std::string(HostOptions&, const std::string&)>;
+constexpr std::string_view kValueOptions[] = {"--plugin",     "--server", "--script",
+                                              "--transcript", "--omit",   "--interface-version",
+                                              "--refuse"};
 
-// Each option that takes a value stores it, or says what is wrong with it.
-const std::vector<std::pair<std::string_view, ValueOption>>& valueOptions() {
-  static const std::vector<std::pair<std::string_view, ValueOption>> options = {
-      {"--plugin", [](HostOptions& o, const std::string& v) { o.pluginPath = v; return std::string(); }},
-      {"--server", [](HostOptions& o, const std::string& v) { o.serverName = v; return std::string(); }},
-      {"--script", [](HostOptions& o, const std::string& v) { o.scriptPath = v; return std::string(); }},
-      {"--transcript",
-       [](HostOptions& o, const std::string& v) { o.transcriptPath = v; return std::string(); }},
-      {"--omit",
-       [](HostOptions& o, const std::string& v) { o.omittedGlobals.push_back(v); return std::string(); }},
-      {"--interface-version",
-       [](HostOptions& o, const std::string& v) {
-         const std::optional<std::int32_t> version = parseInt32(v);
-         if (!version) return "--interface-version needs a 32-bit integer, not \"" + v + "\"";
-         o.interfaceVersion = *version;
-         return std::string();
-       }},
-      {"--refuse",
-       [](HostOptions& o, const std::string& v) {
-         FaultPlan check;
-         if (!addFault(check, v)) {
-           return "--refuse takes panel:TITLE, control:LABEL, motion:N or load:PATH, not \"" + v + "\"";
-         }
-         o.refusals.push_back(v);
-         return std::string();
-       }},
-  };
-  return options;
+bool takesValue(std::string_view name) {
+  for (const std::string_view option : kValueOptions) {
+    if (option == name) return true;
+  }
+  return false;
 }
 
-const ValueOption* findValueOption(std::string_view name) {
-  for (const auto& [optionName, store] : valueOptions()) {
-    if (optionName == name) return &store;
+// Stores the value of the option `name` (one of kValueOptions), or says what is wrong with it.
+std::string storeValue(HostOptions& options, std::string_view name, const std::string& value) {
+  if (name == "--plugin") {
+    options.pluginPath = value;
+  } else if (name == "--server") {
+    options.serverName = value;
+  } else if (name == "--script") {
+    options.scriptPath = value;
+  } else if (name == "--transcript") {
+    options.transcriptPath = value;
+  } else if (name == "--omit") {
+    options.omittedGlobals.push_back(value);
+  } else if (name == "--interface-version") {
+    const std::optional<std::int32_t> version = parseInt32(value);
+    if (!version) return "--interface-version needs a 32-bit integer, not \"" + value + "\"";
+    options.interfaceVersion = *version;
+  } else if (name == "--refuse") {
+    FaultPlan check;
+    if (!addFault(check, value)) {
+      return "--refuse takes panel:TITLE, control:LABEL, motion:N or load:PATH, not \"" + value +
+             "\"";
+    }
+    options.refusals.push_back(value);
   }
-  return nullptr;
+  return "";
 }
 
 }  // namespace
@@ -78,8 +77,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    const ValueOption* store = argument.starts_with("--") ? findValueOption(name) : nullptr;
-    if (store == nullptr) {
+    if (!argument.starts_with("--") || !takesValue(name)) {
       parsed.error = argument.starts_with("-") && argument != "-"
                          ? "unknown option \"" + argument + "\" (see --help)"
                          : "unexpected argument \"" + argument + "\" (see --help)";
@@ -94,7 +92,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       parsed.error = name + " needs a value (see --help)";
       return parsed;
     }
-    parsed.error = (*store)(options, value);
+    parsed.error = storeValue(options, name, value);
     if (!parsed.error.empty()) return parsed;
   }
   return parsed;

@@ -15,10 +15,10 @@ struct HostOptions {
   std::string serverName;                 // empty: the module's first LayoutGeneric server
   std::optional<std::string> scriptPath;  // "-" is standard input
   bool gui = false;
-  std::string transcriptPath;             // empty: standard output
+  std::string transcriptPath;  // empty: standard output
   std::vector<std::string> omittedGlobals;
   std::int32_t interfaceVersion = KL_HOST_INTERFACE_VERSION;
-  std::vector<std::string> refusals;      // texts after --refuse, each a form the fault plan knows
+  std::vector<std::string> refusals;  // texts after --refuse, each a form the fault plan knows
   bool help = false;
   bool version = false;
 };

@@ -14,7 +14,8 @@ namespace {
 std::string executablePath(const char* argv0) {
   std::vector<char> buffer(4096);
 #ifdef _WIN32
-  const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+  const DWORD length =
+      GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
   if (length > 0 && length < buffer.size()) return std::string(buffer.data(), length);
 #else
   const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());

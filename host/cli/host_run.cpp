@@ -83,7 +83,8 @@ int runHost(const HostOptions& options, const char* argv0) {
       options.pluginPath.empty() ? besideExecutable("keyloom.p", argv0) : options.pluginPath;
   std::string error;
   std::unique_ptr<LoadedModule> module = LoadedModule::load(pluginPath, error);
-  const ServerRecord* server = module ? module->findGenericServer(options.serverName, error) : nullptr;
+  const ServerRecord* server =
+      module ? module->findGenericServer(options.serverName, error) : nullptr;
   if (server == nullptr) {
     reportHostFailure(error);
     module.reset();
@@ -102,9 +103,9 @@ int runHost(const HostOptions& options, const char* argv0) {
   closeTranscript();
   if (transcriptFailed()) {
     // The run's record is lost: that must not pass for a successful run.
-    reportHostFailure("cannot write transcript " +
-                      (options.transcriptPath.empty() ? std::string("to standard output")
-                                                      : quoted(options.transcriptPath)));
+    reportHostFailure("cannot write transcript " + (options.transcriptPath.empty()
+                                                        ? std::string("to standard output")
+                                                        : quoted(options.transcriptPath)));
     return exit_status::kUsage;
   }
   return failed ? exit_status::kScriptFailed : exitStatusFor(result);

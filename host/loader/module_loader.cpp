@@ -23,8 +23,8 @@ std::string descriptorProblem(const ModuleDescriptor& descriptor) {
            hex(KL_MODULE_SYNC_WORD);
   }
   if (descriptor.descriptorVersion != KL_MODULE_DESCRIPTOR_VERSION) {
-    return "its descriptor version is " + std::to_string(descriptor.descriptorVersion) +
-           ", not " + std::to_string(KL_MODULE_DESCRIPTOR_VERSION);
+    return "its descriptor version is " + std::to_string(descriptor.descriptorVersion) + ", not " +
+           std::to_string(KL_MODULE_DESCRIPTOR_VERSION);
   }
   if (descriptor.startup == nullptr) return "its descriptor has no startup function";
   return "";

@@ -53,7 +53,8 @@ std::optional<NumberedLine> nextCommandLine() {
     ++state.linesRead;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     LexedLine lexed = lexScriptLine(line);
-    if (!lexed.words.empty() || !lexed.error.empty()) return NumberedLine{state.linesRead, std::move(lexed)};
+    if (!lexed.words.empty() || !lexed.error.empty())
+      return NumberedLine{state.linesRead, std::move(lexed)};
   }
   return std::nullopt;
 }
@@ -100,7 +101,8 @@ bool scriptFailed() { return run().failed; }
 
 void reportCommandsLeft() {
   if (!run().active || run().failed) return;
-  if (const std::optional<NumberedLine> left = nextCommandLine()) fail(left->number, "no panel is open");
+  if (const std::optional<NumberedLine> left = nextCommandLine())
+    fail(left->number, "no panel is open");
 }
 
 bool runPanelScript(HostPanel* panel) {

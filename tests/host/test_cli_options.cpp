@@ -19,8 +19,8 @@ TEST(CommandLine, DefaultsWhenNothingIsGiven) {
 TEST(CommandLine, TakesEveryOptionInBothForms) {
   const ParsedCommandLine parsed = parseCommandLine(
       {"--plugin", "mods/k.p", "--server=<Keyloom>", "--script", "-", "--transcript", "t.txt",
-       "--omit", "Info Messages", "--omit=EnvelopeHandler", "--interface-version", "-2",
-       "--refuse", "panel:Shift Keys", "--refuse=motion:3", "--gui", "--help", "--version"});
+       "--omit", "Info Messages", "--omit=EnvelopeHandler", "--interface-version=+2", "--refuse",
+       "panel:Shift Keys", "--refuse=motion:3", "--gui", "--help", "--version"});
   ASSERT_EQ(parsed.error, "");
   const HostOptions& options = parsed.options;
   EXPECT_EQ(options.pluginPath, "mods/k.p");
@@ -28,7 +28,7 @@ TEST(CommandLine, TakesEveryOptionInBothForms) {
   EXPECT_EQ(options.scriptPath, "-");
   EXPECT_EQ(options.transcriptPath, "t.txt");
   EXPECT_EQ(options.omittedGlobals, (std::vector<std::string>{"Info Messages", "EnvelopeHandler"}));
-  EXPECT_EQ(options.interfaceVersion, -2);
+  EXPECT_EQ(options.interfaceVersion, 2);
   EXPECT_EQ(options.refusals, (std::vector<std::string>{"panel:Shift Keys", "motion:3"}));
   EXPECT_TRUE(options.gui);
   EXPECT_TRUE(options.help);
@@ -40,7 +40,8 @@ TEST(CommandLine, ALaterValueReplacesAnEarlierOne) {
   EXPECT_EQ(parsed.options.pluginPath, "b.p");
 }
 
-class UsageError : public testing::TestWithParam<std::pair<std::vector<std::string>, const char*>> {};
+class UsageError : public testing::TestWithParam<std::pair<std::vector<std::string>, const char*>> {
+};
 
 TEST_P(UsageError, IsReportedAsOneLine) {
   EXPECT_EQ(parseCommandLine(GetParam().first).error, GetParam().second);
@@ -49,19 +50,25 @@ TEST_P(UsageError, IsReportedAsOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, UsageError,
     testing::Values(
-        std::pair{std::vector<std::string>{"--frobnicate"}, "unknown option \"--frobnicate\" (see --help)"},
+        std::pair{std::vector<std::string>{"--frobnicate"},
+                  "unknown option \"--frobnicate\" (see --help)"},
         std::pair{std::vector<std::string>{"-s", "x"}, "unknown option \"-s\" (see --help)"},
-        std::pair{std::vector<std::string>{"scene.ks"}, "unexpected argument \"scene.ks\" (see --help)"},
+        std::pair{std::vector<std::string>{"scene.ks"},
+                  "unexpected argument \"scene.ks\" (see --help)"},
         std::pair{std::vector<std::string>{"--script"}, "--script needs a value (see --help)"},
-        std::pair{std::vector<std::string>{"--help=yes"}, "unknown option \"--help=yes\" (see --help)"},
+        std::pair{std::vector<std::string>{"--help=yes"},
+                  "unknown option \"--help=yes\" (see --help)"},
         std::pair{std::vector<std::string>{"--interface-version", "1x"},
                   "--interface-version needs a 32-bit integer, not \"1x\""},
         std::pair{std::vector<std::string>{"--interface-version", "2147483648"},
                   "--interface-version needs a 32-bit integer, not \"2147483648\""},
+        std::pair{std::vector<std::string>{"--interface-version", "+-3"},
+                  "--interface-version needs a 32-bit integer, not \"+-3\""},
         std::pair{std::vector<std::string>{"--interface-version="},
                   "--interface-version needs a 32-bit integer, not \"\""},
         std::pair{std::vector<std::string>{"--refuse", "window:Main"},
-                  "--refuse takes panel:TITLE, control:LABEL, motion:N or load:PATH, not \"window:Main\""}));
+                  "--refuse takes panel:TITLE, control:LABEL, motion:N or load:PATH, not "
+                  "\"window:Main\""}));
 
 }  // namespace
 }  // namespace host

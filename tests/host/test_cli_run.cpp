@@ -44,20 +44,32 @@ TEST_P(HostRunStopsEarly, WithTheStatusForWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, HostRunStopsEarly,
-    testing::Values(
-        EarlyExit{"no script: the windowed front end", [](HostOptions& o, const std::string&) { o.scriptPath.reset(); }, 64},
-        EarlyExit{"--gui", [](HostOptions& o, const std::string&) { o.scriptPath.reset(); o.gui = true; }, 64},
-        EarlyExit{"--gui with --script", [](HostOptions& o, const std::string&) { o.gui = true; }, 64},
-        EarlyExit{"a script that cannot be read",
-                  [](HostOptions& o, const std::string& path) { o.scriptPath = path + ".missing"; }, 64},
-        EarlyExit{"a transcript that cannot be written",
-                  [](HostOptions& o, const std::string& path) { o.transcriptPath = path + ".d/none/t.txt"; }, 64},
-        EarlyExit{"a module that is not there",
-                  [](HostOptions& o, const std::string& path) {
-                    o.pluginPath = path + ".p";
-                    o.transcriptPath = path + ".transcript";
-                  },
-                  4}));
+    testing::Values(EarlyExit{"no script: the windowed front end",
+                              [](HostOptions& o, const std::string&) { o.scriptPath.reset(); }, 64},
+                    EarlyExit{"--gui",
+                              [](HostOptions& o, const std::string&) {
+                                o.scriptPath.reset();
+                                o.gui = true;
+                              },
+                              64},
+                    EarlyExit{"--gui with --script",
+                              [](HostOptions& o, const std::string&) { o.gui = true; }, 64},
+                    EarlyExit{"a script that cannot be read",
+                              [](HostOptions& o, const std::string& path) {
+                                o.scriptPath = path + ".missing";
+                              },
+                              64},
+                    EarlyExit{"a transcript that cannot be written",
+                              [](HostOptions& o, const std::string& path) {
+                                o.transcriptPath = path + ".d/none/t.txt";
+                              },
+                              64},
+                    EarlyExit{"a module that is not there",
+                              [](HostOptions& o, const std::string& path) {
+                                o.pluginPath = path + ".p";
+                                o.transcriptPath = path + ".transcript";
+                              },
+                              4}));
 
 }  // namespace
 }  // namespace host

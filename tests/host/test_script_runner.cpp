@@ -44,8 +44,9 @@ TEST(ScriptRunner, OkAndCancelCloseThePanelInTurn) {
   EXPECT_EQ(openDialog("First"), 1);
   EXPECT_EQ(openDialog("Second"), 0);
   EXPECT_FALSE(session.failed());
-  EXPECT_EQ(session.transcript(), (Lines{"panel open \"First\"", "panel close \"First\" ok",
-                                         "panel open \"Second\"", "panel close \"Second\" cancel"}));
+  EXPECT_EQ(session.transcript(),
+            (Lines{"panel open \"First\"", "panel close \"First\" ok", "panel open \"Second\"",
+                   "panel close \"Second\" cancel"}));
 }
 
 struct EndedCase {
@@ -59,17 +60,17 @@ TEST_P(ScriptEndsInPanel, NamesTheLastLineAndThePanel) {
   ScriptSession session(GetParam().script);
   EXPECT_EQ(openDialog("Shift \"Keys\""), 0);
   EXPECT_TRUE(session.failed());
-  EXPECT_EQ(session.transcript(),
-            (Lines{"panel open \"Shift \\\"Keys\\\"\"", GetParam().failure,
-                   "panel close \"Shift \\\"Keys\\\"\" cancel"}));
+  EXPECT_EQ(session.transcript(), (Lines{"panel open \"Shift \\\"Keys\\\"\"", GetParam().failure,
+                                         "panel close \"Shift \\\"Keys\\\"\" cancel"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ScriptRunner, ScriptEndsInPanel,
-    testing::Values(EndedCase{"", "script line 0: script ended in panel \"Shift \\\"Keys\\\"\""},
-                    EndedCase{"# a\n", "script line 1: script ended in panel \"Shift \\\"Keys\\\"\""},
-                    EndedCase{"# a\n\n# b", "script line 3: script ended in panel \"Shift \\\"Keys\\\"\""},
-                    EndedCase{"# a\r\n\r\n", "script line 2: script ended in panel \"Shift \\\"Keys\\\"\""}));
+    testing::Values(
+        EndedCase{"", "script line 0: script ended in panel \"Shift \\\"Keys\\\"\""},
+        EndedCase{"# a\n", "script line 1: script ended in panel \"Shift \\\"Keys\\\"\""},
+        EndedCase{"# a\n\n# b", "script line 3: script ended in panel \"Shift \\\"Keys\\\"\""},
+        EndedCase{"# a\r\n\r\n", "script line 2: script ended in panel \"Shift \\\"Keys\\\"\""}));
 
 TEST(ScriptRunner, AFailureCancelsEveryOpenPanelInnermostFirstAndReadsNoFurther) {
   ScriptSession session("\n\"unclosed\nok\nok\n");
@@ -96,8 +97,8 @@ TEST(ScriptRunner, CommandsLeftAfterTheServerAreReportedOnce) {
   EXPECT_EQ(openDialog("A"), 1);
   reportCommandsLeft();
   EXPECT_TRUE(session.failed());
-  EXPECT_EQ(session.transcript(), (Lines{"panel open \"A\"", "panel close \"A\" ok",
-                                         "script line 3: no panel is open"}));
+  EXPECT_EQ(session.transcript(),
+            (Lines{"panel open \"A\"", "panel close \"A\" ok", "script line 3: no panel is open"}));
 }
 
 TEST(ScriptRunner, NothingLeftAfterTheServerIsNoFailure) {
@@ -108,7 +109,7 @@ TEST(ScriptRunner, NothingLeftAfterTheServerIsNoFailure) {
 }
 
 struct MessageCase {
-  const char* first;   // the message shown before the panel opens; null: none
+  const char* first;  // the message shown before the panel opens; null: none
   const char* second;
   const char* expectLine;
   const char* failure;  // "" when the expectation holds
