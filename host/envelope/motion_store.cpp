@@ -21,34 +21,46 @@ HandlerMotion& handlerMotion(Motion* motion) { return *reinterpret_cast<HandlerM
 
 // removeKey is given only the key. A key inside a list is unlinked by its neighbours alone;
 // for a first or last key these maps name its motion, so no list is ever searched.
-std::unordered_map<const MotionKey*, HandlerMotion*>& motionsByFirstKey() {
-  static std::unordered_map<const MotionKey*, HandlerMotion*> map;
+using EndMap = std::unordered_map<const MotionKey*, HandlerMotion*>;
+
+EndMap& motionsByFirstKey() {
+  static EndMap map;
   return map;
 }
 
-std::unordered_map<const MotionKey*, HandlerMotion*>& motionsByLastKey() {
-  static std::unordered_map<const MotionKey*, HandlerMotion*> map;
+EndMap& motionsByLastKey() {
+  static EndMap map;
   return map;
 }
 
 long long newMotionCount = 0;
 
+// Moves the motion's entry in `map` from key `from` to key `to` (either may be null). The
+// entry's node is reused, so appending a key allocates nothing here.
+void moveEnd(EndMap& map, HandlerMotion& motion, const MotionKey* from, const MotionKey* to) {
+  if (from == to) return;
+  auto node = from != nullptr ? map.extract(from) : EndMap::node_type{};
+  if (to == nullptr) return;
+  if (node.empty()) {
+    map[to] = &motion;
+  } else {
+    node.key() = to;
+    node.mapped() = &motion;
+    map.insert(std::move(node));
+  }
+}
+
 void setFirst(HandlerMotion& motion, MotionKey* key) {
-  if (motion.motion.firstKey == key) return;
-  if (motion.motion.firstKey != nullptr) motionsByFirstKey().erase(motion.motion.firstKey);
+  moveEnd(motionsByFirstKey(), motion, motion.motion.firstKey, key);
   motion.motion.firstKey = key;
-  if (key != nullptr) motionsByFirstKey()[key] = &motion;
 }
 
 void setLast(HandlerMotion& motion, MotionKey* key) {
-  if (motion.lastKey == key) return;
-  if (motion.lastKey != nullptr) motionsByLastKey().erase(motion.lastKey);
+  moveEnd(motionsByLastKey(), motion, motion.lastKey, key);
   motion.lastKey = key;
-  if (key != nullptr) motionsByLastKey()[key] = &motion;
 }
 
-HandlerMotion* motionEndingAt(const std::unordered_map<const MotionKey*, HandlerMotion*>& map,
-                              const MotionKey* key) {
+HandlerMotion* motionEndingAt(const EndMap& map, const MotionKey* key) {
   const auto found = map.find(key);
   return found != map.end() ? found->second : nullptr;
 }
