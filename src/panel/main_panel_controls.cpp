@@ -4,12 +4,12 @@
 
 namespace {
 
-struct ControlSpec {
+struct ControlEntry {
   const char* typeName;
   const char* label;
 };
 
-constexpr std::array<ControlSpec, MainControlCount> kSpecs{{
+constexpr std::array<ControlEntry, MainControlCount> kControlEntries{{
     {"CanvasControl", ""},
     {"VSlideControl", ""},
     {"HSlideControl", ""},
@@ -70,8 +70,8 @@ bool addMainControls(EditorState& state, HostPanel* panel, MainPanelControls& co
   for (int32_t control = 0; control < MainControlCount; ++control) {
     if (control == FrameSlider) state.viewStart = 0;
     const ControlDescriptor descriptor = describeMainControl(state, control);
-    const ControlSpec& spec = kSpecs[control];
-    controls[control] = state.panels->addControl(panel, spec.typeName, &descriptor, spec.label);
+    const ControlEntry& entry = kControlEntries[control];
+    controls[control] = state.panels->addControl(panel, entry.typeName, &descriptor, entry.label);
     if (!controls[control]) return false;
   }
   return true;
