@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "cli/host_run.h"
@@ -31,6 +32,8 @@ struct EarlyExit {
   void (*adjust)(HostOptions&, const std::string& scriptPath);
   int status;
 };
+
+std::ostream& operator<<(std::ostream& out, const EarlyExit& c) { return out << c.what; }
 
 class HostRunStopsEarly : public testing::TestWithParam<EarlyExit> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "script/script_lexer.h"
 
 namespace host {
@@ -9,6 +11,10 @@ struct LexCase {
   const char* line;
   ScriptCommand words;
 };
+
+std::ostream& operator<<(std::ostream& out, const LexCase& c) {
+  return out << '[' << c.line << ']';
+}
 
 class LexesLine : public testing::TestWithParam<LexCase> {};
 

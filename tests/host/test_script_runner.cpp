@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,8 @@ struct EndedCase {
   const char* script;
   const char* failure;
 };
+
+std::ostream& operator<<(std::ostream& out, const EndedCase& c) { return out << c.failure; }
 
 class ScriptEndsInPanel : public testing::TestWithParam<EndedCase> {};
 
@@ -114,6 +118,8 @@ struct MessageCase {
   const char* expectLine;
   const char* failure;  // "" when the expectation holds
 };
+
+std::ostream& operator<<(std::ostream& out, const MessageCase& c) { return out << c.expectLine; }
 
 class ExpectMessage : public testing::TestWithParam<MessageCase> {};
 
