@@ -11,6 +11,7 @@
 #include "faults/fault_plan.h"
 #include "panels/panel_table.h"
 #include "script/script_session.h"
+#include "test_panel_fixture.h"
 #include "transcript/transcript.h"
 
 namespace {
@@ -48,17 +49,6 @@ const MotionKey* keyAt(const Motion* motion, int place) {
   const MotionKey* key = motion->firstKey;
   while (key != nullptr && --place > 0) key = key->next;
   return key;
-}
-
-std::string readFile(const std::string& path) {
-  std::string text;
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    std::fclose(file);
-  }
-  return text;
 }
 
 class MotionPanelTest : public testing::Test {
@@ -109,7 +99,7 @@ TEST_F(MotionPanelTest, OpensOnTheFirstKeyWithItsControlsInOrder) {
       (std::filesystem::temp_directory_path() / "keyloom_hostscene_motion_controls.txt").string();
   EXPECT_EQ(edit("controls " + host::quoted(listing) + "\ncancel\n"), 0);
   EXPECT_EQ(transcript_, closedWith("cancel", "0"));
-  EXPECT_EQ(readFile(listing),
+  EXPECT_EQ(paneltest::readFile(listing),
             "#1 NumControl \"Key\" x=10 y=10 value=1 max=0 ghosted=0\n"
             "#2 NumControl \"Frame\" x=10 y=34 value=4 max=0 ghosted=0\n"
             "#3 FloatControl \"X Position\" x=10 y=58 value=2 max=0 ghosted=0\n"
