@@ -6,6 +6,7 @@
 #include <random>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,29 @@
 
 namespace {
 
-struct IntegerCase {
+template <typename T>
+struct ReadCase {
   std::string text;
   bool readable;
-  int32_t value;
-  size_t end;
+  T value;     // when readable
+  size_t end;  // where the read leaves the position: unchanged when unreadable
 };
 
+// Runs every case through `read`; an unreadable number leaves the value alone.
+template <typename T, typename Read>
+void checkReads(const std::vector<ReadCase<T>>& cases, Read read) {
+  for (const ReadCase<T>& c : cases) {
+    SCOPED_TRACE("\"" + c.text + "\"");
+    size_t pos = 0;
+    T value = -99;
+    ASSERT_EQ(read(c.text, pos, value), c.readable);
+    EXPECT_EQ(value, c.readable ? c.value : T(-99));
+    EXPECT_EQ(pos, c.end);
+  }
+}
+
 TEST(ReaderTokens, Integers) {
-  const IntegerCase cases[] = {
+  checkReads<int32_t>({
       {"42", true, 42, 2},
       {" \t\r\n 7 8", true, 7, 6},
       {"+15", true, 15, 3},
@@ -39,26 +54,11 @@ TEST(ReaderTokens, Integers) {
       {"+-1", false, 0, 0},
       {"- 1", false, 0, 0},
       {"x1", false, 0, 0},
-  };
-  for (const IntegerCase& c : cases) {
-    SCOPED_TRACE("\"" + c.text + "\"");
-    size_t pos = 0;
-    int32_t value = -99;
-    ASSERT_EQ(readSceneInteger(c.text, pos, value), c.readable);
-    EXPECT_EQ(value, c.readable ? c.value : -99);
-    EXPECT_EQ(pos, c.end);
-  }
+  }, readSceneInteger);
 }
 
-struct DecimalCase {
-  std::string text;
-  bool readable;
-  double value;
-  size_t end;
-};
-
 TEST(ReaderTokens, Decimals) {
-  const DecimalCase cases[] = {
+  checkReads<double>({
       {"1.5", true, 1.5, 3},
       {"\n  -0.25 ", true, -0.25, 8},
       {"+2e3", true, 2000.0, 4},
@@ -84,15 +84,7 @@ TEST(ReaderTokens, Decimals) {
       {"inf", false, 0, 0},
       {"nan", false, 0, 0},
       {"", false, 0, 0},
-  };
-  for (const DecimalCase& c : cases) {
-    SCOPED_TRACE("\"" + c.text + "\"");
-    size_t pos = 0;
-    double value = -99;
-    ASSERT_EQ(readSceneDecimal(c.text, pos, value), c.readable);
-    EXPECT_EQ(value, c.readable ? c.value : -99);
-    EXPECT_EQ(pos, c.end);
-  }
+  }, readSceneDecimal);
 }
 
 // Short decimals take a quicker road than long ones; both must give the correctly rounded
