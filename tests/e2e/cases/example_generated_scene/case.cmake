@@ -1,7 +1,7 @@
 # A scene from keyloom-scene-gen, with bones, parented objects and lights, goes through a whole
 # run. The generator writes the module's own layout, so the saved scene must be the generated
-# one byte for byte (where text mode leaves line breaks alone), and the same seed must give the
-# same file twice.
+# one byte for byte (on Windows, whose text mode writes every line break as CR LF, with those
+# breaks), and the same seed must give the same file twice.
 get_filename_component(bin ${HOST} DIRECTORY)
 set(generator ${bin}/keyloom-scene-gen${CMAKE_EXECUTABLE_SUFFIX})
 if(NOT EXISTS ${generator})
@@ -16,8 +16,13 @@ foreach(copy generated.lws again.lws)
     message(FATAL_ERROR "keyloom-scene-gen failed: ${generated}")
   endif()
 endforeach()
-file(RELATIVE_PATH generated_from_case ${CASE_DIR} ${WORK_DIR}/generated.lws)
-set(EXPECT_FILES again.lws ${generated_from_case})
-if(NOT EMULATOR)
-  list(APPEND EXPECT_FILES saved.lws ${generated_from_case})
+set(expected generated.lws)
+if(EMULATOR)
+  file(READ ${WORK_DIR}/generated.lws text)
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${WORK_DIR}/generated-crlf.lws "${text}")
+  set(expected generated-crlf.lws)
 endif()
+file(RELATIVE_PATH generated_from_case ${CASE_DIR} ${WORK_DIR}/generated.lws)
+file(RELATIVE_PATH expected_from_case ${CASE_DIR} ${WORK_DIR}/${expected})
+set(EXPECT_FILES again.lws ${generated_from_case} saved.lws ${expected_from_case})
