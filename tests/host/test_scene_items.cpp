@@ -18,8 +18,14 @@
 
 namespace {
 
+// A file of the running test's own: ctest runs the tests side by side.
 std::string scenePath(const char* name) {
-  return (std::filesystem::temp_directory_path() / name).string();
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string unique = std::string(test->test_suite_name()) + "." + test->name() + "." + name;
+  for (char& c : unique) {
+    if (c == '/' || c == '\\') c = '_';
+  }
+  return (std::filesystem::temp_directory_path() / unique).string();
 }
 
 void writeFile(const std::string& path, const std::string& text) {
