@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build/bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEYLOOM_BENCH=ON \
   -DKEYLOOM_TESTS=OFF >/dev/null
-cmake --build "$build" --target keyloom-bench keyloom-roundtrip
+cmake --build "$build" --parallel 4 --target keyloom-bench keyloom-roundtrip
 bin="$build/bin"
 
 echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) CPUs," \

@@ -19,7 +19,7 @@ constexpr std::string_view kUsage =
     "  --seed N     seed of the key values; the same seed gives the same file (default 1)\n"
     "  --output F   file to write (default: standard output)\n"
     "Every item, the camera too, gets a motion of --keys keys: (objects x (1 + bones) + lights\n"
-    "+ 1) x keys keys in all, about 120 bytes each.\n";
+    "+ 1) x keys keys in all, about 125 bytes each.\n";
 
 template <typename Number>
 bool parseNumber(std::string_view text, Number& value, Number minimum) {
