@@ -81,7 +81,9 @@ ControlSize controlSizeOf(ControlType type, const ControlDescriptor& descriptor)
   return {};
 }
 
-int32_t textWidthOf(std::string_view text) { return saturated(8LL * static_cast<long long>(text.size())); }
+int32_t textWidthOf(std::string_view text) {
+  return saturated(8LL * static_cast<long long>(text.size()));
+}
 
 int32_t labelWidthOf(std::string_view label) {
   return label.empty() ? 0 : saturated(textWidthOf(label) + 8LL);

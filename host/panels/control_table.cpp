@@ -107,9 +107,9 @@ std::optional<std::string> textIn(const ValueCell& cell) {
   if (cell.kind != ValueKindText || cell.text.length <= 0) return std::nullopt;
   if (cell.text.buffer == nullptr) return std::string();
   const void* end = std::memchr(cell.text.buffer, '\0', static_cast<std::size_t>(cell.text.length));
-  const std::size_t size = end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) -
-                                                                     cell.text.buffer)
-                                          : static_cast<std::size_t>(cell.text.length);
+  const std::size_t size =
+      end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - cell.text.buffer)
+                     : static_cast<std::size_t>(cell.text.length);
   return std::string(cell.text.buffer, size);
 }
 

@@ -20,7 +20,9 @@ using Words = ScriptCommand;
 PanelCommandResult done() { return {}; }
 PanelCommandResult failed(std::string what) { return {PanelCommandOutcome::Stay, std::move(what)}; }
 
-bool isWord(const ScriptWord& word, std::string_view text) { return !word.quoted && word.text == text; }
+bool isWord(const ScriptWord& word, std::string_view text) {
+  return !word.quoted && word.text == text;
+}
 
 // `#N` unquoted names a control by its place; any other word is a label.
 std::optional<long long> placeNamed(const ScriptWord& word) {
@@ -34,7 +36,9 @@ std::optional<long long> placeNamed(const ScriptWord& word) {
 }
 
 // How messages name the control: as the script named it.
-std::string nameOf(const ScriptWord& word) { return placeNamed(word) ? word.text : quoted(word.text); }
+std::string nameOf(const ScriptWord& word) {
+  return placeNamed(word) ? word.text : quoted(word.text);
+}
 
 struct Lookup {
   ControlRecord* control = nullptr;
@@ -84,7 +88,8 @@ std::string enterValue(ControlRecord& control, const ScriptWord& word) {
       if (control.type == ControlType::Bool || control.type == ControlType::BoolButton) {
         stored = stored != 0 ? 1 : 0;
       } else if (isSlider(control)) {
-        stored = std::max<long long>(std::min<long long>(stored, control.rangeMax), control.rangeMin);
+        stored =
+            std::max<long long>(std::min<long long>(stored, control.rangeMax), control.rangeMin);
       }
       control.integer = stored;
       return "";
@@ -94,10 +99,10 @@ std::string enterValue(ControlRecord& control, const ScriptWord& word) {
 }
 
 // Whether the control holds the value that the word gives; "" when it does.
-std::string checkValue(const ControlRecord& control, const ScriptWord& control_name,
+std::string checkValue(const ControlRecord& control, const ScriptWord& controlName,
                        const ScriptWord& word) {
   const std::string mismatch =
-      "control " + nameOf(control_name) + " holds " + listedValue(control) + ", not ";
+      "control " + nameOf(controlName) + " holds " + listedValue(control) + ", not ";
   switch (valueFormOf(control.type)) {
     case ValueForm::Text:
       return control.text == word.text ? "" : mismatch + quoted(word.text);
@@ -164,7 +169,8 @@ PanelCommandResult mouseCommand(HostPanel& panel, const Words& words) {
   const bool down = words.size() >= 2 && isWord(words[1], "down");
   const bool up = words.size() >= 2 && isWord(words[1], "up");
   const char* const usage = "usage: mouse down|up X Y [shift] [ctrl], or mouse move X Y";
-  if (!(move || down || up) || words.size() < 4 || (move && words.size() != 4)) return failed(usage);
+  if (!(move || down || up) || words.size() < 4 || (move && words.size() != 4))
+    return failed(usage);
   const auto x = integerWord(words[2].text);
   if (!x) return failed(notInteger(words[2]));
   const auto y = integerWord(words[3].text);
@@ -187,14 +193,16 @@ PanelCommandResult mouseCommand(HostPanel& panel, const Words& words) {
 PanelCommandResult writeCommand(const Words& words, const char* usage,
                                 const std::function<std::string()>& contents) {
   if (words.size() != 2) return failed(usage);
-  if (!writeHostFile(words[1].text, contents())) return failed("cannot write " + quoted(words[1].text));
+  if (!writeHostFile(words[1].text, contents()))
+    return failed("cannot write " + quoted(words[1].text));
   return done();
 }
 
 PanelCommandResult expectCommand(HostPanel& panel, const Words& words) {
   if (words.size() == 3 && isWord(words[1], "panel")) {
     if (panel.title == words[2].text) return done();
-    return failed("expected panel " + quoted(words[2].text) + ", open panel is " + quoted(panel.title));
+    return failed("expected panel " + quoted(words[2].text) + ", open panel is " +
+                  quoted(panel.title));
   }
   if (words.size() == 4 && isWord(words[1], "value")) {
     return withControl(panel, words[2], [&](ControlRecord& control) {
@@ -232,7 +240,8 @@ PanelCommandResult runPanelCommand(HostPanel* panel, const ScriptCommand& words)
   if (command == "ok") return closeCommand(words, PanelCommandOutcome::CloseOk);
   if (command == "cancel") return closeCommand(words, PanelCommandOutcome::CloseCancel);
   if (command == "expect") return expectCommand(*panel, words);
-  if (command == "dump") return writeCommand(words, "usage: dump FILE", [panel] { return dumpText(*panel); });
+  if (command == "dump")
+    return writeCommand(words, "usage: dump FILE", [panel] { return dumpText(*panel); });
   if (command == "controls") {
     return writeCommand(words, "usage: controls FILE", [panel] { return controlsText(*panel); });
   }

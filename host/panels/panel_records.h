@@ -71,8 +71,8 @@ struct HostPanel {
   PanelMouseFunction mouseMoveCallback = nullptr;
   void* userData = nullptr;
   bool open = false;
-  bool drawing = false;            // its draw callback is running
-  int uses = 0;                    // open or being drawn: see PanelUse
-  bool releaseWhenUnused = false;  // destroyPanel came while it was in use
+  bool drawing = false;                  // its draw callback is running
+  int uses = 0;                          // open or being drawn: see PanelUse
+  bool releaseWhenUnused = false;        // destroyPanel came while it was in use
   std::optional<host::Picture> picture;  // the last complete one of its own draw callback
 };

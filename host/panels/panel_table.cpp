@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 
 #include "faults/fault_plan.h"
 #include "panels/control_metrics.h"
@@ -80,7 +80,8 @@ std::optional<int32_t>* sizeSlot(HostPanel& panel, int32_t tag) {
 int32_t getPanelTag(HostPanel* panel, int32_t tag, void* value) {
   if (!isLivePanel(panel) || value == nullptr) return kRefused;
   if (sizeSlot(*panel, tag) != nullptr) {
-    *static_cast<int32_t*>(value) = tag == PanelWidth ? panelWidthOf(*panel) : panelHeightOf(*panel);
+    *static_cast<int32_t*>(value) =
+        tag == PanelWidth ? panelWidthOf(*panel) : panelHeightOf(*panel);
     return kDone;
   }
   const bool known = visitPointerSlot(*panel, tag, [value](auto slot) {
@@ -143,9 +144,9 @@ void unusedSlot() {}
 }  // namespace
 
 PanelServices* panelServicesTable() {
-  static PanelServices table{createPanel, destroyPanel, openPanel,   unusedSlot, unusedSlot,
-                             unusedSlot,  getPanelTag,  setPanelTag, addControl, unusedSlot,
-                             drawingTable(), nullptr,   nullptr};
+  static PanelServices table{createPanel,    destroyPanel, openPanel,   unusedSlot, unusedSlot,
+                             unusedSlot,     getPanelTag,  setPanelTag, addControl, unusedSlot,
+                             drawingTable(), nullptr,      nullptr};
   return &table;
 }
 

@@ -61,9 +61,7 @@ void drawRGBBox(HostPanel* panel, int32_t r, int32_t g, int32_t b, int32_t x, in
   append(panel, {DrawKind::RGBBox, 0, {r, g, b, x, y, w, h}, {}});
 }
 
-int32_t textWidth(HostPanel*, const char* text) {
-  return text != nullptr ? textWidthOf(text) : 0;
-}
+int32_t textWidth(HostPanel*, const char* text) { return text != nullptr ? textWidthOf(text) : 0; }
 
 void drawText(HostPanel* panel, const char* text, int32_t colour, int32_t x, int32_t y) {
   append(panel, {DrawKind::Text, colour, {x, y}, text != nullptr ? text : ""});
@@ -74,7 +72,7 @@ void unusedSlot() {}
 }  // namespace
 
 DrawFunctions* drawingTable() {
-  static DrawFunctions table{drawPoint, unusedSlot, drawLine,  drawBox,
+  static DrawFunctions table{drawPoint,  unusedSlot, drawLine,  drawBox,
                              drawRGBBox, unusedSlot, textWidth, drawText};
   return &table;
 }
@@ -91,9 +89,8 @@ void drawControlPicture(ControlRecord& control) {
   if (control.drawCallback == nullptr || control.drawing) return;
   const PanelUse use(*control.panel);
   control.drawing = true;
-  control.picture = record(*control.panel, [&control] {
-    control.drawCallback(handleOf(control), control.userData);
-  });
+  control.picture = record(
+      *control.panel, [&control] { control.drawCallback(handleOf(control), control.userData); });
   control.drawing = false;
 }
 

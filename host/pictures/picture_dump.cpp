@@ -15,7 +15,8 @@ std::string numbers(const DrawCall& call, std::size_t first, std::size_t count) 
 
 const Picture* dumpedPicture(const HostPanel& panel) {
   for (const auto& control : panel.controls) {
-    if (control->type == ControlType::Canvas) return control->picture ? &*control->picture : nullptr;
+    if (control->type == ControlType::Canvas)
+      return control->picture ? &*control->picture : nullptr;
   }
   return panel.picture ? &*panel.picture : nullptr;
 }

@@ -116,9 +116,8 @@ class SvgWriter {
            std::max(y1, y2) - std::min(y1, y2) + 1, colour);
       return;
     }
-    out_ += "<line x1=\"" + half(x1) + "\" y1=\"" + half(y1) + "\" x2=\"" + half(x2) +
-            "\" y2=\"" + half(y2) + "\" stroke=\"" + std::string(colour) +
-            "\" stroke-linecap=\"square\"/>\n";
+    out_ += "<line x1=\"" + half(x1) + "\" y1=\"" + half(y1) + "\" x2=\"" + half(x2) + "\" y2=\"" +
+            half(y2) + "\" stroke=\"" + std::string(colour) + "\" stroke-linecap=\"square\"/>\n";
   }
 
   void text(long long x, long long y, std::string_view text, std::string_view fill,
@@ -187,7 +186,8 @@ void drawFace(SvgWriter& svg, const ControlRecord& control) {
   const long long y = control.y;
   const long long w = control.hotWidth;
   const long long h = control.hotHeight;
-  const bool button = control.type == ControlType::Button || control.type == ControlType::BoolButton;
+  const bool button =
+      control.type == ControlType::Button || control.type == ControlType::BoolButton;
   if (!button) svg.text(control.x, y + 4, control.label, kInk);
   switch (control.type) {
     case ControlType::Canvas:

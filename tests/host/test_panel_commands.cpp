@@ -28,7 +28,9 @@ void onEvent(HostControl* control, void* data) {
 
 void onDraw(HostControl*, void* data) { static_cast<Calls*>(data)->seen.push_back("draw control"); }
 
-void onPanelDraw(HostPanel*, void* data) { static_cast<Calls*>(data)->seen.push_back("draw panel"); }
+void onPanelDraw(HostPanel*, void* data) {
+  static_cast<Calls*>(data)->seen.push_back("draw panel");
+}
 
 void onKey(HostPanel*, void* data, int32_t key) {
   static_cast<Calls*>(data)->seen.push_back("key " + std::to_string(key));
@@ -92,8 +94,8 @@ TEST_F(PanelCommandTest, OpenPanelDrawsPanelThenControlsAndClosesAsTheScriptSays
   EXPECT_EQ(run(panel, "# a comment\n\nexpect panel \"Shift \\\"Keys\\\"\"\nok\n", 1),
             (Lines{"panel open \"Shift \\\"Keys\\\"\"", "panel close \"Shift \\\"Keys\\\"\" ok"}));
   EXPECT_EQ(calls.seen, (Lines{"draw panel", "draw control"}));
-  EXPECT_EQ(run(panel, "cancel\n", 0),
-            (Lines{"panel open \"Shift \\\"Keys\\\"\"", "panel close \"Shift \\\"Keys\\\"\" cancel"}));
+  EXPECT_EQ(run(panel, "cancel\n", 0), (Lines{"panel open \"Shift \\\"Keys\\\"\"",
+                                              "panel close \"Shift \\\"Keys\\\"\" cancel"}));
 }
 
 // The dialog pattern: a button's callback opens, reads and destroys a modal panel of its own.
@@ -137,6 +139,22 @@ TEST_F(PanelCommandTest, ACallbackOpensANestedModalPanelThatTakesTheNextCommands
   EXPECT_EQ(nested.innerResult, 0);
 }
 
+void destroyOwnPanel(HostControl* control, void* data) {
+  static_cast<PanelServices*>(data)->destroyPanel(
+      reinterpret_cast<HostPanel*>(getInteger(control, ControlPanel)));
+}
+
+TEST_F(PanelCommandTest, APanelDestroyedByItsOwnCallbackIsFreedOnlyWhenItCloses) {
+  HostPanel* panel = services->createPanel("Doomed", services);
+  HostControl* button = add(panel, "ButtonControl", descriptor(DescriptorSized, 102), "Close");
+  setInteger(button, ControlEventCallback, reinterpret_cast<intptr_t>(destroyOwnPanel));
+  setInteger(button, ControlUserData, reinterpret_cast<intptr_t>(services));
+  EXPECT_EQ(run(panel, "press Close\nok\n", 0),
+            (Lines{"panel open \"Doomed\"", "script line 2: no panel is open",
+                   "panel close \"Doomed\" cancel"}));
+  EXPECT_EQ(services->openPanel(panel, KL_OPEN_DIALOG), 0);  // gone now
+}
+
 struct ValueCase {
   const char* script;    // commands before `controls`
   const char* expected;  // the listing lines of the controls that the case is about
@@ -151,7 +169,8 @@ std::string joined(const Lines& lines) {
 
 TEST_F(PanelCommandTest, SetAndPressStoreValuesAsAUserWouldAndCallTheEventCallback) {
   const ValueCase cases[] = {
-      {"set Frame -2147483648", "#1 NumControl \"Frame\" x=10 y=10 value=-2147483648", "event -2147483648"},
+      {"set Frame -2147483648", "#1 NumControl \"Frame\" x=10 y=10 value=-2147483648",
+       "event -2147483648"},
       {"set #1 +17", "#1 NumControl \"Frame\" x=10 y=10 value=17", "event 17"},
       {"set #3 99", "#3 HSlideControl \"\" x=10 y=58 value=10 max=10", "event 10"},
       {"set #3 -99", "#3 HSlideControl \"\" x=10 y=58 value=-5 max=10", "event -5"},
@@ -186,10 +205,9 @@ TEST_F(PanelCommandTest, KeysAndMouseReachThePanelCallbacksWithTheirCodesAndFlag
       "key F1\nkey Left\nkey Right\nkey Up\nkey Down\nkey Delete\nkey a\nkey \"#\"\nkey 0x2C\n"
       "mouse down 30 40\nmouse down 1 2 shift\nmouse up -3 4 ctrl shift\nmouse move 5 6\nok\n",
       1);
-  EXPECT_EQ(calls.seen,
-            (Lines{"key 4097", "key 4112", "key 4113", "key 4114", "key 4115", "key 4128",
-                   "key 97", "key 35", "key 44", "mouse 128 30 40", "mouse 130 1 2",
-                   "mouse 3 -3 4", "mouse 0 5 6"}));
+  EXPECT_EQ(calls.seen, (Lines{"key 4097", "key 4112", "key 4113", "key 4114", "key 4115",
+                               "key 4128", "key 97", "key 35", "key 44", "mouse 128 30 40",
+                               "mouse 130 1 2", "mouse 3 -3 4", "mouse 0 5 6"}));
 
   // Without the callbacks, keys and mouse do nothing.
   HostPanel* bare = makePanel("Bare");
@@ -198,15 +216,16 @@ TEST_F(PanelCommandTest, KeysAndMouseReachThePanelCallbacksWithTheirCodesAndFlag
 
 TEST_F(PanelCommandTest, GhostedControlsRefusePressAndSetUntilDrawnAgain) {
   HostPanel* dialog = makePanel("Ghosts");
-  HostControl* add_key = add(dialog, "ButtonControl", descriptor(DescriptorSized, 102), "Add Key");
+  HostControl* addKey = add(dialog, "ButtonControl", descriptor(DescriptorSized, 102), "Add Key");
   HostControl* frame = add(dialog, "NumControl", descriptor(DescriptorInteger), "Frame");
-  wire(add_key, onEvent);
+  wire(addKey, onEvent);
   wire(frame, onEvent);
   frame->drawControl(frame, DrawModeGhost);
-  add_key->drawControl(add_key, DrawModeGhost);
-  add_key->drawControl(add_key, DrawModeRedraw);
+  addKey->drawControl(addKey, DrawModeGhost);
+  addKey->drawControl(addKey, DrawModeRedraw);
 
-  EXPECT_EQ(run(dialog, "expect ghosted Frame\nexpect enabled \"Add Key\"\npress #1\nset Frame 3\nok\n", 0),
+  EXPECT_EQ(run(dialog,
+                "expect ghosted Frame\nexpect enabled \"Add Key\"\npress #1\nset Frame 3\nok\n", 0),
             (Lines{"panel open \"Ghosts\"", "script line 4: control \"Frame\" is ghosted",
                    "panel close \"Ghosts\" cancel"}));
   EXPECT_EQ(calls.seen, (Lines{"event 0"}));
@@ -247,8 +266,9 @@ TEST_F(PanelCommandTest, AFailedCommandSaysWhatIsWrong) {
       {"expect value #5 0.5", "control #5 holds 0, not 0.5"},
       {"expect value Path \"x\"", "control \"Path\" holds \"\", not \"x\""},
       {"expect ghosted Frame", "control \"Frame\" is not ghosted"},
-      {"expect nothing", "usage: expect panel TITLE, expect value CONTROL VALUE, expect ghosted "
-                         "CONTROL or expect enabled CONTROL"},
+      {"expect nothing",
+       "usage: expect panel TITLE, expect value CONTROL VALUE, expect ghosted "
+       "CONTROL or expect enabled CONTROL"},
       {"dump /nonexistent-dir/x/dump.txt", "cannot write \"/nonexistent-dir/x/dump.txt\""},
       {"wiggle", "unknown command \"wiggle\""},
       {"\"ok\"", "unknown command \"ok\""},

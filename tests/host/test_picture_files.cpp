@@ -133,10 +133,12 @@ TEST_F(PictureTest, ControlsListsEveryControlWithItsPlaceValueRangeAndGhosting) 
   tension->setControlTag(tension, ControlValue, &cell);
   cut->drawControl(cut, DrawModeGhost);
   const std::string path = tempPath("list.txt");
-  run(panel, "set #1 100\nset \"Save \\\"Scene\\\" File\" \"out dir/a.lws\"\ncontrols " + path + "\n");
+  run(panel,
+      "set #1 100\nset \"Save \\\"Scene\\\" File\" \"out dir/a.lws\"\ncontrols " + path + "\n");
   EXPECT_EQ(readFile(path),
             "#1 HSlideControl \"\" x=10 y=10 value=100 max=130 ghosted=0\n"
-            "#2 FileControl \"Save \\\"Scene\\\" File\" x=10 y=30 value=\"out dir/a.lws\" max=0 ghosted=0\n"
+            "#2 FileControl \"Save \\\"Scene\\\" File\" x=10 y=30 value=\"out dir/a.lws\" max=0 "
+            "ghosted=0\n"
             "#3 FloatControl \"Tension\" x=10 y=54 value=1e-05 max=0 ghosted=0\n"
             "#4 ButtonControl \"Cut\" x=10 y=78 value=0 max=0 ghosted=1\n");
 }
