@@ -1,10 +1,107 @@
 #include "scene/number_format.h"
 
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr uint64_t kMillion = 1000000;
+// Below this magnitude a value times a million fits in 64 bits, and is formatted from that
+// exact integer; larger values, infinities and NaN go through std::to_chars.
+constexpr double kExactLimit = 1e13;
+
+struct Wide {
+  uint64_t high;
+  uint64_t low;
+};
+
+// m × factor in full, for m below 2^64 and factor below 2^32.
+Wide multiply(uint64_t m, uint32_t factor) {
+  const uint64_t lowPart = (m & 0xffffffffu) * factor;
+  const uint64_t highPart = (m >> 32) * factor;
+  Wide product;
+  product.low = lowPart + (highPart << 32);
+  product.high = (highPart >> 32) + (product.low < lowPart ? 1 : 0);
+  return product;
+}
+
+// n / 2^shift rounded to the nearest integer, ties to even (as printf rounds the exact binary
+// value), for 0 < shift, n below 2^74 and a quotient that fits in 64 bits.
+uint64_t roundedShift(Wide n, int shift) {
+  if (shift >= 75) return 0;  // n is below half of 2^shift
+  uint64_t quotient;
+  Wide rest;
+  Wide half;
+  if (shift < 64) {
+    quotient = (n.low >> shift) | (n.high << (64 - shift));
+    rest = {0, n.low & ((uint64_t{1} << shift) - 1)};
+    half = {0, uint64_t{1} << (shift - 1)};
+  } else if (shift == 64) {
+    quotient = n.high;
+    rest = {0, n.low};
+    half = {0, uint64_t{1} << 63};
+  } else {
+    quotient = n.high >> (shift - 64);
+    rest = {n.high & ((uint64_t{1} << (shift - 64)) - 1), n.low};
+    half = {uint64_t{1} << (shift - 65), 0};
+  }
+  const bool above = rest.high > half.high || (rest.high == half.high && rest.low > half.low);
+  const bool tie = rest.high == half.high && rest.low == half.low;
+  if (above || (tie && (quotient & 1) != 0)) ++quotient;
+  return quotient;
+}
+
+// |value| × 10^6, rounded, for a finite value below kExactLimit in magnitude.
+uint64_t scaledMagnitude(double value) {
+  const uint64_t bits = std::bit_cast<uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+  const uint64_t mantissa = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
+  const int exponent = (biased == 0 ? 1 : biased) - 1075;  // |value| = mantissa × 2^exponent
+  if (exponent >= 0) return (mantissa << exponent) * kMillion;
+  return roundedShift(multiply(mantissa, kMillion), -exponent);
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+char* putPair(char* out, uint32_t pair) {
+  std::memcpy(out, kDigitPairs + 2 * pair, 2);
+  return out + 2;
+}
+
+// Six digits, leading zeros included, of a value below 10^6.
+char* putSixDigits(char* out, uint32_t value) {
+  out = putPair(out, value / 10000);
+  out = putPair(out, value / 100 % 100);
+  return putPair(out, value % 100);
+}
+
+}  // namespace
 
 char* formatFixed6(char* out, double value) {
-  // The room always suffices for a double, so the result is never an error.
-  return std::to_chars(out, out + kMaxFixedLength, value, std::chars_format::fixed, 6).ptr;
+  if (!(value > -kExactLimit && value < kExactLimit)) {
+    // The room always suffices for a double, so the result is never an error.
+    return std::to_chars(out, out + kMaxFixedLength, value, std::chars_format::fixed, 6).ptr;
+  }
+  const uint64_t scaled = scaledMagnitude(value);
+  if (std::signbit(value)) *out++ = '-';  // as printf: -0.0 and tiny negatives keep the sign
+  const uint64_t whole = scaled / kMillion;
+  if (whole < 100) {
+    if (whole < 10) {
+      *out++ = static_cast<char>('0' + whole);
+    } else {
+      out = putPair(out, static_cast<uint32_t>(whole));
+    }
+  } else {
+    out = std::to_chars(out, out + kMaxFixedLength, whole).ptr;
+  }
+  *out++ = '.';
+  return putSixDigits(out, static_cast<uint32_t>(scaled % kMillion));
 }
 
 char* formatInt(char* out, int32_t value) {

@@ -1,6 +1,10 @@
 #include "scene/scene_write_blocks.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "hostapi/host_services.h"
+#include "scene/number_format.h"
 
 namespace {
 
@@ -10,21 +14,35 @@ int32_t countKeys(const Motion& motion) {
   return count;
 }
 
+// Room for a key's two lines at their longest: twelve numbers with their blanks, two
+// integers and the line breaks.
+constexpr size_t kMaxKeyLength = 12 * (kMaxFixedLength + 1) + 2 * (kMaxIntLength + 1) + 8;
+static_assert(kMaxKeyLength <= SceneWriteBuffer::kLargestReserve);
+
+char* put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+// The key's two lines, made in place in the buffer: the per-key path of a large scene.
 void writeKey(SceneWriteBuffer& out, const MotionKey& key) {
+  const std::string_view lineBreak = out.lineBreakText();
+  char* end = out.reserve(kMaxKeyLength);
   for (int channel = 0; channel < KL_SCENE_CHANNELS; ++channel) {
-    out.fixed(key.values[channel]);
-    out.text(" ");
+    end = formatFixed6(end, key.values[channel]);
+    *end++ = ' ';
   }
-  out.lineBreak();
-  out.text("  ");
-  out.integer(key.frame);
-  out.text(" ");
-  out.integer(key.linear);
+  end = put(end, lineBreak);
+  end = put(end, "  ");
+  end = formatInt(end, key.frame);
+  *end++ = ' ';
+  end = formatInt(end, key.linear);
   for (double spline : {key.tension, key.continuity, key.bias}) {
-    out.text(" ");
-    out.fixed(spline);
+    *end++ = ' ';
+    end = formatFixed6(end, spline);
   }
-  out.lineBreak();
+  end = put(end, lineBreak);
+  out.advance(end);
 }
 
 }  // namespace

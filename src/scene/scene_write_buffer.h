@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
 #include "platform/replacing_file.h"
+#include "scene/number_format.h"
 
 class SceneWriteBuffer {
  public:
@@ -20,17 +22,26 @@ class SceneWriteBuffer {
   // False when the buffer could not be allocated; nothing may be written then.
   bool ready() const { return data_ != nullptr; }
 
+  // At least `size` free bytes (at most kLargestReserve) at the end of the buffer; what is
+  // written there counts once advance() is given its end.
+  char* reserve(size_t size) {
+    if (kBufferSize - used_ < size) flush();
+    return data_.get() + used_;
+  }
+  void advance(const char* end) { used_ = static_cast<size_t>(end - data_.get()); }
+
   void text(std::string_view text);
-  void integer(int32_t value);
-  void fixed(double value);  // six digits after the point
+  void integer(int32_t value) { advance(formatInt(reserve(kMaxIntLength), value)); }
   void lineBreak() { text(lineBreak_); }
+  std::string_view lineBreakText() const { return lineBreak_; }
 
   // Hands the rest to the file. False when any write to the file failed.
   bool finish();
 
+  static constexpr size_t kLargestReserve = size_t{64} << 10;
+
  private:
-  // At least `size` free bytes at the end of the buffer, flushing it if need be.
-  char* room(size_t size);
+  static constexpr size_t kBufferSize = size_t{1} << 20;
   void flush();
 
   ReplacingFile& file_;

@@ -1,32 +1,23 @@
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "entry/report.h"
 #include "entry/stages.h"
 #include "platform/file_identity.h"
 #include "platform/replacing_file.h"
-#include "scene/scene_text.h"
 #include "scene/scene_write_blocks.h"
 #include "scene/scene_write_buffer.h"
+#include "scene/scene_write_source.h"
 
 namespace {
 
 enum class CopyResult { Copied, SceneChanged };
 
-// The lines that the writer makes end as the source's first line does, so that a saved file
-// never mixes two kinds of line break. (On Windows the loaded text holds no CR before an LF,
-// and the text-mode file writes every line break as CR LF.)
-std::string_view lineBreakOf(std::string_view source) {
-  const size_t end = source.find('\n');
-  return end != std::string_view::npos && end > 0 && source[end - 1] == '\r' ? "\r\n" : "\n";
-}
-
 // Passes over `count` lines; false when the text ends first.
-bool skipLines(LineCursor& lines, int32_t count) {
+bool skipLines(SourceLines& lines, int32_t count) {
+  std::string_view skipped;
   for (int32_t i = 0; i < count; ++i) {
-    if (lines.atEnd()) return false;
-    lines.nextLine();
+    if (!lines.next(skipped)) return false;
   }
   return true;
 }
@@ -34,12 +25,11 @@ bool skipLines(LineCursor& lines, int32_t count) {
 // Copies the source line by line, with the frame range lines and every motion block made anew.
 // A block is replaced by exactly the lines that the reader found it to take; when the file no
 // longer has the item's header there, or ends before a block that the reader found, it has
-// changed since it was read and nothing of it can be trusted.
-CopyResult copyScene(EditorState& state, std::string_view source, SceneWriteBuffer& out) {
-  LineCursor lines(source);
+// changed since it was read (or could not be read through) and nothing of it can be trusted.
+CopyResult copyScene(EditorState& state, SourceLines& lines, SceneWriteBuffer& out) {
   int32_t next = 0;  // the next item whose block is to be replaced
-  while (!lines.atEnd()) {
-    const std::string_view line = lines.nextLine();
+  std::string_view line;
+  while (lines.next(line)) {
     if (line.starts_with("FirstFrame")) {
       writeFrameLine(out, "FirstFrame", state.firstFrame);
     } else if (line.starts_with("LastFrame")) {
@@ -57,6 +47,7 @@ CopyResult copyScene(EditorState& state, std::string_view source, SceneWriteBuff
       out.text(line);
     }
   }
+  if (lines.failed()) return CopyResult::SceneChanged;
   // Items without a block have line 0 and stand at the end of the list.
   if (next < state.itemCount && state.items[next].motionLine > 0) return CopyResult::SceneChanged;
   return CopyResult::Copied;
@@ -71,10 +62,22 @@ int32_t loadSavedScene(const EditorState& state) {
   return layout->loadScene(state.savePath, state.savePath);
 }
 
-// Writes the new scene file from the loaded source text. False when it has reported why not.
-bool writeSavedScene(EditorState& state, std::string_view source) {
+// Writes the new scene file from the source. False when it has reported why not.
+bool writeSavedScene(EditorState& state) {
+  SourceLines source;
+  if (!source.ready()) {
+    reportError(state, kMsgNoMemory);
+    return false;
+  }
+  if (!source.open(state.scenePath)) {
+    reportError(state, kMsgOpenFailed);
+    return false;
+  }
+  // The lines that the writer makes end as the source's lines do, so that a saved file never
+  // mixes two kinds of line break. (On Windows the text-mode read shows no CR before an LF,
+  // and the text-mode file writes every line break as CR LF.)
   ReplacingFile file;
-  SceneWriteBuffer out(file, lineBreakOf(source));
+  SceneWriteBuffer out(file, source.crLfLines() ? "\r\n" : "\n");
   if (!out.ready()) {
     reportError(state, kMsgNoMemory);
     return false;
@@ -105,14 +108,7 @@ int32_t writeScene(EditorState& state) {
     reportError(state, kMsgSameFile);
     return 0;
   }
-  {
-    std::string source;
-    if (!loadSceneText(state.scenePath, source)) {
-      reportError(state, kMsgOpenFailed);
-      return 0;
-    }
-    if (!writeSavedScene(state, source)) return 0;
-  }  // the source text is released before the host reads the new file
+  if (!writeSavedScene(state)) return 0;
   if (!loadSavedScene(state)) {
     reportError(state, kMsgReadFailed);
     return 0;

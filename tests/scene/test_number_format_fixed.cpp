@@ -38,7 +38,9 @@ std::vector<double> hardValues() {
                                 -9.9999996, 999999.9999995, 123456.789, 0.1, 0.2, 0.3,
                                 1e15, 1e16, 1e17, 1e22, 1e23, 1e100, 1e300, -1e300, DBL_MAX,
                                 -DBL_MAX, DBL_MIN, DBL_TRUE_MIN, 4503599627370496.5,
-                                9007199254740993.0, 2147483647.0, -2147483648.0};
+                                9007199254740993.0, 2147483647.0, -2147483648.0, 1e13, -1e13,
+                                std::nextafter(1e13, 0.0), 9999999999999.9995, 0.0000015,
+                                0.0000025, 1e-300, -1e-300};
   // Exact binary fractions whose seventh decimal is a tie: 2^-7 = 0.0078125 and its multiples.
   for (int k = -300; k <= 300; ++k) values.push_back(std::ldexp(k, -7));
   for (int k = 1; k <= 200; ++k) values.push_back(std::ldexp(2 * k + 1, -21));
@@ -62,7 +64,7 @@ TEST(NumberFormat, FixedMatchesPrintfOnHardValues) {
 TEST(NumberFormat, FixedMatchesPrintfOnManyRandomValues) {
   std::mt19937_64 random(20261222);
   std::uniform_real_distribution<double> scene(-10000.0, 10000.0);
-  std::uniform_int_distribution<int> exponent(-30, 1023);
+  std::uniform_int_distribution<int> exponent(-60, 1023);
   for (int i = 0; i < 50000; ++i) {
     const double everyday = scene(random);
     ASSERT_EQ(fixed6(everyday), printfFixed(everyday)) << std::hexfloat << everyday;
