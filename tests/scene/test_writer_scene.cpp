@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/report.h"
+#include "scene/scene_text.h"
 #include "scene/test_writer_support.h"
 
 namespace writer_test {
@@ -119,6 +120,31 @@ TEST(WriterScene, CrLfSourceGivesCrLfOnEveryLine) {
             "  9\r\n  1\r\n  0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.000000 "
             "1.000000 1.000000 \r\n  0 0 0.000000 0.000000 0.000000\r\nEndBehavior 1\r\n"
             "LightColor 1 1 1\r\n");
+}
+
+// A source larger than the writer's read buffer, with lines longer than one line read at every
+// place around the buffer's edge: the writer finds the block at the line where a read of the
+// whole text finds it, and copies every other byte as it was.
+TEST(WriterScene, LinesAreCountedAlikeAcrossALargeSource) {
+  std::string comments;
+  for (size_t length = 1; comments.size() < (size_t{3} << 20); length = length % 700 + 1) {
+    comments += std::string(length, 'c') + "\n";
+  }
+  const std::string head = "LWSC\n1\nFirstFrame 1\nLastFrame 60\n" + comments + "AddLight\n";
+  const std::string tail = "LightColor 1 1 1\n" + comments;
+  LineCursor cursor(head);
+  while (!cursor.atEnd()) cursor.nextLine();
+
+  WriterRun run;
+  run.source(head + "LightMotion (unnamed)\n  9\n  0\nEndBehavior 1\n" + tail);
+  run.state.firstFrame = 1;
+  run.state.lastFrame = 60;
+  run.item(ItemTypeLight, cursor.lineNumber() + 1, 4);
+  run.saveAs("saved.lws");
+
+  ASSERT_EQ(run.write(), 1);
+  EXPECT_TRUE(run.folder.readText("saved.lws") ==
+              head + "LightMotion (unnamed)\n  9\n  0\n  EndBehavior 1\n" + tail);
 }
 
 }  // namespace
