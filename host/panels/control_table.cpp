@@ -1,8 +1,8 @@
 #include "panels/control_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <optional>
 
 #include "panels/control_metrics.h"
@@ -14,12 +14,12 @@ namespace {
 constexpr int32_t kDone = 1;
 constexpr int32_t kRefused = 0;
 
-long long truncated(double value) {
+// Towards zero, saturating within what an integer cell carries (NaN gives 0). The 64-bit limit
+// stays just below 2^63, which a double would round up out of range.
+intptr_t truncated(double value) {
+  constexpr double kLimit = sizeof(intptr_t) >= 8 ? 9.2e18 : 2147483647.0;
   if (std::isnan(value)) return 0;
-  constexpr double kLimit = 9.2e18;  // inside long long's range, far beyond any control value
-  if (value > kLimit) return static_cast<long long>(kLimit);
-  if (value < -kLimit) return static_cast<long long>(-kLimit);
-  return static_cast<long long>(value);
+  return static_cast<intptr_t>(std::clamp(value, -kLimit, kLimit));
 }
 
 std::optional<long long> integerIn(const ValueCell& cell) {
@@ -52,7 +52,7 @@ int32_t putFloat(ValueCell& cell, double value) {
     return kDone;
   }
   if (cell.kind == ValueKindInteger) {
-    cell.integer.value = static_cast<intptr_t>(truncated(value));
+    cell.integer.value = truncated(value);
     return kDone;
   }
   return kRefused;

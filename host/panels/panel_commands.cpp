@@ -1,5 +1,6 @@
 #include "panels/panel_commands.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -131,14 +132,14 @@ PanelCommandResult withControl(HostPanel& panel, const ScriptWord& word,
   return action(*found.control);
 }
 
-PanelCommandResult refuseGhosted(const ControlRecord& control, const ScriptWord& word) {
-  return control.ghosted ? failed("control " + nameOf(word) + " is ghosted") : done();
+std::string ghostingText(const ScriptWord& word, bool ghosted) {
+  return "control " + nameOf(word) + (ghosted ? " is ghosted" : " is not ghosted");
 }
 
 PanelCommandResult setCommand(HostPanel& panel, const Words& words) {
   if (words.size() != 3) return failed("usage: set CONTROL VALUE");
   return withControl(panel, words[1], [&](ControlRecord& control) {
-    if (control.ghosted) return refuseGhosted(control, words[1]);
+    if (control.ghosted) return failed(ghostingText(words[1], true));
     const std::string error = enterValue(control, words[2]);
     if (!error.empty()) return failed(error);
     fireEvent(control);
@@ -149,7 +150,7 @@ PanelCommandResult setCommand(HostPanel& panel, const Words& words) {
 PanelCommandResult pressCommand(HostPanel& panel, const Words& words) {
   if (words.size() != 2) return failed("usage: press CONTROL");
   return withControl(panel, words[1], [&](ControlRecord& control) {
-    if (control.ghosted) return refuseGhosted(control, words[1]);
+    if (control.ghosted) return failed(ghostingText(words[1], true));
     if (control.type == ControlType::BoolButton) control.integer = control.integer != 0 ? 0 : 1;
     fireEvent(control);
     return done();
@@ -213,8 +214,7 @@ PanelCommandResult expectCommand(HostPanel& panel, const Words& words) {
   const bool ghosted = words.size() == 3 && isWord(words[1], "ghosted");
   if (ghosted || (words.size() == 3 && isWord(words[1], "enabled"))) {
     return withControl(panel, words[2], [&](ControlRecord& control) {
-      if (control.ghosted == ghosted) return done();
-      return failed("control " + nameOf(words[2]) + (ghosted ? " is not ghosted" : " is ghosted"));
+      return control.ghosted == ghosted ? done() : failed(ghostingText(words[2], control.ghosted));
     });
   }
   return failed(
