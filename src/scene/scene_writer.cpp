@@ -62,38 +62,27 @@ int32_t loadSavedScene(const EditorState& state) {
   return layout->loadScene(state.savePath, state.savePath);
 }
 
+bool refuse(const EditorState& state, const char* message) {
+  reportError(state, message);
+  return false;
+}
+
 // Writes the new scene file from the source. False when it has reported why not.
 bool writeSavedScene(EditorState& state) {
   SourceLines source;
-  if (!source.ready()) {
-    reportError(state, kMsgNoMemory);
-    return false;
-  }
-  if (!source.open(state.scenePath)) {
-    reportError(state, kMsgOpenFailed);
-    return false;
-  }
+  if (!source.ready()) return refuse(state, kMsgNoMemory);
+  if (!source.open(state.scenePath)) return refuse(state, kMsgOpenFailed);
   // The lines that the writer makes end as the source's lines do, so that a saved file never
   // mixes two kinds of line break. (On Windows the text-mode read shows no CR before an LF,
   // and the text-mode file writes every line break as CR LF.)
   ReplacingFile file;
   SceneWriteBuffer out(file, source.crLfLines() ? "\r\n" : "\n");
-  if (!out.ready()) {
-    reportError(state, kMsgNoMemory);
-    return false;
-  }
-  if (!file.create(state.savePath)) {
-    reportError(state, kMsgOpenFailed);
-    return false;
-  }
+  if (!out.ready()) return refuse(state, kMsgNoMemory);
+  if (!file.create(state.savePath)) return refuse(state, kMsgOpenFailed);
   if (copyScene(state, source, out) == CopyResult::SceneChanged) {
-    reportError(state, kMsgReadFailed);
-    return false;
+    return refuse(state, kMsgReadFailed);
   }
-  if (!out.finish() || !file.commit()) {
-    reportError(state, kMsgWriteFailed);
-    return false;
-  }
+  if (!out.finish() || !file.commit()) return refuse(state, kMsgWriteFailed);
   return true;
 }
 
@@ -105,13 +94,9 @@ int32_t writeScene(EditorState& state) {
   // writing there would destroy the scene being copied.
   if (std::strcmp(state.savePath, state.scenePath) == 0 ||
       sameExistingFile(state.savePath, state.scenePath)) {
-    reportError(state, kMsgSameFile);
-    return 0;
+    return refuse(state, kMsgSameFile);
   }
   if (!writeSavedScene(state)) return 0;
-  if (!loadSavedScene(state)) {
-    reportError(state, kMsgReadFailed);
-    return 0;
-  }
+  if (!loadSavedScene(state)) return refuse(state, kMsgReadFailed);
   return 1;
 }

@@ -60,49 +60,42 @@ TEST(WriterFailures, NoSavePathWritesAndShowsNothing) {
   }
 }
 
-TEST(WriterFailures, EveryNameOfTheSourceFileIsRefused) {
+// Another name for the source file is refused, and so is a place where no file can be made.
+TEST(WriterFailures, ARefusedSavePathLeavesEverythingAsItWas) {
   struct Case {
     const char* what;
-    std::string (*name)(const TempFolder&);  // makes the other name, "" where not possible
+    std::string (*path)(const TempFolder&);  // makes what the path names
+    const char* message;
   };
   const Case cases[] = {
-      {"same string", [](const TempFolder& f) { return f.file("source.lws"); }},
-      {"with ./", [](const TempFolder& f) {
+      {"same string", [](const TempFolder& f) { return f.file("source.lws"); }, kMsgSameFile},
+      {"with ./",
+       [](const TempFolder& f) {
          return f.prefix() + "." + char(fs::path::preferred_separator) + "source.lws";
-       }},
-      {"hard link", [](const TempFolder& f) {
+       },
+       kMsgSameFile},
+      {"hard link",
+       [](const TempFolder& f) {
          fs::create_hard_link(f.file("source.lws"), f.file("hard.lws"));
          return f.file("hard.lws");
-       }},
+       },
+       kMsgSameFile},
 #ifndef _WIN32
-      {"symbolic link", [](const TempFolder& f) {
+      {"symbolic link",
+       [](const TempFolder& f) {
          fs::create_symlink(f.file("source.lws"), f.file("link.lws"));
          return f.file("link.lws");
-       }},
+       },
+       kMsgSameFile},
 #endif
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    WriterRun run;
-    prepare(run);
-    run.saveTo(c.name(run.folder));
-    const std::vector<std::string> files = filesIn(run.folder);
-    EXPECT_EQ(run.write(), 0);
-    expectNothingDone(run, kMsgSameFile, kScene, files);
-  }
-}
-
-TEST(WriterFailures, ASaveFileThatCannotBeCreatedIsReported) {
-  struct Case {
-    const char* what;
-    std::string (*path)(const TempFolder&);
-  };
-  const Case cases[] = {
-      {"missing folder", [](const TempFolder& f) { return f.file("missing") + "/saved.lws"; }},
-      {"a folder", [](const TempFolder& f) {
+      {"missing folder", [](const TempFolder& f) { return f.file("missing") + "/saved.lws"; },
+       kMsgOpenFailed},
+      {"a folder",
+       [](const TempFolder& f) {
          fs::create_directory(f.file("folder"));
          return f.file("folder");
-       }},
+       },
+       kMsgOpenFailed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,7 +104,7 @@ TEST(WriterFailures, ASaveFileThatCannotBeCreatedIsReported) {
     run.saveTo(c.path(run.folder));
     const std::vector<std::string> files = filesIn(run.folder);
     EXPECT_EQ(run.write(), 0);
-    expectNothingDone(run, kMsgOpenFailed, kScene, files);
+    expectNothingDone(run, c.message, kScene, files);
   }
 }
 

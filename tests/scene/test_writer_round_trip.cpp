@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "entry/temp_folder.h"
 #include "scene/reader_support.h"
+#include "scene/test_writer_support.h"
 
 namespace {
 
 using reader_test::ReaderRun;
+using writer_test::bytesOf;
+using writer_test::setPath;
 
 // What a read gives, in plain values, so that two reads can be compared after their runs end.
 struct KeyValues {
@@ -35,11 +36,6 @@ struct SceneValues {
   bool operator==(const SceneValues&) const = default;
 };
 
-void setPath(char* field, const std::string& path) {
-  std::strncpy(field, path.c_str(), kPathSize - 1);
-  field[kPathSize - 1] = '\0';
-}
-
 // Reads `source`, writes it to `saved` and gives what was read.
 SceneValues readAndWrite(const std::string& source, const std::string& saved) {
   ReaderRun run;
@@ -61,11 +57,6 @@ SceneValues readAndWrite(const std::string& source, const std::string& saved) {
   EXPECT_EQ(writeScene(run.state), 1);
   EXPECT_TRUE(run.host.shown.empty());
   return scene;
-}
-
-std::string bytesOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Read, write, read the written file again: the same motions; and writing that second read

@@ -11,27 +11,48 @@ namespace {
 
 const Channels kRest = {0, 0, 0, 0, 0, 0, 1, 1, 1};
 
-TEST(WriterScene, WritesTheSixLineBlockOfALightWithOneKey) {
-  WriterRun run;
-  run.source(
-      "LWSC\n1\nFirstFrame 1\nLastFrame 60\nAddLight\n"
-      "LightMotion (unnamed)\n  9\n  1\n  0 0 0 0 0 0 1 1 1\n  0 0 0 0 0\nEndBehavior 1\n");
-  run.state.firstFrame = 1;
-  run.state.lastFrame = 60;
-  run.key(run.item(ItemTypeLight, 6, 6), 0, kRest);
-  run.saveAs("saved.lws");
+std::string withLineBreaks(std::string text, const std::string& lineBreak) {
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) {
+    text.replace(at, 1, lineBreak);
+    at += lineBreak.size();
+  }
+  return text;
+}
 
-  EXPECT_EQ(run.write(), 1);
-  EXPECT_EQ(run.folder.readText("saved.lws"),
-            "LWSC\n1\nFirstFrame 1\nLastFrame 60\nAddLight\n"
-            "LightMotion (unnamed)\n"
-            "  9\n"
-            "  1\n"
-            "  0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.000000 1.000000 1.000000 \n"
-            "  0 0 0.000000 0.000000 0.000000\n"
-            "EndBehavior 1\n");
-  EXPECT_TRUE(run.host.shown.empty());
-  EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{run.state.savePath});
+// The block of a light with one key takes six lines. Every line of the saved file, made or
+// copied, ends as the source's lines do (on Windows text mode ends them all in CR LF).
+TEST(WriterScene, WritesTheSixLineBlockWithTheSourcesLineBreaks) {
+  const std::string source =
+      "LWSC\n1\nFirstFrame 1\nLastFrame 60\nAddLight\n"
+      "LightMotion (unnamed)\n  9\n  1\n  0 0 0 0 0 0 1 1 1\n  0 0 0 0 0\nEndBehavior 1\n"
+      "LightColor 1 1 1\n";
+  const std::string saved =
+      "LWSC\n1\nFirstFrame 1\nLastFrame 60\nAddLight\n"
+      "LightMotion (unnamed)\n"
+      "  9\n"
+      "  1\n"
+      "  0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.000000 1.000000 1.000000 \n"
+      "  0 0 0.000000 0.000000 0.000000\n"
+      "EndBehavior 1\n"
+      "LightColor 1 1 1\n";
+  for (const std::string lineBreak : {"\n", "\r\n"}) {
+    SCOPED_TRACE(lineBreak.size() == 1 ? "LF" : "CR LF");
+    WriterRun run;
+    run.source(withLineBreaks(source, lineBreak));
+    run.state.firstFrame = 1;
+    run.state.lastFrame = 60;
+    run.key(run.item(ItemTypeLight, 6, 6), 0, kRest);
+    run.saveAs("saved.lws");
+
+    EXPECT_EQ(run.write(), 1);
+#ifdef _WIN32
+    EXPECT_EQ(bytesOf(run.folder.file("saved.lws")), withLineBreaks(saved, "\r\n"));
+#else
+    EXPECT_EQ(bytesOf(run.folder.file("saved.lws")), withLineBreaks(saved, lineBreak));
+#endif
+    EXPECT_TRUE(run.host.shown.empty());
+    EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{run.state.savePath});
+  }
 }
 
 // Every kind of item, the frame range edited, a block that grows from 3 keys to 5, an unchanged
@@ -98,28 +119,6 @@ TEST(WriterScene, CopiesTheSceneWithNewFramesAndEveryBlockRewritten) {
                 "CameraMotion (unnamed)\n  9\n  0\n  EndBehavior 1\n" +
                 longLine);
   for (const SceneItem& item : run.items) EXPECT_EQ(item.motion->channelCount, 9);
-}
-
-// A source whose first line ends in CR LF gets CR LF on every line, made or copied.
-TEST(WriterScene, CrLfSourceGivesCrLfOnEveryLine) {
-  WriterRun run;
-  run.source(
-      "LWSC\r\n1\r\nFirstFrame 1\r\nLastFrame 9\r\nAddLight\r\n"
-      "LightMotion (unnamed)\r\n  9\r\n  1\r\n  0 0 0 0 0 0 1 1 1\r\n  0 0 0 0 0\r\nEndBehavior 1\r\n"
-      "LightColor 1 1 1\r\n");
-  run.state.firstFrame = 2;
-  run.state.lastFrame = 9;
-  run.key(run.item(ItemTypeLight, 6, 6), 0, kRest);
-  run.saveAs("saved.lws");
-
-  ASSERT_EQ(run.write(), 1);
-  std::ifstream in(run.folder.file("saved.lws"), std::ios::binary);
-  const std::string bytes(std::istreambuf_iterator<char>(in), {});
-  EXPECT_EQ(bytes,
-            "LWSC\r\n1\r\nFirstFrame 2\r\nLastFrame 9\r\nAddLight\r\nLightMotion (unnamed)\r\n"
-            "  9\r\n  1\r\n  0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.000000 "
-            "1.000000 1.000000 \r\n  0 0 0.000000 0.000000 0.000000\r\nEndBehavior 1\r\n"
-            "LightColor 1 1 1\r\n");
 }
 
 // A source larger than the writer's read buffer, with lines longer than one line read at every

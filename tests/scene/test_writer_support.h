@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,17 @@
 namespace writer_test {
 
 using Channels = std::array<double, KL_SCENE_CHANNELS>;
+
+inline void setPath(char* field, const std::string& path) {
+  std::strncpy(field, path.c_str(), kPathSize - 1);
+  field[kPathSize - 1] = '\0';
+}
+
+// A file's bytes as they are on disk, line breaks included.
+inline std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class WriterRun {
  public:
@@ -72,12 +85,6 @@ class WriterRun {
   EditorState state;
   std::vector<SceneItem> items;
   TempFolder folder;
-
- private:
-  static void setPath(char* field, const std::string& path) {
-    std::strncpy(field, path.c_str(), kPathSize - 1);
-    field[kPathSize - 1] = '\0';
-  }
 };
 
 }  // namespace writer_test
