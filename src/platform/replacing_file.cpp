@@ -1,10 +1,11 @@
 #include "platform/replacing_file.h"
 
-#include "platform/path_parts.h"
-
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include "platform/path_parts.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -20,11 +21,14 @@ namespace {
 constexpr int kNameAttempts = 100;
 
 #ifdef _WIN32
-// A file that can be replaced by a plain file: none yet, or a plain file. -1 when not.
-int existingFileMode(const char* path) {
-  const DWORD attributes = GetFileAttributesA(path);
+std::string fileToReplace(const char* path) { return path; }
+
+// 0 when `path` can be replaced by the new file: there is none yet, or a plain file that may be
+// written. -1 for a folder or a read-only file, which an overwrite would not change either.
+int existingFileMode(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
-  return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? -1 : 0;
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) ? -1 : 0;
 }
 
 int createExclusive(const std::string& path) {
@@ -39,12 +43,25 @@ bool putInPlace(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 #else
-// The permission bits of an existing plain file, 0 when there is none, -1 when `path` names
-// something else (a directory, a device, a pipe), which a rename must not replace.
-int existingFileMode(const char* path) {
+// A save path that is a symbolic link saves into the file it points to, as an overwrite would;
+// the link stays as it is.
+std::string fileToReplace(const char* path) {
   struct stat info;
-  if (stat(path, &info) != 0) return 0;
-  if (!S_ISREG(info.st_mode)) return -1;
+  if (lstat(path, &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* target = realpath(path, nullptr);
+  if (!target) return path;
+  std::string resolved = target;
+  std::free(target);
+  return resolved;
+}
+
+// The permission bits of an existing plain file, 0 when there is none. -1 when `path` names
+// something else (a folder, a device, a pipe), which a rename must not replace, or a file that
+// may not be written, which an overwrite would not change either.
+int existingFileMode(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return 0;
+  if (!S_ISREG(info.st_mode) || access(path.c_str(), W_OK) != 0) return -1;
   return static_cast<int>(info.st_mode & 07777);
 }
 
@@ -86,8 +103,8 @@ void ReplacingFile::discard() {
 bool ReplacingFile::create(const char* path) {
   discard();
   failed_ = false;
-  target_ = path;
-  const int keptMode = existingFileMode(path);
+  target_ = fileToReplace(path);
+  const int keptMode = existingFileMode(target_);
   if (keptMode < 0) return false;
 
   const std::string directory = directoryOf(target_);

@@ -17,7 +17,8 @@ class ReplacingFile {
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
   // False when the file cannot be created: the directory is missing or not writable, or
-  // `path` names something other than a plain file (a directory, a device).
+  // `path` names something other than a plain file (a directory, a device) or a file that may
+  // not be written. A symbolic link is followed: the file it names is replaced.
   bool create(const char* path);
   // False once any write has failed; later writes are not attempted.
   bool write(const char* data, size_t size);

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "entry/report.h"
@@ -176,7 +177,38 @@ TEST(WriterFailures, AReplacedSaveFileKeepsItsPermissions) {
   ASSERT_EQ(stat(run.folder.file("saved.lws").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
+
+// As an overwrite would: the link stays, and the file it names gets the new scene.
+TEST(WriterFailures, ASymbolicLinkAsSavePathSavesIntoItsFile) {
+  WriterRun run;
+  prepare(run);
+  run.folder.write("saved.lws", kOldSave);
+  fs::create_symlink(run.folder.file("saved.lws"), run.folder.file("link.lws"));
+  run.saveAs("link.lws");
+  ASSERT_EQ(run.write(), 1);
+  EXPECT_TRUE(fs::is_symlink(run.folder.file("link.lws")));
+  EXPECT_NE(run.folder.readText("saved.lws"), kOldSave);
+  EXPECT_EQ(filesIn(run.folder), (std::vector<std::string>{"link.lws", "saved.lws", "source.lws"}));
+}
+
 #endif
+
+// A save file that may not be written is not replaced behind its protection.
+TEST(WriterFailures, AReadOnlySaveFileIsLeftAlone) {
+#ifndef _WIN32
+  if (geteuid() == 0) GTEST_SKIP() << "every file may be written with the rights of root";
+#endif
+  WriterRun run;
+  prepare(run);
+  run.folder.write("saved.lws", kOldSave);
+  const fs::path saved = run.folder.file("saved.lws");
+  fs::permissions(saved, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  run.saveAs("saved.lws");
+  EXPECT_EQ(run.write(), 0);
+  EXPECT_EQ(run.folder.readText("saved.lws"), kOldSave);
+  expectNothingDone(run, kMsgOpenFailed, kScene, {"saved.lws", "source.lws"});
+  fs::permissions(saved, fs::perms::owner_write, fs::perm_options::add);  // so it can be removed
+}
 
 // The source no longer holds what the reader found: the header is elsewhere or of another
 // kind, or the file ends inside or before a block. Nothing is written over the earlier save.
