@@ -7,6 +7,7 @@
 
 #include "envelope/key_places.h"
 #include "envelope/motion_store.h"
+#include "panels/panel_query.h"
 #include "transcript/transcript.h"
 
 namespace host {
@@ -146,6 +147,7 @@ void onDeleteKey(HostControl* /*control*/, void* userData) {
 void onRemoveMotion(HostControl* /*control*/, void* userData) {
   MotionPanel& state = panelOf(userData);
   state.removeAsked = true;
+  askToClosePanel(state.panel, false);
 }
 
 struct ControlPlan {

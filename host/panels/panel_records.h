@@ -71,6 +71,7 @@ struct HostPanel {
   PanelMouseFunction mouseMoveCallback = nullptr;
   void* userData = nullptr;
   bool open = false;
+  std::optional<bool> closeAsked;        // the host's own callback closes it: true for ok
   bool drawing = false;                  // its draw callback is running
   int uses = 0;                          // open or being drawn: see PanelUse
   bool releaseWhenUnused = false;        // destroyPanel came while it was in use

@@ -152,4 +152,15 @@ PanelServices* panelServicesTable() {
 
 std::string panelTitle(HostPanel* panel) { return isLivePanel(panel) ? panel->title : ""; }
 
+void askToClosePanel(HostPanel* panel, bool ok) {
+  if (isLivePanel(panel) && panel->open) panel->closeAsked = ok;
+}
+
+std::optional<bool> takeCloseAsked(HostPanel* panel) {
+  if (!isLivePanel(panel)) return std::nullopt;
+  const std::optional<bool> asked = panel->closeAsked;
+  panel->closeAsked.reset();
+  return asked;
+}
+
 }  // namespace host

@@ -130,6 +130,7 @@ bool runPanelScript(HostPanel* panel) {
       fail(line->number, result.error);
       break;
     }
+    if (const std::optional<bool> asked = takeCloseAsked(panel)) return *asked;
     if (result.outcome == PanelCommandOutcome::CloseOk) return true;
     if (result.outcome == PanelCommandOutcome::CloseCancel) return false;
   }

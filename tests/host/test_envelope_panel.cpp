@@ -227,7 +227,7 @@ TEST_F(MotionPanelTest, TheMarkAfterTheMotionsChannelsIsNotAField) {
 
 TEST_F(MotionPanelTest, RemoveMotionGivesMinusOneAndLeavesTheMotionToTheCaller) {
   addKeys({0, 10});
-  EXPECT_EQ(edit("press \"Remove Motion\"\ncancel\n"), -1);
+  EXPECT_EQ(edit("press \"Remove Motion\"\n"), -1);
   EXPECT_EQ(transcript_, closedWith("cancel", "-1"));
   EXPECT_EQ(framesOf(motion_), (std::vector<int32_t>{0, 10}));
 }
