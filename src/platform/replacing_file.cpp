@@ -39,6 +39,8 @@ unsigned processNumber() { return static_cast<unsigned>(_getpid()); }
 
 std::FILE* openStream(int descriptor, int) { return _fdopen(descriptor, "w"); }
 
+void closeDescriptor(int descriptor) { _close(descriptor); }
+
 bool putInPlace(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
@@ -76,6 +78,8 @@ std::FILE* openStream(int descriptor, int keptMode) {
   if (keptMode > 0) (void)fchmod(descriptor, static_cast<mode_t>(keptMode));
   return fdopen(descriptor, "wb");
 }
+
+void closeDescriptor(int descriptor) { close(descriptor); }
 
 bool putInPlace(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
@@ -121,11 +125,7 @@ bool ReplacingFile::create(const char* path) {
   }
   file_ = openStream(descriptor, keptMode);
   if (!file_) {
-#ifdef _WIN32
-    _close(descriptor);
-#else
-    close(descriptor);
-#endif
+    closeDescriptor(descriptor);
     discard();
     return false;
   }
