@@ -29,7 +29,7 @@ struct Options {
   std::string baseline;
   std::string generator;
   fs::path work = "bench-work";
-  int repeat = 3;
+  int repeat = 5;
   int bonesPerObject = 1;
   int lights = 1;
   int keysPerMotion = 200;
