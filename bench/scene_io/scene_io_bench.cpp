@@ -1,5 +1,8 @@
 // The module's reader and writer in process, against the stand-in host's own service tables,
-// on generated scenes of a quarter million and a million keys.
+// on generated scenes of a quarter million and a million keys. The host loads each scene once
+// before the module's runs are timed, and the module's own calls of loadScene are answered
+// without loading again, so that the reader's and the writer's times are their own; the
+// host's load is timed on its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -56,13 +59,29 @@ void setPath(char (&field)[kPathSize], const fs::path& path) {
   std::snprintf(field, kPathSize, "%s", path.string().c_str());
 }
 
+// The Layout functions the module reaches while it is timed: the scene is loaded already.
+int32_t sceneAlreadyLoaded(const char*, const char*) { return 1; }
+
+LayoutFunctions* loadedSceneLayout() {
+  static LayoutFunctions table = [] {
+    LayoutFunctions layout = *host::layoutFunctionTable();
+    layout.loadScene = sceneAlreadyLoaded;
+    return layout;
+  }();
+  return &table;
+}
+
+bool hostLoads(const fs::path& scene) {
+  return host::layoutFunctionTable()->loadScene(scene.string().c_str(), scene.string().c_str()) != 0;
+}
+
 // A state wired to the host's tables, as the entry function leaves it before the stages.
 EditorState hostState(const fs::path& scene) {
   EditorState state;
   initEditorState(state);
   state.messages = host::infoMessagesTable();
   state.panels = host::panelServicesTable();
-  state.panels->userData = host::layoutFunctionTable();
+  state.panels->userData = loadedSceneLayout();
   state.itemInfo = host::itemInfoTable();
   state.envelopes = host::envelopeHandlerTable();
   setPath(state.scenePath, scene);
@@ -86,18 +105,17 @@ void BM_HostLoadScene(benchmark::State& run) {
   const fs::path& scene = sceneWithKeys(run.range(0));
   quietTranscript();
   for (auto _ : run) {
-    if (host::layoutFunctionTable()->loadScene(scene.string().c_str(), scene.string().c_str()) == 0) {
-      run.SkipWithError("the host could not load the scene");
-    }
+    if (!hostLoads(scene)) run.SkipWithError("the host could not load the scene");
     quietTranscript();
   }
   setBytes(run, scene);
 }
 
-// readScene as the run calls it: the host's load of the scene, then the module's own reading.
+// readScene: the text read, every key allocated and handed to insertKey, the item list built.
 void BM_ReadScene(benchmark::State& run) {
   const fs::path& scene = sceneWithKeys(run.range(0));
   quietTranscript();
+  if (!hostLoads(scene)) run.SkipWithError("the host could not load the scene");
   for (auto _ : run) {
     EditorState state = hostState(scene);
     if (readScene(state) == 0) run.SkipWithError("readScene failed");
@@ -109,11 +127,11 @@ void BM_ReadScene(benchmark::State& run) {
   setBytes(run, scene);
 }
 
-// writeScene of a scene read once: the copy with every motion block written, then the host's
-// load of the new file.
+// writeScene of a scene read once: the source copied with every motion block written anew.
 void BM_WriteScene(benchmark::State& run) {
   const fs::path& scene = sceneWithKeys(run.range(0));
   quietTranscript();
+  if (!hostLoads(scene)) run.SkipWithError("the host could not load the scene");
   EditorState state = hostState(scene);
   if (readScene(state) == 0) {
     run.SkipWithError("readScene failed");
