@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -124,6 +125,15 @@ std::string hostScript(const std::string& scene, const std::string& saved) {
 
 std::string absolute(const std::string& path) { return fs::absolute(path).string(); }
 
+int count(const std::string& option, const std::string& value) {
+  int parsed = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+  if (error != std::errc() || end != value.data() + value.size() || parsed < 0) {
+    fail("not a count for " + option + ": " + value);
+  }
+  return parsed;
+}
+
 Options parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -133,9 +143,9 @@ Options parse(int argc, char** argv) {
     else if (option == "--baseline") options.baseline = absolute(value);
     else if (option == "--generator") options.generator = absolute(value);
     else if (option == "--work") options.work = fs::absolute(value);
-    else if (option == "--repeat") options.repeat = std::max(1, std::stoi(value));
-    else if (option == "--keys") options.keysPerMotion = std::stoi(value);
-    else if (option == "--objects") options.objects = {std::stoi(value) / 4, std::stoi(value)};
+    else if (option == "--repeat") options.repeat = std::max(1, count(option, value));
+    else if (option == "--keys") options.keysPerMotion = count(option, value);
+    else if (option == "--objects") options.objects = {count(option, value) / 4, count(option, value)};
     else fail("unknown option " + option);
   }
   if ((argc - 1) % 2 != 0 || options.host.empty() || options.baseline.empty() ||
