@@ -153,6 +153,9 @@ Options parse(int argc, char** argv) {
     fail("usage: keyloom-roundtrip --host FILE --baseline FILE --generator FILE [--work DIR]\n"
          "       [--repeat N] [--objects N] [--keys N]");
   }
+  if (options.keysPerMotion < 1 || options.objects.front() < 1) {
+    fail("the scenes need at least one key a motion and four objects in the larger one");
+  }
   return options;
 }
 
