@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <vector>
 
 #include "faults/fault_plan.h"
 
@@ -15,6 +16,10 @@ namespace {
 struct HandlerMotion {
   Motion motion;
   MotionKey* lastKey;
+  // The key under which the last-key map holds this motion, and whether lastKey has moved
+  // away from it since (the motion then waits in the list of stale motions).
+  const MotionKey* mappedLastKey;
+  bool lastKeyStale;
 };
 
 HandlerMotion& handlerMotion(Motion* motion) { return *reinterpret_cast<HandlerMotion*>(motion); }
@@ -28,8 +33,38 @@ EndMap& motionsByFirstKey() {
   return map;
 }
 
-EndMap& motionsByLastKey() {
+// Reading a scene appends a million keys, each one the new last key of its motion. Updating
+// the last-key map on every append would cost a hash map update per key, so the map is brought
+// up to date only when a last key must be looked up: until then the motions whose last key
+// moved wait here, each once.
+EndMap& staleLastKeyMap() {
   static EndMap map;
+  return map;
+}
+
+std::vector<HandlerMotion*>& staleMotions() {
+  static std::vector<HandlerMotion*> motions;
+  return motions;
+}
+
+// Every motion's entry, where its last key moved, is moved with it: first the old entries
+// out (a freed last key's address may since have become another motion's last key), then
+// the new ones in.
+EndMap& motionsByLastKey() {
+  EndMap& map = staleLastKeyMap();
+  std::vector<HandlerMotion*>& stale = staleMotions();
+  for (HandlerMotion* motion : stale) {
+    const auto found = motion->mappedLastKey != nullptr ? map.find(motion->mappedLastKey)
+                                                        : map.end();
+    if (found != map.end() && found->second == motion) map.erase(found);
+    motion->mappedLastKey = nullptr;
+  }
+  for (HandlerMotion* motion : stale) {
+    if (motion->lastKey != nullptr) map[motion->lastKey] = motion;
+    motion->mappedLastKey = motion->lastKey;
+    motion->lastKeyStale = false;
+  }
+  stale.clear();
   return map;
 }
 
@@ -56,8 +91,10 @@ void setFirst(HandlerMotion& motion, MotionKey* key) {
 }
 
 void setLast(HandlerMotion& motion, MotionKey* key) {
-  moveEnd(motionsByLastKey(), motion, motion.lastKey, key);
   motion.lastKey = key;
+  if (motion.lastKeyStale || key == motion.mappedLastKey) return;
+  motion.lastKeyStale = true;
+  staleMotions().push_back(&motion);
 }
 
 HandlerMotion* motionEndingAt(const EndMap& map, const MotionKey* key) {
@@ -137,6 +174,7 @@ void freeMotion(Motion* motion) {
   MotionKey* keys = motion->firstKey;
   setFirst(held, nullptr);
   setLast(held, nullptr);
+  motionsByLastKey();  // drops the motion from the stale list and its entry from the map
   freeKeys(keys);
   delete &held;
 }

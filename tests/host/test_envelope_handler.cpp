@@ -131,6 +131,31 @@ TEST_F(EnvelopeHandlerTest, RemoveUnlinksFirstMiddleLastAndOnlyKeys) {
   EXPECT_EQ(framesOf(m), (std::vector<int32_t>{10, 30}));
 }
 
+// The last keys of many motions change between lookups, and a removed last key's memory
+// comes straight back as another motion's new last key: every end must still be found.
+TEST_F(EnvelopeHandlerTest, LastKeysStayKnownAcrossMotionsAndReusedMemory) {
+  std::vector<Motion*> ms;
+  for (int i = 0; i < 4; ++i) ms.push_back(motion());
+  for (int32_t frame = 0; frame < 3; ++frame) {
+    for (Motion* m : ms) handler().insertKey(m, makeKey(frame));
+  }
+  for (size_t i = 0; i + 1 < ms.size(); ++i) {
+    handler().removeKey(keysOf(ms[i]).back());
+    handler().insertKey(ms[i + 1], makeKey(10));
+  }
+  for (Motion* m : ms) handler().removeKey(keysOf(m).back());
+  EXPECT_EQ(framesOf(ms[0]), (std::vector<int32_t>{0}));
+  EXPECT_EQ(framesOf(ms[1]), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(framesOf(ms[2]), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(framesOf(ms[3]), (std::vector<int32_t>{0, 1, 2}));
+  handler().freeMotion(ms[1]);
+  motions_.erase(motions_.begin() + 1);
+  for (Motion* m : motions_) handler().removeKey(keysOf(m).back());
+  EXPECT_EQ(framesOf(ms[0]), (std::vector<int32_t>{}));
+  EXPECT_EQ(framesOf(ms[2]), (std::vector<int32_t>{0}));
+  EXPECT_EQ(framesOf(ms[3]), (std::vector<int32_t>{0, 1}));
+}
+
 TEST_F(EnvelopeHandlerTest, RemovingEveryKeyTheWayTheModuleDeletes) {
   Motion* m = motion();
   for (int32_t frame = 0; frame < 50; ++frame) handler().insertKey(m, makeKey(frame));
