@@ -71,7 +71,7 @@ class SceneItemReader {
       const std::string_view word = firstWordOf(line);
       sawFirstWord_ = !word.empty();
       isScene_ = word == "LWSC";
-    } else if (!isScene_) {
+    } else if (!isScene_ || !mayStartKeyword(line)) {
       return;
     } else if (startsWith(line, "LoadObject")) {
       startObject(objectNameFromPath(trimmed(rest_)));
@@ -103,6 +103,12 @@ class SceneItemReader {
   }
 
  private:
+  // Every keyword read here begins with a capital letter, and most lines of a scene (the
+  // keys' numbers) begin with none: those are passed over without a comparison.
+  static bool mayStartKeyword(std::string_view line) {
+    return !line.empty() && line.front() >= 'A' && line.front() <= 'Z';
+  }
+
   bool startsWith(std::string_view line, std::string_view keyword) {
     if (line.substr(0, keyword.size()) != keyword) return false;
     rest_ = line.substr(keyword.size());
