@@ -1,5 +1,6 @@
 #include "scene/number_format.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -81,6 +82,27 @@ char* putSixDigits(char* out, uint32_t value) {
   return putPair(out, value % 100);
 }
 
+// Below this the integer part is put without a branch on its length: the digit counts of a
+// scene's values vary at random, and a mispredicted branch per number would cost more than
+// the digits.
+constexpr uint64_t kShortWholeLimit = 10000;
+
+// The value's text, "W.FFFFFF" with W below kShortWholeLimit and without leading zeros. The
+// whole digits are stored from the highest on, each at its place or, while the number is
+// shorter than that, at the first place, where the digits after it write over it.
+char* putShortFixed(char* out, uint32_t whole, uint32_t fraction) {
+  const int length = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000);
+  const char* high = kDigitPairs + 2 * (whole / 100);
+  const char* low = kDigitPairs + 2 * (whole % 100);
+  out[std::max(length - 4, 0)] = high[0];
+  out[std::max(length - 3, 0)] = high[1];
+  out[std::max(length - 2, 0)] = low[0];
+  out[length - 1] = low[1];
+  out += length;
+  *out++ = '.';
+  return putSixDigits(out, fraction);
+}
+
 }  // namespace
 
 char* formatFixed6(char* out, double value) {
@@ -89,19 +111,15 @@ char* formatFixed6(char* out, double value) {
     return std::to_chars(out, out + kMaxFixedLength, value, std::chars_format::fixed, 6).ptr;
   }
   const uint64_t scaled = scaledMagnitude(value);
-  if (std::signbit(value)) *out++ = '-';  // as printf: -0.0 and tiny negatives keep the sign
+  // As printf: -0.0 and tiny negatives keep the sign.
+  *out = '-';
+  out += std::signbit(value) ? 1 : 0;
   const uint64_t whole = scaled / kMillion;
-  if (whole < 100) {
-    if (whole < 10) {
-      *out++ = static_cast<char>('0' + whole);
-    } else {
-      out = putPair(out, static_cast<uint32_t>(whole));
-    }
-  } else {
-    out = std::to_chars(out, out + kMaxFixedLength, whole).ptr;
-  }
+  const auto fraction = static_cast<uint32_t>(scaled % kMillion);
+  if (whole < kShortWholeLimit) return putShortFixed(out, static_cast<uint32_t>(whole), fraction);
+  out = std::to_chars(out, out + kMaxFixedLength, whole).ptr;
   *out++ = '.';
-  return putSixDigits(out, static_cast<uint32_t>(scaled % kMillion));
+  return putSixDigits(out, fraction);
 }
 
 char* formatInt(char* out, int32_t value) {
