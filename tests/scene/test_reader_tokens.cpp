@@ -57,8 +57,17 @@ TEST(ReaderTokens, Integers) {
   }, readSceneInteger);
 }
 
+// A number with at least this much text after it may be read eight characters at a time.
+const std::string kRoomBehind(20, ' ');
+
+template <typename T>
+std::vector<ReadCase<T>> withRoomBehind(std::vector<ReadCase<T>> cases) {
+  for (ReadCase<T>& c : cases) c.text += kRoomBehind;
+  return cases;
+}
+
 TEST(ReaderTokens, Decimals) {
-  checkReads<double>({
+  const std::vector<ReadCase<double>> cases = {
       {"1.5", true, 1.5, 3},
       {"\n  -0.25 ", true, -0.25, 8},
       {"+2e3", true, 2000.0, 4},
@@ -84,28 +93,41 @@ TEST(ReaderTokens, Decimals) {
       {"inf", false, 0, 0},
       {"nan", false, 0, 0},
       {"", false, 0, 0},
-  }, readSceneDecimal);
+      {"1234567.1234567", true, 1234567.1234567, 15},
+      {"12345678.5", true, 12345678.5, 10},
+      {"0.12345678", true, 0.12345678, 10},
+      {"-9999999.9999999", true, -9999999.9999999, 16},
+      {"00000000000000000000001.5", true, 1.5, 25},
+      {"1.5e2", true, 150.0, 5},
+      {"2.E1", true, 20.0, 4},
+      {"3-4", true, 3.0, 1},
+      {"1.5\n2", true, 1.5, 3},
+  };
+  checkReads(cases, readSceneDecimal);
+  checkReads(withRoomBehind(cases), readSceneDecimal);
 }
 
 // Short decimals take a quicker road than long ones; both must give the correctly rounded
 // double, the one that from_chars gives.
 TEST(ReaderTokens, DecimalsRoundAsFromChars) {
   std::mt19937_64 random(7);
-  const char* formats[] = {"%.6f", "%.3f", "%.17g", "%.15g", "%g", "%.9e", "%.1f"};
+  const char* formats[] = {"%.6f", "%.3f", "%.17g", "%.15g", "%g", "%.9e", "%.1f", "%.7f", "%.8f"};
   char buffer[400];
   for (int i = 0; i < 200000; ++i) {
     const double magnitude = std::ldexp(static_cast<double>(random() >> 11) / 9007199254740992.0,
                                         static_cast<int>(random() % 120) - 60);
     const double source = (random() & 1) ? -magnitude : magnitude;
-    const int length = std::snprintf(buffer, sizeof buffer, formats[i % 7], source);
-    const std::string text(buffer, static_cast<size_t>(length));
+    const int length = std::snprintf(buffer, sizeof buffer, formats[i % 9], source);
+    const std::string number(buffer, static_cast<size_t>(length));
     double expected = 0;
-    std::from_chars(text.data(), text.data() + text.size(), expected);
-    size_t pos = 0;
-    double value = 0;
-    ASSERT_TRUE(readSceneDecimal(text, pos, value)) << text;
-    ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
-    ASSERT_EQ(pos, text.size()) << text;
+    std::from_chars(number.data(), number.data() + number.size(), expected);
+    for (const std::string& text : {number, number + kRoomBehind}) {
+      size_t pos = 0;
+      double value = 0;
+      ASSERT_TRUE(readSceneDecimal(text, pos, value)) << text;
+      ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+      ASSERT_EQ(pos, number.size()) << text;
+    }
   }
 }
 
