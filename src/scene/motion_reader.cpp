@@ -3,19 +3,18 @@
 #include <cstdlib>
 
 #include "entry/report.h"
-#include "scene/scene_tokens.h"
 
 namespace {
 
 // Fills one key from the file: the channel values on one line, then frame, linear, tension,
 // continuity and bias. False when a number is missing or unreadable.
-bool readKey(std::string_view text, size_t& pos, int32_t channelCount, MotionKey& key) {
+bool readKey(SceneSource& source, int32_t channelCount, MotionKey& key) {
   for (int32_t i = 0; i < channelCount; ++i) {
-    if (!readSceneDecimal(text, pos, key.values[i])) return false;
+    if (!source.readDecimal(key.values[i])) return false;
   }
-  return readSceneInteger(text, pos, key.frame) && readSceneInteger(text, pos, key.linear) &&
-         readSceneDecimal(text, pos, key.tension) &&
-         readSceneDecimal(text, pos, key.continuity) && readSceneDecimal(text, pos, key.bias);
+  return source.readInteger(key.frame) && source.readInteger(key.linear) &&
+         source.readDecimal(key.tension) && source.readDecimal(key.continuity) &&
+         source.readDecimal(key.bias);
 }
 
 int32_t fail(const EditorState& state) {
@@ -33,12 +32,10 @@ int32_t readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
   // Held by the item at once, so that the teardown frees it whatever happens below.
   item.motion = motion;
 
-  const std::string_view text = source.text();
-  size_t pos = source.position();
   int32_t channelCount = 0;
   int32_t keyCount = 0;
-  if (!readSceneInteger(text, pos, channelCount) || channelCount < 0 ||
-      channelCount > KL_MAX_CHANNELS || !readSceneInteger(text, pos, keyCount)) {
+  if (!source.readInteger(channelCount) || channelCount < 0 || channelCount > KL_MAX_CHANNELS ||
+      !source.readInteger(keyCount)) {
     return fail(state);
   }
   motion->channelCount = channelCount;
@@ -48,7 +45,7 @@ int32_t readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
     // Zero-filled: the mark after the channels and the unused places hold 0.0.
     auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
     if (!key) return fail(state);
-    if (!readKey(text, pos, channelCount, *key)) {
+    if (!readKey(source, channelCount, *key)) {
       std::free(key);  // never handed over: still ours
       return fail(state);
     }
@@ -59,11 +56,9 @@ int32_t readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
 
   std::string_view word;
   int32_t endBehavior = 0;
-  if (!readSceneWord(text, pos, word) || !readSceneInteger(text, pos, endBehavior)) {
-    return fail(state);
-  }
+  if (!source.readWord(word) || !source.readInteger(endBehavior)) return fail(state);
   motion->endBehavior = endBehavior;
-  item.motionLineCount = source.lineAt(pos - 1) - item.motionLine + 1;
-  source.moveTo(skipSceneSpace(text, pos));
+  item.motionLineCount = source.lineAt(source.position() - 1) - item.motionLine + 1;
+  source.skipSpace();
   return 1;
 }

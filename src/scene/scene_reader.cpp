@@ -1,5 +1,6 @@
 #include "scene/scene_reader.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -8,7 +9,7 @@
 #include "entry/stages.h"
 #include "scene/item_list.h"
 #include "scene/motion_reader.h"
-#include "scene/scene_text.h"
+#include "scene/scene_source.h"
 #include "scene/scene_tokens.h"
 
 namespace {
@@ -87,7 +88,7 @@ bool allocateItems(EditorState& state, int32_t count) {
 // The main pass: items in the order of their motion headers, each with its motion.
 class MainPass {
  public:
-  MainPass(EditorState& state, std::string_view text) : state_(state), source_(text) {}
+  MainPass(EditorState& state, SceneSource& source) : state_(state), source_(source) {}
 
   int32_t run() {
     while (!source_.atEnd()) {
@@ -143,32 +144,53 @@ class MainPass {
   }
 
   EditorState& state_;
-  SceneSource source_;
+  SceneSource& source_;
   int32_t next_ = 0;
 };
+
+// Reads the scene in two passes over the text, each from a source that `sourceFor` makes
+// (given whether it will count lines): the frame range and the item count, then the items.
+template <typename SourceFor>
+int32_t readScenePasses(EditorState& state, SourceFor sourceFor) {
+  {
+    SceneSource source = sourceFor(false);
+    if (source.failed()) return fail(state, kMsgOpenFailed);
+    std::string_view word;
+    if (!source.readWord(word) || word != "LWSC") return fail(state, kMsgNotScene);
+    source.skipSpace();
+    if (source.atEnd() || !scanFrames(state, source)) return fail(state, kMsgReadFailed);
+    const int32_t count = countItems(source);
+    if (source.failed()) return fail(state, kMsgOpenFailed);
+    if (count < 0 || !allocateItems(state, count)) return fail(state, kMsgNoMemory);
+  }
+  SceneSource source = sourceFor(true);
+  if (!MainPass(state, source).run()) return 0;
+  // Text that could not be read through was read as if it ended there.
+  if (source.failed()) return fail(state, kMsgOpenFailed);
+  buildItemList(state);
+  return 1;
+}
 
 }  // namespace
 
 int32_t readSceneText(EditorState& state, std::string_view text) {
-  SceneSource source(text);
-  size_t pos = 0;
-  std::string_view word;
-  if (!readSceneWord(text, pos, word) || word != "LWSC") return fail(state, kMsgNotScene);
-  source.moveTo(skipSceneSpace(text, pos));
-  if (source.atEnd() || !scanFrames(state, source)) return fail(state, kMsgReadFailed);
+  return readScenePasses(state, [text](bool countsLines) {
+    return SceneSource(text, countsLines);
+  });
+}
 
-  const int32_t count = countItems(source);
-  if (count < 0 || !allocateItems(state, count)) return fail(state, kMsgNoMemory);
-
-  if (!MainPass(state, text).run()) return 0;
-  buildItemList(state);
-  return 1;
+int32_t readSceneFile(EditorState& state, const char* path, size_t pieceSize) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) return fail(state, kMsgOpenFailed);
+  const int32_t read = readScenePasses(state, [file, pieceSize](bool countsLines) {
+    return SceneSource(file, pieceSize, countsLines);
+  });
+  std::fclose(file);
+  return read;
 }
 
 int32_t readScene(EditorState& state) {
   const auto* layout = static_cast<const LayoutFunctions*>(state.panels->userData);
   if (!layout->loadScene(state.scenePath, state.scenePath)) return fail(state, kMsgReadFailed);
-  std::string text;
-  if (!loadSceneText(state.scenePath, text)) return fail(state, kMsgOpenFailed);
-  return readSceneText(state, text);
+  return readSceneFile(state, state.scenePath, SceneSource::kDefaultPieceSize);
 }

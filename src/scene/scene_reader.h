@@ -1,6 +1,7 @@
 // The scene reader: frame range, items and motions of a scene file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -9,3 +10,6 @@
 // Reads a scene held in memory into `state`, from the check of its first word on; then builds
 // the item list. 1 on success; 0 after a failure, which has been reported.
 int32_t readSceneText(EditorState& state, std::string_view text);
+
+// The same for the file at `path`, read `pieceSize` bytes at a time.
+int32_t readSceneFile(EditorState& state, const char* path, size_t pieceSize);

@@ -1,10 +1,14 @@
-// The scene text as the reader walks it: line reads from any position, the token reads of
-// scene_tokens.h, and the number of the line that holds any position.
+// The scene text as the reader walks it: line reads and the token reads of scene_tokens.h from
+// the current position, and the number of the line that holds any position. The text is a
+// whole text in memory or a file read a piece at a time, so that reading a large scene needs
+// no copy of the whole file in memory.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "scene/scene_text.h"
 
@@ -15,33 +19,69 @@ constexpr bool beginsWith(std::string_view line, std::string_view keyword) {
 
 class SceneSource {
  public:
-  explicit SceneSource(std::string_view text) : text_(text), ruler_(text) {}
+  // The pieces in which a file is read.
+  static constexpr size_t kDefaultPieceSize = size_t{1} << 20;
 
-  std::string_view text() const { return text_; }
+  // Over a whole text in memory. `countsLines`: lineAt() will be asked.
+  SceneSource(std::string_view text, bool countsLines);
+  // Over an open file, from its start. On Windows a CR directly before an LF is dropped, as a
+  // text-mode read there would; elsewhere the bytes stay as they are.
+  SceneSource(std::FILE* file, size_t pieceSize, bool countsLines);
+  SceneSource(const SceneSource&) = delete;
+  SceneSource& operator=(const SceneSource&) = delete;
+
+  // The file could not be read through (nor a piece of it held in memory); what was read
+  // before reads as the whole text.
+  bool failed() const { return failed_; }
+
+  // Where the next read starts, counted from the start of the text.
   size_t position() const { return position_; }
-  void moveTo(size_t position) { position_ = position; }
-  bool atEnd() const { return position_ >= text_.size(); }
+  bool atEnd();
 
   // One line read from the current position: up to and including the next '\n', at most 255
-  // characters. `start` receives where the line begins in the text.
-  std::string_view readLine(size_t& start) {
-    start = position_;
-    LineCursor cursor(text_.substr(position_));
-    const std::string_view line = cursor.nextLine();
-    position_ += line.size();
-    return line;
-  }
+  // characters. `start` receives where the line begins. Valid until the next read.
+  std::string_view readLine(size_t& start);
+
+  // The token reads of scene_tokens.h from the current position; on success the position
+  // moves behind the token. A word is valid until the next read.
+  bool readInteger(int32_t& value);
+  bool readDecimal(double& value);
+  bool readWord(std::string_view& word);
+  // Moves the position over white space.
+  void skipSpace();
 
   // The number of the line, counted from the start of the text by the line rule ("LWSC" on
-  // line 1), that holds the character at `offset`. Asked in rising order of `offset`, the
-  // lines are counted once over the whole read.
-  int32_t lineAt(size_t offset) {
-    while (!ruler_.atEnd() && ruler_.offset() <= offset) ruler_.nextLine();
-    return ruler_.lineNumber();
-  }
+  // line 1), that holds the character at `offset`. Asked in rising order of offsets that are
+  // no further back than one character before the position, the lines are counted once over
+  // the whole read.
+  int32_t lineAt(size_t offset);
 
  private:
-  std::string_view text_;
+  std::string_view held() const { return std::string_view(data_, size_); }
+  size_t ahead() const { return start_ + size_ - position_; }
+  // At least `count` characters from the position on are held, or all the rest of the text.
+  void holdAhead(size_t count);
+  // Reads on into the room after the characters held, which grows to `total` if smaller.
+  void readPiece(size_t total);
+  // Counts the lines that begin at or before `offset`; false when a line's end lies beyond
+  // what is held.
+  bool countLinesTo(size_t offset);
+  template <typename Read>
+  bool readToken(Read read);
+
+  std::FILE* file_ = nullptr;
+  size_t pieceSize_ = 0;
+  std::vector<char> storage_;
+  const char* data_ = nullptr;  // the characters held: those from start_ on
+  size_t size_ = 0;
+  size_t start_ = 0;
   size_t position_ = 0;
-  LineCursor ruler_;
+  bool ended_ = true;  // everything after the characters held has been read
+  bool failed_ = false;
+#ifdef _WIN32
+  bool heldReturn_ = false;  // a CR read last, which the next character may drop
+#endif
+  bool countsLines_;
+  size_t lineOffset_ = 0;  // where the next line to count begins
+  int32_t lineNumber_ = 0;
 };

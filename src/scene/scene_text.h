@@ -1,15 +1,9 @@
-// A scene file as text in memory, and the line rule that the reader and the writer share.
+// The line rule that the reader and the writer share.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-
-// Reads the whole file at `path` into `text` in one read. On Windows a CR directly before an LF
-// is dropped, as a text-mode read there would; elsewhere the bytes stay as they are. False when
-// the file cannot be opened or read; `text` is then empty.
-bool loadSceneText(const char* path, std::string& text);
 
 // The longest line one line read returns: a longer line is read as several lines.
 inline constexpr size_t kMaxLineLength = 255;

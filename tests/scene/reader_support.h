@@ -2,16 +2,43 @@
 // that text through the module's reader, and the teardown of what it left in the state.
 #pragma once
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "entry/stages.h"
+#include "entry/temp_folder.h"
 #include "scene/scene_reader.h"
 #include "support/fake_host.h"
 
 namespace reader_test {
+
+// Everything a read leaves in the state and shows, as text that two reads can be compared by.
+inline std::string readOutcome(const EditorState& state, int32_t result,
+                               const std::vector<fake::Message>& shown) {
+  std::ostringstream out;
+  out << std::hexfloat << "result " << result << " frames " << state.firstFrame << " "
+      << state.lastFrame << " items " << state.itemCount << "\n";
+  for (const fake::Message& m : shown) out << "message " << m.first << "\n";
+  for (int32_t i = 0; i < (result ? state.itemCount : 0); ++i) {
+    const SceneItem& item = state.items[i];
+    out << "item " << item.itemId << " " << item.itemType << " " << item.colour << " "
+        << item.motionLine << " " << item.motionLineCount << "\n";
+    const Motion& motion = *item.motion;
+    out << " motion " << motion.keyCount << " " << motion.lastKeyFrame << " "
+        << motion.channelCount << " " << motion.endBehavior << "\n";
+    for (const MotionKey* k = motion.firstKey; k; k = k->next) {
+      out << " key " << k->frame << " " << k->linear << " " << k->tension << " "
+          << k->continuity << " " << k->bias;
+      for (double value : k->values) out << " " << value;
+      out << "\n";
+    }
+  }
+  return out.str();
+}
 
 class ReaderRun {
  public:
@@ -23,7 +50,17 @@ class ReaderRun {
   ReaderRun(const ReaderRun&) = delete;
   ReaderRun& operator=(const ReaderRun&) = delete;
 
-  int32_t read(const std::string& text) { return readSceneText(state, text); }
+  // Reads `text` from memory into `state`. The same text read from a file, in pieces of
+  // every size from a character on, must give the same outcome.
+  int32_t read(const std::string& text) {
+    const std::vector<std::string> fromFile = fileReadOutcomes(text);
+    const int32_t result = readSceneText(state, text);
+    const std::string expected = readOutcome(state, result, host.shown);
+    for (size_t i = 0; i < fromFile.size(); ++i) {
+      EXPECT_EQ(fromFile[i], expected) << "read from a file in pieces of " << kPieceSizes[i];
+    }
+    return result;
+  }
 
   std::vector<std::string> messages() const {
     std::vector<std::string> firsts;
@@ -45,6 +82,35 @@ class ReaderRun {
 
   fake::Host host;
   EditorState state;
+
+ private:
+  static constexpr size_t kPieceSizes[] = {1, 2, 7, 300, size_t{1} << 20};
+
+  // Each file read runs on this host and leaves it as it found it, so that what the test
+  // counts on the host is what the memory read did.
+  std::vector<std::string> fileReadOutcomes(const std::string& text) {
+#ifdef _WIN32
+    // There the file read drops the CR of each CR LF, as a text-mode read does.
+    if (text.find("\r\n") != std::string::npos) return {};
+#endif
+    TempFolder folder;
+    folder.write("scene.lws", text);
+    const std::string path = folder.file("scene.lws");
+    std::vector<std::string> outcomes;
+    for (size_t pieceSize : kPieceSizes) {
+      const std::vector<fake::Message> shown = host.shown;
+      const long long newMotionCalls = host.newMotionCalls;
+      const std::vector<const Motion*> freedMotions = host.freedMotions;
+      EditorState fileState = state;  // as the test set it up, before any read
+      const int32_t result = readSceneFile(fileState, path.c_str(), pieceSize);
+      outcomes.push_back(readOutcome(fileState, result, host.shown));
+      tearDown(fileState);
+      host.shown = shown;
+      host.newMotionCalls = newMotionCalls;
+      host.freedMotions = freedMotions;
+    }
+    return outcomes;
+  }
 };
 
 // A motion block in the layout the Part's files have: header, channel count, key count, two

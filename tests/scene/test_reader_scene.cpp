@@ -189,6 +189,43 @@ TEST(ReaderScene, FifteenChannelsLeaveTheLastPlaceForTheMark) {
   EXPECT_EQ(key.frame, 3);
 }
 
+// A file is read a piece at a time: numbers, blanks, long lines and whole blocks that run
+// across the pieces must read as they do from memory (ReaderRun compares the two).
+TEST(ReaderScene, LargeTextReadsAcrossPieces) {
+  const std::string longNumber = "0.5" + std::string(6000, '0');
+  std::string keys;
+  const int keyCount = 400;
+  for (int k = 0; k < keyCount; ++k) {
+    const std::string value = std::to_string(k * 37 % 1000) + "." + std::to_string(k % 7);
+    keys += "-" + value + " " + std::string(k % 13, ' ') + "1e" + std::to_string(k % 5) +
+            " 0.125 1 2 3 4 5 6\n  " + std::to_string(k) + " 0 0.0 0.5 -1\n";
+  }
+  const std::string text = kFrames + std::string(9000, 'c') + "\n" +       // lines 6-41
+                           "LoadObject a.lwo\nObjectMotion (unnamed)\n9\n" +  // 42-45
+                           std::to_string(keyCount) + "\n" + keys + "EndBehavior 2\n" +
+                           "AddLight\nLightMotion\n9 1 " + longNumber +
+                           std::string(5000, ' ') + std::string(3000, '\n') +
+                           " 2 3 4 5 6 7 8 9\n7 0 0 0 0\nEndBehavior 1\n" +
+                           block("CameraMotion", {0});
+  ReaderRun run;
+  ASSERT_EQ(run.read(text), 1) << testing::PrintToString(run.messages());
+  ASSERT_EQ(run.state.itemCount, 3);
+  EXPECT_EQ(run.item(0).motionLine, 43);
+  EXPECT_EQ(run.item(0).motionLineCount, 3 + 2 * keyCount + 1);
+  const std::vector<const MotionKey*> objectKeys = run.keys(0);
+  ASSERT_EQ(objectKeys.size(), static_cast<size_t>(keyCount));
+  EXPECT_EQ(objectKeys[399]->values[0], -(399 * 37 % 1000 + 0.0));
+  EXPECT_EQ(objectKeys[399]->values[1], 1e4);
+  EXPECT_EQ(objectKeys[399]->frame, 399);
+  const MotionKey& lightKey = *run.keys(1).at(0);
+  EXPECT_EQ(lightKey.values[0], 0.5);
+  EXPECT_EQ(lightKey.values[1], 2.0);
+  EXPECT_EQ(lightKey.frame, 7);
+  // The header, the long line in reads of 255, the blank lines, the last three lines.
+  const size_t longLine = 4 + longNumber.size() + 5000 + 1;
+  EXPECT_EQ(run.item(1).motionLineCount, static_cast<int32_t>(1 + (longLine + 254) / 255 + 2999 + 3));
+}
+
 TEST(ReaderScene, LastKeyFrameIsTheLastKeyReadNotTheLargest) {
   ReaderRun run;
   ASSERT_EQ(run.read(kFrames + block("CameraMotion", {0, 30, 10})), 1);

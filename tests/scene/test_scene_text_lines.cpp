@@ -1,10 +1,12 @@
-// The line rule shared by the reader and the writer, and loading a file into memory.
+// The line rule shared by the reader and the writer, and a file read a piece at a time.
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "entry/temp_folder.h"
+#include "scene/scene_source.h"
 #include "scene/scene_text.h"
 
 namespace {
@@ -54,29 +56,39 @@ TEST(SceneTextLines, OffsetIsWhereTheNextLineStarts) {
   EXPECT_EQ(cursor.lineNumber(), 1);
 }
 
-TEST(SceneTextLines, LoadsTheWholeFile) {
+// The reader takes a file a piece at a time; whatever the pieces, its lines are those of the
+// whole text. On Windows a CR LF is read as an LF, also where a piece ends between the two.
+TEST(SceneTextLines, AFileReadInPiecesGivesTheLinesOfItsText) {
   TempFolder folder;
-  const std::string bytes = std::string("LWSC\r\n1\r\n\r\nlone\rcr\n") + std::string(70000, 'z');
+  const std::string z300(300, 'z');
+  const std::string bytes = "LWSC\r\n1\r\n\r\nlone\rcr\n" + z300 + "\r\nend\r";
   folder.write("crlf.lws", bytes);
-  std::string text = "stale";
-  ASSERT_TRUE(loadSceneText(folder.file("crlf.lws").c_str(), text));
-#ifdef _WIN32
-  // A text-mode read drops the CR of each CR LF; a lone CR stays.
-  EXPECT_EQ(text, "LWSC\n1\n\nlone\rcr\n" + std::string(70000, 'z'));
-#else
-  EXPECT_EQ(text, bytes);
-#endif
-}
-
-TEST(SceneTextLines, MissingOrEmptyFile) {
-  TempFolder folder;
-  std::string text = "stale";
-  EXPECT_FALSE(loadSceneText(folder.file("missing.lws").c_str(), text));
-  EXPECT_TRUE(text.empty());
   folder.write("empty.lws", "");
-  text = "stale";
-  EXPECT_TRUE(loadSceneText(folder.file("empty.lws").c_str(), text));
-  EXPECT_TRUE(text.empty());
+#ifdef _WIN32
+  const std::string text = "LWSC\n1\n\nlone\rcr\n" + z300 + "\nend\r";
+#else
+  const std::string& text = bytes;
+#endif
+  for (const std::string name : {"crlf.lws", "empty.lws"}) {
+    for (size_t pieceSize : {size_t{1}, size_t{2}, size_t{3}, size_t{1} << 20}) {
+      SCOPED_TRACE(name + " in pieces of " + std::to_string(pieceSize));
+      std::FILE* file = std::fopen(folder.file(name).c_str(), "rb");
+      ASSERT_NE(file, nullptr);
+      std::vector<std::string> lines;
+      {
+        SceneSource source(file, pieceSize, false);
+        size_t start = 0;
+        while (!source.atEnd()) {
+          const std::string_view line = source.readLine(start);
+          EXPECT_EQ(start + line.size(), source.position());
+          lines.emplace_back(line);
+        }
+        EXPECT_FALSE(source.failed());
+      }
+      std::fclose(file);
+      EXPECT_EQ(lines, linesOf(name == "empty.lws" ? "" : text));
+    }
+  }
 }
 
 }  // namespace
