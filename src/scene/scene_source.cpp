@@ -4,23 +4,11 @@
 #include <cstring>
 #include <new>
 
-#include "scene/scene_tokens.h"
-
-namespace {
-
-// What a token read may look at before it is sure where the token ends; a longer token is
-// read again with more of the file at hand.
-constexpr size_t kTokenLookahead = 4096;
-
-// Where the run of non-blank characters after the blanks at `pos` ends: no token read looks
-// further.
-size_t tokenEnd(std::string_view text, size_t pos) {
+size_t SceneSource::tokenEnd(std::string_view text, size_t pos) {
   pos = skipSceneSpace(text, pos);
   while (pos < text.size() && !isSceneSpace(text[pos])) ++pos;
   return pos;
 }
-
-}  // namespace
 
 SceneSource::SceneSource(std::string_view text, bool countsLines)
     : data_(text.data()), size_(text.size()), countsLines_(countsLines) {}
@@ -71,7 +59,7 @@ void SceneSource::readPiece(size_t total) {
   }
 }
 
-void SceneSource::holdAhead(size_t count) {
+void SceneSource::readAhead(size_t count) {
   while (!ended_ && ahead() < count) {
     // The lines before the position are counted before their text is let go.
     if (countsLines_ && position_ > 0) countLinesTo(position_ - 1);
@@ -98,42 +86,6 @@ std::string_view SceneSource::readLine(size_t& start) {
   const std::string_view line = cursor.nextLine();
   position_ += line.size();
   return line;
-}
-
-template <typename Read>
-bool SceneSource::readToken(Read read) {
-  holdAhead(kTokenLookahead);
-  for (;;) {
-    const std::string_view text = held();
-    const size_t from = position_ - start_;
-    size_t at = from;
-    const bool found = read(text, at);
-    // A token that runs up to the end of what is held may go on in the rest of the file.
-    const bool mayGoOn = found ? at == text.size() : tokenEnd(text, from) == text.size();
-    if (ended_ || !mayGoOn) {
-      if (found) position_ = start_ + at;
-      return found;
-    }
-    holdAhead(2 * ahead() + kTokenLookahead);
-  }
-}
-
-bool SceneSource::readInteger(int32_t& value) {
-  return readToken([&](std::string_view text, size_t& pos) {
-    return readSceneInteger(text, pos, value);
-  });
-}
-
-bool SceneSource::readDecimal(double& value) {
-  return readToken([&](std::string_view text, size_t& pos) {
-    return readSceneDecimal(text, pos, value);
-  });
-}
-
-bool SceneSource::readWord(std::string_view& word) {
-  return readToken([&](std::string_view text, size_t& pos) {
-    return readSceneWord(text, pos, word);
-  });
 }
 
 void SceneSource::skipSpace() {

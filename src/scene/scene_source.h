@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scene/scene_text.h"
+#include "scene/scene_tokens.h"
 
 // True when `line` starts with the whole of `keyword`; what follows does not matter.
 constexpr bool beginsWith(std::string_view line, std::string_view keyword) {
@@ -44,9 +45,21 @@ class SceneSource {
 
   // The token reads of scene_tokens.h from the current position; on success the position
   // moves behind the token. A word is valid until the next read.
-  bool readInteger(int32_t& value);
-  bool readDecimal(double& value);
-  bool readWord(std::string_view& word);
+  bool readInteger(int32_t& value) {
+    return readToken([&](std::string_view text, size_t& pos) {
+      return readSceneInteger(text, pos, value);
+    });
+  }
+  bool readDecimal(double& value) {
+    return readToken([&](std::string_view text, size_t& pos) {
+      return readSceneDecimal(text, pos, value);
+    });
+  }
+  bool readWord(std::string_view& word) {
+    return readToken([&](std::string_view text, size_t& pos) {
+      return readSceneWord(text, pos, word);
+    });
+  }
   // Moves the position over white space.
   void skipSpace();
 
@@ -60,14 +73,42 @@ class SceneSource {
   std::string_view held() const { return std::string_view(data_, size_); }
   size_t ahead() const { return start_ + size_ - position_; }
   // At least `count` characters from the position on are held, or all the rest of the text.
-  void holdAhead(size_t count);
+  // Asked before every token: the common case, enough at hand, is decided here.
+  void holdAhead(size_t count) {
+    if (!ended_ && ahead() < count) readAhead(count);
+  }
+  void readAhead(size_t count);
   // Reads on into the room after the characters held, which grows to `total` if smaller.
   void readPiece(size_t total);
   // Counts the lines that begin at or before `offset`; false when a line's end lies beyond
   // what is held.
   bool countLinesTo(size_t offset);
+  // What a token read may look at before it is sure where the token ends; a longer token is
+  // read again with more of the file at hand.
+  static constexpr size_t kTokenLookahead = 4096;
+
   template <typename Read>
-  bool readToken(Read read);
+  bool readToken(Read read) {
+    holdAhead(kTokenLookahead);
+    for (;;) {
+      const std::string_view text = held();
+      const size_t from = position_ - start_;
+      size_t at = from;
+      const bool found = read(text, at);
+      if (ended_ || !mayGoOn(text, from, found, at)) {
+        if (found) position_ = start_ + at;
+        return found;
+      }
+      holdAhead(2 * ahead() + kTokenLookahead);
+    }
+  }
+  // A token that runs up to the end of what is held may go on in the rest of the file.
+  static bool mayGoOn(std::string_view text, size_t from, bool found, size_t end) {
+    return found ? end == text.size() : tokenEnd(text, from) == text.size();
+  }
+  // Where the run of non-blank characters after the blanks at `pos` ends: no token read
+  // looks further.
+  static size_t tokenEnd(std::string_view text, size_t pos);
 
   std::FILE* file_ = nullptr;
   size_t pieceSize_ = 0;
