@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -54,8 +55,23 @@ uint64_t roundedShift(Wide n, int shift) {
   return quotient;
 }
 
+// Below this magnitude the product |value| × 10^6 as one double operation gives (less than
+// 2^34, so at most 2^-20 from the exact product) rounds as the exact product does, unless it
+// lies within kTieMargin of a half. Where the arithmetic runs in a wider format than double
+// (x87), the exact road is always taken.
+constexpr bool kRoundedProductIsDouble = FLT_EVAL_METHOD == 0;
+constexpr double kRoundedProductLimit = 1e4;
+constexpr double kTieMargin = 1.0 / 65536;
+
 // |value| × 10^6, rounded, for a finite value below kExactLimit in magnitude.
 uint64_t scaledMagnitude(double value) {
+  const double magnitude = std::fabs(value);
+  if (kRoundedProductIsDouble && magnitude < kRoundedProductLimit) {
+    const double product = magnitude * 1e6;
+    const auto whole = static_cast<uint64_t>(product);
+    const double rest = product - static_cast<double>(whole);  // exact
+    if (std::fabs(rest - 0.5) > kTieMargin) return whole + (rest > 0.5 ? 1 : 0);
+  }
   const uint64_t bits = std::bit_cast<uint64_t>(value);
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
   const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);

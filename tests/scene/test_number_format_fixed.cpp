@@ -44,13 +44,21 @@ std::vector<double> hardValues() {
   // Exact binary fractions whose seventh decimal is a tie: 2^-7 = 0.0078125 and its multiples.
   for (int k = -300; k <= 300; ++k) values.push_back(std::ldexp(k, -7));
   for (int k = 1; k <= 200; ++k) values.push_back(std::ldexp(2 * k + 1, -21));
-  // Values that sit on either side of a rounding step.
-  for (int k = 0; k < 1000; ++k) {
-    const double step = k * 1e-6 + 5e-7;
-    values.push_back(step);
-    values.push_back(std::nextafter(step, 0.0));
-    values.push_back(std::nextafter(step, 1.0));
-    values.push_back(-step);
+  // Values that sit on either side of a rounding step, small and up to where the least
+  // significant bit of a double is the widest that the quick rounding takes.
+  for (double base : {0.0, 1.0, 511.0, 8191.0, 9999.0}) {
+    for (int k = 0; k < 1000; ++k) {
+      const double step = base + k * 1e-6 + 5e-7;
+      double below = step;
+      double above = step;
+      for (int n = 0; n < 3; ++n) {
+        values.push_back(below);
+        values.push_back(above);
+        below = std::nextafter(below, 0.0);
+        above = std::nextafter(above, 1e9);
+      }
+      values.push_back(-step);
+    }
   }
   return values;
 }
