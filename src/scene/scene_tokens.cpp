@@ -133,6 +133,14 @@ bool readSceneInteger(std::string_view text, size_t& pos, int32_t& value) {
   const size_t digits = afterSign(text, start);
   const size_t end = skipDigits(text, digits);
   if (end == digits) return false;
+  // Nine digits always fit: the common frame numbers need no general parse.
+  if (end - digits <= 9) {
+    int32_t magnitude = 0;
+    for (size_t i = digits; i < end; ++i) magnitude = magnitude * 10 + (text[i] - '0');
+    value = text[start] == '-' ? -magnitude : magnitude;
+    pos = end;
+    return true;
+  }
   const size_t from = afterPlus(text, start);
   int32_t parsed = 0;
   const auto result = std::from_chars(text.data() + from, text.data() + end, parsed);
