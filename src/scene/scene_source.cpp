@@ -74,20 +74,6 @@ void SceneSource::readAhead(size_t count) {
   }
 }
 
-bool SceneSource::atEnd() {
-  holdAhead(1);
-  return ahead() == 0;
-}
-
-std::string_view SceneSource::readLine(size_t& start) {
-  holdAhead(kMaxLineLength);
-  start = position_;
-  LineCursor cursor(held().substr(position_ - start_));
-  const std::string_view line = cursor.nextLine();
-  position_ += line.size();
-  return line;
-}
-
 void SceneSource::skipSpace() {
   for (;;) {
     holdAhead(kTokenLookahead);
@@ -105,8 +91,7 @@ bool SceneSource::countLinesTo(size_t offset) {
     if (!ended_ && rest < kMaxLineLength && std::memchr(data_ + from, '\n', rest) == nullptr) {
       return false;
     }
-    LineCursor cursor(held().substr(from));
-    lineOffset_ += cursor.nextLine().size();
+    lineOffset_ += lineLength(data_ + from, rest);
     ++lineNumber_;
   }
   return true;

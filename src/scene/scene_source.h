@@ -37,11 +37,21 @@ class SceneSource {
 
   // Where the next read starts, counted from the start of the text.
   size_t position() const { return position_; }
-  bool atEnd();
+  bool atEnd() {
+    holdAhead(1);
+    return ahead() == 0;
+  }
 
   // One line read from the current position: up to and including the next '\n', at most 255
   // characters. `start` receives where the line begins. Valid until the next read.
-  std::string_view readLine(size_t& start);
+  std::string_view readLine(size_t& start) {
+    holdAhead(kMaxLineLength);
+    start = position_;
+    const char* const line = data_ + (position_ - start_);
+    const size_t length = lineLength(line, ahead());
+    position_ += length;
+    return std::string_view(line, length);
+  }
 
   // The token reads of scene_tokens.h from the current position; on success the position
   // moves behind the token. A word is valid until the next read.

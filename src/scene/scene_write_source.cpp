@@ -52,11 +52,11 @@ void SourceLines::refill() {
 
 bool SourceLines::next(std::string_view& line) {
   // A line is decided by at most kMaxLineLength characters: with that many at hand, or the
-  // end of the file, the cursor sees the line that a read of the whole file would give.
+  // end of the file, it is the line that a read of the whole file would give.
   if (end_ - begin_ < kMaxLineLength && !ended_) refill();
   if (failed_ || begin_ == end_) return false;
-  LineCursor cursor(std::string_view(buffer_.get() + begin_, end_ - begin_));
-  line = cursor.nextLine();
+  const char* const start = buffer_.get() + begin_;
+  line = std::string_view(start, lineLength(start, end_ - begin_));
   begin_ += line.size();
   ++lineNumber_;
   return true;

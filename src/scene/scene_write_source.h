@@ -1,6 +1,6 @@
 // The source scene as the writer copies it: read a piece at a time, so that copying a large
 // scene needs no second copy of it in memory, and handed out line by line by the line rule of
-// LineCursor, the same rule by which the reader numbered the lines.
+// lineLength(), the same rule by which the reader numbered the lines.
 #pragma once
 
 #include <cstdint>
