@@ -21,6 +21,8 @@ SceneSource::SceneSource(std::FILE* file, size_t pieceSize, bool countsLines)
 }
 
 void SceneSource::readPiece(size_t total) {
+  // Room for a carried CR and at least one character read.
+  total = std::max(total, size_ + 2);
   try {
     if (storage_.size() < total) storage_.resize(std::max(total, 2 * storage_.size()));
   } catch (const std::bad_alloc&) {
