@@ -8,13 +8,15 @@
 #   HOST_BESIDE           files of the case to put beside a private copy of the host and the
 #                         module (in work/bin), which then runs instead of the build's host
 #   EXPECT_FILES          pairs: file made in the working folder, expected file of the case
+#   EXPECT_TEXT_FILES     the same for files the module writes in text mode: the expected file
+#                         has LF breaks, which count as CR LF in the Windows build
 #   EXPECT_MISSING        files that must not exist after the runs
 #   EXPECT_UNCHANGED      files that the runs must leave as the case shipped them
 #   TEST_MODULE, TEST_MODULE2, …  NAME: run 1, 2, … loads the test module host_module_NAME.p
 #                         of tests/host_modules (built beside keyloom.p) instead of keyloom.p
 #   EXPECT_STDERR, EXPECT_STDERR2, …  text that the standard error of run 1, 2, … must hold
 #   STDIN, STDIN2, …      file of the case that run 1, 2, … gets as its standard input
-file(REMOVE_RECURSE ${WORK_DIR})
+file(REMOVE_RECURSE ${WORK_DIR} ${WORK_DIR}.expected)
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(COPY ${CASE_DIR}/ DESTINATION ${WORK_DIR})
 set(EXIT_CODE 0)
@@ -87,16 +89,31 @@ while(EXISTS ${CASE_DIR}/script${suffix}.ks)
   set(suffix ${run})
 endwhile()
 
-list(LENGTH EXPECT_FILES pair_items)
-if(pair_items GREATER 0)
+# Compares each pair of `pairs`; with `text` the expected file's breaks become CR LF under
+# Windows, whose text mode writes every break so.
+function(check_pairs pairs text)
+  list(LENGTH pairs pair_items)
+  if(pair_items EQUAL 0)
+    return()
+  endif()
   math(EXPR last "${pair_items} - 1")
   foreach(i RANGE 0 ${last} 2)
     math(EXPR j "${i} + 1")
-    list(GET EXPECT_FILES ${i} made)
-    list(GET EXPECT_FILES ${j} expected)
-    check_same(${WORK_DIR}/${made} ${CASE_DIR}/${expected} "${made}")
+    list(GET pairs ${i} made)
+    list(GET pairs ${j} expected)
+    set(expected_file ${CASE_DIR}/${expected})
+    if(text AND EMULATOR)
+      file(READ ${expected_file} expected_text)
+      string(REPLACE "\n" "\r\n" expected_text "${expected_text}")
+      get_filename_component(expected_name ${expected} NAME)
+      set(expected_file ${WORK_DIR}.expected/${expected_name})
+      file(WRITE ${expected_file} "${expected_text}")
+    endif()
+    check_same(${WORK_DIR}/${made} ${expected_file} "${made}")
   endforeach()
-endif()
+endfunction()
+check_pairs("${EXPECT_FILES}" FALSE)
+check_pairs("${EXPECT_TEXT_FILES}" TRUE)
 foreach(file ${EXPECT_MISSING})
   if(EXISTS ${WORK_DIR}/${file})
     message(FATAL_ERROR "${file} should not exist")

@@ -4,6 +4,5 @@ set(HOST_BESIDE plugdir.ref)
 set(EXAMPLE_FILES stage.lws)
 # A cancelled main panel writes no scene.
 set(EXPECT_MISSING other.lws)
-if(NOT EMULATOR)
-  set(EXPECT_FILES Keyloom.env expected.env)
-endif()
+# The module writes its settings in text mode.
+set(EXPECT_TEXT_FILES Keyloom.env expected.env)

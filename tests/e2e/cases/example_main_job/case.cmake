@@ -8,13 +8,5 @@ file(COPY_FILE ${EXAMPLES}/main-job.ks ${WORK_DIR}/script.ks)
 
 # The source scene must come through the run unchanged, and the saved scene is compared byte
 # for byte: on Windows, whose text mode writes every line break as CR LF, with those breaks.
-set(expected expected-saved.lws)
-if(EMULATOR)
-  file(READ ${CASE_DIR}/expected-saved.lws text)
-  string(REPLACE "\n" "\r\n" text "${text}")
-  file(WRITE ${WORK_DIR}/expected-saved-crlf.lws "${text}")
-  file(RELATIVE_PATH expected ${CASE_DIR} ${WORK_DIR}/expected-saved-crlf.lws)
-endif()
-set(EXPECT_FILES
-  ../../examples/character.lws ../../../../examples/character.lws
-  saved.lws ${expected})
+set(EXPECT_FILES ../../examples/character.lws ../../../../examples/character.lws)
+set(EXPECT_TEXT_FILES saved.lws expected-saved.lws)

@@ -1,8 +1,4 @@
 # The scene of scene_write_saved_scene, whose saved form is known.
 file(COPY ${CASE_DIR}/../scene_write_saved_scene/scene.lws DESTINATION ${WORK_DIR})
 set(ARGS --refuse load:saved.lws)
-if(EMULATOR)
-  set(EXPECT_FILES saved.lws ../scene_write_saved_scene/expected-saved-windows.lws)
-else()
-  set(EXPECT_FILES saved.lws ../scene_write_saved_scene/expected-saved.lws)
-endif()
+set(EXPECT_TEXT_FILES saved.lws ../scene_write_saved_scene/expected-saved.lws)

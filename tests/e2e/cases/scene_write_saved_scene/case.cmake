@@ -1,8 +1,4 @@
 # Every block is written anew in six-decimal form, every other line as it stands. On Windows
 # text mode ends every line of the saved file in CR LF. The source comes through unchanged.
 set(EXPECT_UNCHANGED scene.lws)
-if(EMULATOR)
-  set(EXPECT_FILES saved.lws expected-saved-windows.lws)
-else()
-  set(EXPECT_FILES saved.lws expected-saved.lws)
-endif()
+set(EXPECT_TEXT_FILES saved.lws expected-saved.lws)
