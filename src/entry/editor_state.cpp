@@ -10,3 +10,8 @@ void initEditorState(EditorState& state) {
   state.selectedCount = 1;
   state.zoomStep = 10;
 }
+
+int32_t loadSceneInHost(const EditorState& state, const char* path) {
+  const auto* layout = static_cast<const LayoutFunctions*>(state.panels->userData);
+  return layout->loadScene(path, path);
+}

@@ -89,3 +89,7 @@ struct EditorState {
 // 60 frames, one tick a frame, one selected item, zoom steps of 10. The services are the
 // caller's to set.
 void initEditorState(EditorState& state);
+
+// Has the host load the scene file at `path` (the Layout function table that the entry
+// function was given rides in the panel services' user-data slot). The host's result: 0 failed.
+int32_t loadSceneInHost(const EditorState& state, const char* path);

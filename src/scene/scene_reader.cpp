@@ -190,7 +190,6 @@ int32_t readSceneFile(EditorState& state, const char* path, size_t pieceSize) {
 }
 
 int32_t readScene(EditorState& state) {
-  const auto* layout = static_cast<const LayoutFunctions*>(state.panels->userData);
-  if (!layout->loadScene(state.scenePath, state.scenePath)) return fail(state, kMsgReadFailed);
+  if (!loadSceneInHost(state, state.scenePath)) return fail(state, kMsgReadFailed);
   return readSceneFile(state, state.scenePath, SceneSource::kDefaultPieceSize);
 }

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "entry/report.h"
+#include "entry/settings.h"
 #include "entry/stages.h"
 #include "platform/file_identity.h"
 #include "platform/replacing_file.h"
@@ -54,12 +55,7 @@ CopyResult copyScene(EditorState& state, SourceLines& lines, SceneWriteBuffer& o
 }
 
 bool savePathGiven(const char* savePath) {
-  return savePath[0] != '\0' && std::strcmp(savePath, "(none)") != 0;
-}
-
-int32_t loadSavedScene(const EditorState& state) {
-  const auto* layout = static_cast<const LayoutFunctions*>(state.panels->userData);
-  return layout->loadScene(state.savePath, state.savePath);
+  return savePath[0] != '\0' && std::strcmp(savePath, kNoPathText) != 0;
 }
 
 bool refuse(const EditorState& state, const char* message) {
@@ -97,6 +93,6 @@ int32_t writeScene(EditorState& state) {
     return refuse(state, kMsgSameFile);
   }
   if (!writeSavedScene(state)) return 0;
-  if (!loadSavedScene(state)) return refuse(state, kMsgReadFailed);
+  if (!loadSceneInHost(state, state.savePath)) return refuse(state, kMsgReadFailed);
   return 1;
 }
