@@ -237,7 +237,7 @@ std::string svgSnapshot(const HostPanel& panel) {
   svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
           "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) +
           " " + std::to_string(height) + "\" font-family=\"monospace\" font-size=\"" +
-          std::to_string(kFontSize) + "\">\n");
+          std::to_string(kFontSize) + "\" xml:space=\"preserve\">\n");
   svg.raw("<title>" + escaped(panel.title) + "</title>\n");
   svg.rect(0, 0, width, height, kPanelFill);
   if (panel.picture) drawPicture(svg, *panel.picture);
