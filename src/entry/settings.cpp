@@ -7,6 +7,7 @@
 #include "platform/executable_path.h"
 #include "platform/file_exists.h"
 #include "platform/path_parts.h"
+#include "platform/replacing_file.h"
 
 namespace {
 
@@ -87,9 +88,12 @@ void loadSettings(EditorState& state) {
 }
 
 void saveSettings(const EditorState& state) {
-  std::FILE* file = std::fopen(state.settingsPath, "w");
-  if (!file) return;
-  std::fprintf(file, "%s\n%s\n", state.scenePath[0] ? state.scenePath : kNoPathText,
-               state.savePath[0] ? state.savePath : kNoPathText);
-  std::fclose(file);
+  // Written beside the old file and put in its place only when whole: a full disk keeps the
+  // paths of the last run instead of leaving an empty file.
+  ReplacingFile file;
+  if (!file.create(state.settingsPath)) return;
+  const std::string text = std::string(state.scenePath[0] ? state.scenePath : kNoPathText) +
+                           "\n" + (state.savePath[0] ? state.savePath : kNoPathText) + "\n";
+  file.write(text.data(), text.size());
+  file.commit();
 }

@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <string>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 #include "platform/executable_path.h"
 #include "platform/file_exists.h"
@@ -171,6 +178,32 @@ TEST(SaveSettings, WritesTwoLinesThatReadBackAsTheyWere) {
     EXPECT_STREQ(next.savePath, row.savePath[0] ? row.savePath : "(none)");
   }
 }
+
+#ifndef _WIN32
+// A file-size limit stands in for a full disk.
+TEST(SaveSettings, AFailedWriteKeepsTheRememberedPaths) {
+  TempFolder folder;
+  folder.write("Keyloom.env", "old.lws\nold-save.lws\n");
+  fake::Host host;
+  const EditorState state = stateWith(host, folder.file("Keyloom.env"),
+                                      "a scene path longer than the limit.lws", "out.lws");
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 16;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  saveSettings(state);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(folder.readText("Keyloom.env"), "old.lws\nold-save.lws\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.file("")),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "nothing left behind";
+}
+#endif
 
 TEST(SaveSettings, AnUnwritablePlaceIsLeftAlone) {
   TempFolder folder;
