@@ -70,24 +70,15 @@ EndMap& motionsByLastKey() {
 
 long long newMotionCount = 0;
 
-// Moves the motion's entry in `map` from key `from` to key `to` (either may be null). The
-// entry's node is reused, so appending a key allocates nothing here.
-void moveEnd(EndMap& map, HandlerMotion& motion, const MotionKey* from, const MotionKey* to) {
-  if (from == to) return;
-  auto node = from != nullptr ? map.extract(from) : EndMap::node_type{};
-  if (to == nullptr) return;
-  if (node.empty()) {
-    map[to] = &motion;
-  } else {
-    node.key() = to;
-    node.mapped() = &motion;
-    map.insert(std::move(node));
-  }
-}
-
+// A motion's first key changes seldom (its first key, a key put before it, its removal), so
+// its entry is simply moved.
 void setFirst(HandlerMotion& motion, MotionKey* key) {
-  moveEnd(motionsByFirstKey(), motion, motion.motion.firstKey, key);
-  motion.motion.firstKey = key;
+  MotionKey*& first = motion.motion.firstKey;
+  if (first == key) return;
+  EndMap& map = motionsByFirstKey();
+  if (first != nullptr) map.erase(first);
+  if (key != nullptr) map[key] = &motion;
+  first = key;
 }
 
 void setLast(HandlerMotion& motion, MotionKey* key) {
