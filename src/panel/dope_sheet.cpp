@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "panel/canvas_size.h"
 #include "panel/control_cells.h"
 #include "panel/frame_list.h"
 #include "panel/item_colours.h"
@@ -11,8 +12,6 @@
 namespace {
 
 // Canvas geometry, relative to the drawing origin.
-constexpr int32_t kCanvasWidth = 616;
-constexpr int32_t kCanvasHeight = 520;
 constexpr int32_t kRulerHeight = 30;
 constexpr int32_t kRowHeight = 14;
 constexpr int32_t kRowsHeight = kVisibleRows * kRowHeight;  // 490

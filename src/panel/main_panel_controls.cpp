@@ -1,5 +1,6 @@
 #include "panel/main_panel_controls.h"
 
+#include "panel/canvas_size.h"
 #include "panel/sliders.h"
 
 namespace {
@@ -31,8 +32,6 @@ constexpr std::array<ControlEntry, MainControlCount> kControlEntries{{
     {"FileControl", "Save Scene File"},
 }};
 
-constexpr int32_t kCanvasWidth = 616;
-constexpr int32_t kCanvasHeight = 520;
 constexpr int32_t kRowSliderLength = 490;
 constexpr int32_t kFrameSliderLength = 400;
 constexpr int32_t kNameSliderLength = 200;

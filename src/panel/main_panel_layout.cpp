@@ -1,5 +1,6 @@
 #include "panel/main_panel_layout.h"
 
+#include "panel/canvas_size.h"
 #include "panel/control_cells.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 constexpr int32_t kMargin = 20;     // left edge of the canvas and the save field
 constexpr int32_t kTop = 10;        // top of the canvas and of the button column
 constexpr int32_t kRowSliderTop = 40;  // level with the canvas's first row
-constexpr int32_t kBelowCanvas = 530;  // the horizontal sliders
+constexpr int32_t kBelowCanvas = kTop + kCanvasHeight;  // the horizontal sliders
 constexpr int32_t kNameColumnLeft = 36;
 constexpr int32_t kTrackAreaLeft = 236;
 constexpr int32_t kButtonColumnLeft = 646;
