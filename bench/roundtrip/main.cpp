@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "scene_gen/generated_scene.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,9 +33,7 @@ struct Options {
   std::string generator;
   fs::path work = "bench-work";
   int repeat = 5;
-  int bonesPerObject = 1;
-  int lights = 1;
-  int keysPerMotion = 200;
+  scenegen::SceneShape shape = {.bonesPerObject = 1, .lights = 1, .keysPerMotion = 200};
   std::vector<int> objects = {624, 2499};  // 250 000 and 1 000 000 keys with the defaults
 };
 
@@ -43,7 +43,6 @@ struct Measure {
 };
 
 struct SceneSize {
-  int objects;
   long long keys;
   fs::path scene;
   double fileMegabytes;
@@ -144,7 +143,7 @@ Options parse(int argc, char** argv) {
     else if (option == "--generator") options.generator = absolute(value);
     else if (option == "--work") options.work = fs::absolute(value);
     else if (option == "--repeat") options.repeat = std::max(1, count(option, value));
-    else if (option == "--keys") options.keysPerMotion = count(option, value);
+    else if (option == "--keys") options.shape.keysPerMotion = count(option, value);
     else if (option == "--objects") options.objects = {count(option, value) / 4, count(option, value)};
     else fail("unknown option " + option);
   }
@@ -153,21 +152,21 @@ Options parse(int argc, char** argv) {
     fail("usage: keyloom-roundtrip --host FILE --baseline FILE --generator FILE [--work DIR]\n"
          "       [--repeat N] [--objects N] [--keys N]");
   }
-  if (options.keysPerMotion < 1 || options.objects.front() < 1) {
+  if (options.shape.keysPerMotion < 1 || options.objects.front() < 1) {
     fail("the scenes need at least one key a motion and four objects in the larger one");
   }
   return options;
 }
 
 SceneSize makeScene(const Options& options, int objects) {
+  scenegen::SceneShape shape = options.shape;
+  shape.objects = objects;
   SceneSize size;
-  size.objects = objects;
-  size.keys = (static_cast<long long>(objects) * (1 + options.bonesPerObject) + options.lights + 1) *
-              options.keysPerMotion;
+  size.keys = scenegen::keyCount(shape);
   size.scene = options.work / ("scene-" + std::to_string(size.keys) + ".lws");
   runOnce({options.generator, "--objects", std::to_string(objects), "--bones",
-           std::to_string(options.bonesPerObject), "--lights", std::to_string(options.lights),
-           "--keys", std::to_string(options.keysPerMotion), "--output", size.scene.string()},
+           std::to_string(shape.bonesPerObject), "--lights", std::to_string(shape.lights),
+           "--keys", std::to_string(shape.keysPerMotion), "--output", size.scene.string()},
           options.work, options.work / "generator.log");
   size.fileMegabytes = static_cast<double>(fs::file_size(size.scene)) / kMegabyte;
   return size;
