@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "panels/control_metrics.h"
 #include "panels/recording.h"
@@ -127,27 +129,22 @@ int32_t getValue(const ControlRecord& control, ValueCell& cell) {
   return kRefused;
 }
 
+template <typename Field, typename Value>
+int32_t store(Field& field, std::optional<Value> value) {
+  if (!value) return kRefused;
+  field = std::move(*value);
+  return kDone;
+}
+
 // A value that the module sets is stored as given: no clamping to a slider's range.
 int32_t setValue(ControlRecord& control, const ValueCell& cell) {
   switch (valueFormOf(control.type)) {
     case ValueForm::Text:
-      if (const auto text = textIn(cell)) {
-        control.text = *text;
-        return kDone;
-      }
-      return kRefused;
+      return store(control.text, textIn(cell));
     case ValueForm::Integer:
-      if (const auto value = integerIn(cell)) {
-        control.integer = *value;
-        return kDone;
-      }
-      return kRefused;
+      return store(control.integer, integerIn(cell));
     case ValueForm::Float:
-      if (const auto value = floatIn(cell)) {
-        control.number = *value;
-        return kDone;
-      }
-      return kRefused;
+      return store(control.number, floatIn(cell));
     case ValueForm::None:
       return kRefused;
   }
