@@ -45,12 +45,18 @@ class SceneSource {
   // One line read from the current position: up to and including the next '\n', at most 255
   // characters. `start` receives where the line begins. Valid until the next read.
   std::string_view readLine(size_t& start) {
-    holdAhead(kMaxLineLength);
+    const std::string_view rest = lookAhead(kMaxLineLength);
     start = position_;
-    const char* const line = data_ + (position_ - start_);
-    const size_t length = lineLength(line, ahead());
+    const size_t length = lineLength(rest.data(), rest.size());
     position_ += length;
-    return std::string_view(line, length);
+    return rest.substr(0, length);
+  }
+
+  // The text from the position on, as much as is held: at least `count` characters, or all
+  // the rest of the text. The position stays; valid until the next read.
+  std::string_view lookAhead(size_t count) {
+    holdAhead(count);
+    return std::string_view(data_ + (position_ - start_), ahead());
   }
 
   // The token reads of scene_tokens.h from the current position; on success the position

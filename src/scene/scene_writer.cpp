@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "entry/report.h"
@@ -8,14 +10,34 @@
 #include "platform/replacing_file.h"
 #include "scene/scene_write_blocks.h"
 #include "scene/scene_write_buffer.h"
-#include "scene/scene_write_source.h"
+#include "scene/scene_source.h"
 
 namespace {
 
 enum class CopyResult { Copied, SceneChanged };
 
+// The source's lines as the reader numbered them: 1 is the first.
+class NumberedLines {
+ public:
+  explicit NumberedLines(SceneSource& source) : source_(source) {}
+
+  // The next line, valid until the next call; false at the end of the text.
+  bool next(std::string_view& line) {
+    if (source_.atEnd()) return false;
+    size_t start = 0;
+    line = source_.readLine(start);
+    ++lineNumber_;
+    return true;
+  }
+  int32_t lineNumber() const { return lineNumber_; }
+
+ private:
+  SceneSource& source_;
+  int32_t lineNumber_ = 0;
+};
+
 // Passes over `count` lines; false when the text ends first.
-bool skipLines(SourceLines& lines, int32_t count) {
+bool skipLines(NumberedLines& lines, int32_t count) {
   std::string_view skipped;
   for (int32_t i = 0; i < count; ++i) {
     if (!lines.next(skipped)) return false;
@@ -27,7 +49,8 @@ bool skipLines(SourceLines& lines, int32_t count) {
 // A block is replaced by exactly the lines that the reader found it to take; when the file no
 // longer has the item's header there, or ends before a block that the reader found, it has
 // changed since it was read (or could not be read through) and nothing of it can be trusted.
-CopyResult copyScene(EditorState& state, SourceLines& lines, SceneWriteBuffer& out) {
+CopyResult copyScene(EditorState& state, SceneSource& source, SceneWriteBuffer& out) {
+  NumberedLines lines(source);
   int32_t next = 0;  // the next item whose block is to be replaced
   std::string_view line;
   while (lines.next(line)) {
@@ -48,10 +71,17 @@ CopyResult copyScene(EditorState& state, SourceLines& lines, SceneWriteBuffer& o
       out.text(line);
     }
   }
-  if (lines.failed()) return CopyResult::SceneChanged;
+  if (source.failed()) return CopyResult::SceneChanged;
   // Items without a block have line 0 and stand at the end of the list.
   if (next < state.itemCount && state.items[next].motionLine > 0) return CopyResult::SceneChanged;
   return CopyResult::Copied;
+}
+
+// The first line break of the text ends in CR LF.
+bool crLfLines(SceneSource& source) {
+  const std::string_view start = source.lookAhead(SceneSource::kDefaultPieceSize);
+  const size_t firstBreak = start.find('\n');
+  return firstBreak != std::string_view::npos && firstBreak > 0 && start[firstBreak - 1] == '\r';
 }
 
 bool savePathGiven(const char* savePath) {
@@ -65,14 +95,17 @@ bool refuse(const EditorState& state, const char* message) {
 
 // Writes the new scene file from the source. False when it has reported why not.
 bool writeSavedScene(EditorState& state) {
-  SourceLines source;
-  if (!source.ready()) return refuse(state, kMsgNoMemory);
-  if (!source.open(state.scenePath)) return refuse(state, kMsgOpenFailed);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> sourceFile(
+      std::fopen(state.scenePath, "rb"), &std::fclose);
+  if (!sourceFile) return refuse(state, kMsgOpenFailed);
+  SceneSource source(sourceFile.get(), SceneSource::kDefaultPieceSize, false);
   // The lines that the writer makes end as the source's lines do, so that a saved file never
-  // mixes two kinds of line break. (On Windows the text-mode read shows no CR before an LF,
-  // and the text-mode file writes every line break as CR LF.)
+  // mixes two kinds of line break. (On Windows the source shows no CR before an LF, as the
+  // reader saw it, and the text-mode file writes every line break as CR LF.)
+  const bool crLf = crLfLines(source);
+  if (source.failed()) return refuse(state, kMsgOpenFailed);
   ReplacingFile file;
-  SceneWriteBuffer out(file, source.crLfLines() ? "\r\n" : "\n");
+  SceneWriteBuffer out(file, crLf ? "\r\n" : "\n");
   if (!out.ready()) return refuse(state, kMsgNoMemory);
   if (!file.create(state.savePath)) return refuse(state, kMsgOpenFailed);
   if (copyScene(state, source, out) == CopyResult::SceneChanged) {
