@@ -11,7 +11,8 @@
 #   EXPECT_TEXT_FILES     the same for files the module writes in text mode: the expected file
 #                         has LF breaks, which count as CR LF in the Windows build
 #   EXPECT_MISSING        files that must not exist after the runs
-#   EXPECT_UNCHANGED      files that the runs must leave as the case shipped them
+#   EXPECT_UNCHANGED      files that the runs must leave as the case shipped them (or, for a
+#                         file the case does not hold, as examples/ has it)
 #   TEST_MODULE, TEST_MODULE2, …  NAME: run 1, 2, … loads the test module host_module_NAME.p
 #                         of tests/host_modules (built beside keyloom.p) instead of keyloom.p
 #   EXPECT_STDERR, EXPECT_STDERR2, …  text that the standard error of run 1, 2, … must hold
@@ -120,5 +121,9 @@ foreach(file ${EXPECT_MISSING})
   endif()
 endforeach()
 foreach(file ${EXPECT_UNCHANGED})
-  check_same(${WORK_DIR}/${file} ${CASE_DIR}/${file} "${file}")
+  set(shipped ${CASE_DIR}/${file})
+  if(NOT EXISTS ${shipped})
+    set(shipped ${EXAMPLES}/${file})
+  endif()
+  check_same(${WORK_DIR}/${file} ${shipped} "${file}")
 endforeach()

@@ -1,3 +1,3 @@
 set(EXAMPLE_FILES character.lws)
 set(EXPECT_MISSING missing)
-set(EXPECT_FILES character.lws ../../../../examples/character.lws)
+set(EXPECT_UNCHANGED character.lws)
