@@ -3,7 +3,6 @@
 # The Windows build runs under 32-bit wine, hence the i386 architecture.
 set -eu
 export DEBIAN_FRONTEND=noninteractive
-apt-get update
 dpkg --add-architecture i386
 apt-get update
 apt-get install -y --no-install-recommends \
