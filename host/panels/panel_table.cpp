@@ -130,7 +130,7 @@ HostControl* addControl(HostPanel* panel, const char* typeName, const ControlDes
   control->hotWidth = size.hotWidth;
   control->hotHeight = size.hotHeight;
   control->height = size.height;
-  if (*type == ControlType::VSlide || *type == ControlType::HSlide) {
+  if (isSlider(*control)) {
     control->rangeMin = given.values[1];
     control->rangeMax = given.values[2];
     control->integer = control->rangeMin;
