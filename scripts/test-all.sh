@@ -5,22 +5,26 @@ set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-cmake -S . -B build/linux -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEYLOOM_BENCH=ON
-cmake --build build/linux
-ctest --test-dir build/linux --output-on-failure -j "$jobs"
+# build_and_test BUILD_DIR CMAKE_OPTIONS...
+build_and_test() {
+  dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEYLOOM_SANITIZE=ON
-cmake --build build/sanitize
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+build_and_test build/linux -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEYLOOM_BENCH=ON
+(
+  export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+  build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKEYLOOM_SANITIZE=ON
+)
 
 export WINEDEBUG=-all
 export WINEPREFIX="${WINEPREFIX:-$HOME/.wine-keyloom}"
 wineboot -i >/dev/null 2>&1 || true
-cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+build_and_test build/windows -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$(pwd)/cmake/toolchain-mingw-i686.cmake"
-cmake --build build/windows
-ctest --test-dir build/windows --output-on-failure -j "$jobs"
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKEYLOOM_FUZZ=ON -DKEYLOOM_TESTS=OFF
