@@ -55,6 +55,30 @@ TEST(WriterScene, WritesTheSixLineBlockWithTheSourcesLineBreaks) {
   }
 }
 
+// A Ctrl-Z byte is text like any other: it neither ends the copy nor moves the block lines.
+TEST(WriterScene, CopiesAControlZByteAndWhatFollowsIt) {
+  const std::string source =
+      "LWSC\n1\nFirstFrame 1\nLastFrame 60\nPlugin \x1a\nAddLight\n"
+      "LightMotion (unnamed)\n  9\n  0\nEndBehavior 1\nLightColor 1 1 1\n";
+  // A block without keys ends on the indented end line.
+  const std::string saved =
+      "LWSC\n1\nFirstFrame 1\nLastFrame 60\nPlugin \x1a\nAddLight\n"
+      "LightMotion (unnamed)\n  9\n  0\n  EndBehavior 1\nLightColor 1 1 1\n";
+  WriterRun run;
+  run.source(source);
+  run.state.firstFrame = 1;
+  run.state.lastFrame = 60;
+  run.item(ItemTypeLight, 7, 4);
+  run.saveAs("saved.lws");
+
+  EXPECT_EQ(run.write(), 1);
+#ifdef _WIN32
+  EXPECT_EQ(bytesOf(run.folder.file("saved.lws")), withLineBreaks(saved, "\r\n"));
+#else
+  EXPECT_EQ(bytesOf(run.folder.file("saved.lws")), saved);
+#endif
+}
+
 // Every kind of item, the frame range edited, a block that grows from 3 keys to 5, an unchanged
 // block, a block without keys, and lines outside the blocks (a long one too) copied as they are.
 TEST(WriterScene, CopiesTheSceneWithNewFramesAndEveryBlockRewritten) {
