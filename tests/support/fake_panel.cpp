@@ -1,6 +1,5 @@
 #include "support/fake_panel.h"
 
-#include <cstring>
 #include <stdexcept>
 
 namespace fake {
@@ -58,11 +57,11 @@ int32_t getControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
   switch (tag) {
     case ControlX: value = c.x; break;
     case ControlY: value = c.y; break;
-    case ControlHeight: value = c.height(); break;
+    case ControlHeight: value = c.size().height; break;
     case ControlHotX: value = c.x + c.labelWidth(); break;
     case ControlHotY: value = c.y; break;
-    case ControlHotWidth: value = c.hotWidth(); break;
-    case ControlHotHeight: value = c.hotHeight(); break;
+    case ControlHotWidth: value = c.size().hotWidth; break;
+    case ControlHotHeight: value = c.size().hotHeight; break;
     case ControlLabelWidth: value = c.labelWidth(); break;
     case ControlUserData: value = reinterpret_cast<intptr_t>(c.userData); break;
     case ControlPanel: value = reinterpret_cast<intptr_t>(c.panel); break;
@@ -140,21 +139,12 @@ int32_t setPanelTag(HostPanel* handle, int32_t tag, void* value) {
   return 1;
 }
 
-bool knownType(const std::string& type) {
-  for (const char* known : {"CanvasControl", "ButtonControl", "BoolButtonControl",
-                            "VSlideControl", "HSlideControl", "FileControl", "NumControl",
-                            "FloatControl", "BoolControl"}) {
-    if (type == known) return true;
-  }
-  return false;
-}
-
 HostControl* addControl(HostPanel* handle, const char* typeName,
                         const ControlDescriptor* descriptor, const char* label) {
   for (const std::string& refused : g_current->refuseControls) {
     if (refused == label) return nullptr;
   }
-  if (!knownType(typeName)) return nullptr;
+  if (!host::controlTypeNamed(typeName)) return nullptr;
   PanelRecord& panel = record(handle);
   auto control = std::make_unique<ControlRecord>();
   control->table = {drawControl, getControlTag, setControlTag};
@@ -165,7 +155,7 @@ HostControl* addControl(HostPanel* handle, const char* typeName,
   control->descriptor = *descriptor;
   if (!panel.controls.empty()) {
     const ControlRecord& previous = *panel.controls.back();
-    control->y = previous.y + previous.height();
+    control->y = previous.y + previous.size().height;
   }
   if (isSlider(*control)) control->rangeMax = descriptor->values[2];
   panel.controls.push_back(std::move(control));
@@ -185,9 +175,7 @@ void drawRGBBox(HostPanel*, int32_t r, int32_t g, int32_t b, int32_t x, int32_t 
                 int32_t h) {
   record("rgbbox" + numbers({r, g, b, x, y, w, h}));
 }
-int32_t textWidth(HostPanel*, const char* text) {
-  return static_cast<int32_t>(8 * std::strlen(text));
-}
+int32_t textWidth(HostPanel*, const char* text) { return host::textWidthOf(text); }
 void drawText(HostPanel*, const char* text, int32_t colour, int32_t x, int32_t y) {
   record("text" + numbers({colour, x, y}) + " " + quoted(text));
 }
@@ -196,34 +184,10 @@ void unused() {}
 
 }  // namespace
 
-int32_t ControlRecord::labelWidth() const {
-  return label.empty() ? 0 : static_cast<int32_t>(8 * label.size() + 8);
-}
+int32_t ControlRecord::labelWidth() const { return host::labelWidthOf(label); }
 
-int32_t ControlRecord::hotWidth() const {
-  if (typeName == "CanvasControl" || typeName == "ButtonControl" ||
-      typeName == "BoolButtonControl") {
-    return descriptor.values[0];
-  }
-  if (typeName == "VSlideControl") return 16;
-  if (typeName == "HSlideControl") return descriptor.values[0];
-  if (typeName == "FileControl") return 8 * descriptor.values[0];
-  if (typeName == "NumControl") return 80;
-  if (typeName == "FloatControl") return 100;
-  return 20;
-}
-
-int32_t ControlRecord::hotHeight() const {
-  if (typeName == "CanvasControl") return descriptor.values[1];
-  if (typeName == "VSlideControl") return descriptor.values[0];
-  if (typeName == "HSlideControl") return 16;
-  return 20;
-}
-
-int32_t ControlRecord::height() const {
-  if (typeName == "CanvasControl" || typeName == "VSlideControl") return hotHeight() + 4;
-  if (typeName == "HSlideControl") return 20;
-  return 24;
+host::ControlSize ControlRecord::size() const {
+  return host::controlSizeOf(*host::controlTypeNamed(typeName), descriptor);
 }
 
 ControlRecord& PanelRecord::labelled(const std::string& wanted) {

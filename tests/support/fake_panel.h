@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hostapi/panel_services.h"
+#include "panels/control_metrics.h"
 
 namespace fake {
 
@@ -34,9 +35,7 @@ struct ControlRecord {
   std::vector<std::string> picture;  // the last complete picture of the draw callback
 
   int32_t labelWidth() const;
-  int32_t hotWidth() const;
-  int32_t hotHeight() const;
-  int32_t height() const;
+  host::ControlSize size() const;  // the stand-in host's fixed metrics
 };
 
 struct PanelRecord {
