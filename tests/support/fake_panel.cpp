@@ -1,5 +1,6 @@
 #include "support/fake_panel.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace fake {
