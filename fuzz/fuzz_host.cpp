@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "entry/stages.h"
-#include "scene/scene_source.h"
+#include "scene/scene_text.h"
 
 namespace fuzz_host {
 namespace {
@@ -90,9 +90,9 @@ void begin(EditorState& state, std::string_view text) {
   LineCursor lines(text);
   while (!lines.atEnd()) {
     const std::string_view line = lines.nextLine();
-    if (beginsWith(line, "LoadObject") || beginsWith(line, "AddNullObject") ||
-        beginsWith(line, "AddBone") || beginsWith(line, "AddLight")) {
-      g_items.push_back({beginsWith(line, "AddLight") ? ItemTypeLight : ItemTypeObject, 0});
+    if (line.starts_with("LoadObject") || line.starts_with("AddNullObject") ||
+        line.starts_with("AddBone") || line.starts_with("AddLight")) {
+      g_items.push_back({line.starts_with("AddLight") ? ItemTypeLight : ItemTypeObject, 0});
     }
   }
   g_items.push_back({ItemTypeCamera, 0});

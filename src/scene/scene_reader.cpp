@@ -27,8 +27,8 @@ constexpr ItemKind kBone{ItemTypeBone, "ShowBone", "BoneMotion", "2"};
 constexpr ItemKind kLight{ItemTypeLight, "ShowLight", "LightMotion", "3"};
 
 bool isItemStart(std::string_view line) {
-  return beginsWith(line, "LoadObject") || beginsWith(line, "AddNullObject") ||
-         beginsWith(line, "AddBone") || beginsWith(line, "AddLight");
+  return line.starts_with("LoadObject") || line.starts_with("AddNullObject") ||
+         line.starts_with("AddBone") || line.starts_with("AddLight");
 }
 
 // The integer that stands as word `place` (from 1) of a line; `value` keeps what it held when
@@ -54,10 +54,10 @@ bool scanFrames(EditorState& state, SceneSource& source) {
   while (hits < 2) {
     if (source.atEnd()) return false;
     const std::string_view line = source.readLine(start);
-    if (beginsWith(line, "FirstFrame")) {
+    if (line.starts_with("FirstFrame")) {
       readIntegerWord(line, 2, state.firstFrame);
       ++hits;
-    } else if (beginsWith(line, "LastFrame")) {
+    } else if (line.starts_with("LastFrame")) {
       readIntegerWord(line, 2, state.lastFrame);
       ++hits;
     }
@@ -94,15 +94,15 @@ class MainPass {
     while (!source_.atEnd()) {
       size_t start = 0;
       const std::string_view line = source_.readLine(start);
-      if (beginsWith(line, "LoadObject") || beginsWith(line, "AddNullObject")) {
+      if (line.starts_with("LoadObject") || line.starts_with("AddNullObject")) {
         if (!readItem(kObject)) return 0;
-      } else if (beginsWith(line, "AddBone")) {
+      } else if (line.starts_with("AddBone")) {
         if (!readItem(kBone)) return 0;
-      } else if (beginsWith(line, "AddLight")) {
+      } else if (line.starts_with("AddLight")) {
         if (!readItem(kLight)) return 0;
-      } else if (beginsWith(line, "ShowCamera")) {
+      } else if (line.starts_with("ShowCamera")) {
         if (SceneItem* item = nextItem()) readIntegerWord(line, 3, item->colour);
-      } else if (beginsWith(line, "CameraMotion")) {
+      } else if (line.starts_with("CameraMotion")) {
         if (SceneItem* item = nextItem()) item->itemType = ItemTypeCamera;
         if (!readBlock(start)) return 0;
       }
@@ -126,8 +126,8 @@ class MainPass {
         return fail(state_, kMsgReadFailed);
       }
       const std::string_view line = source_.readLine(start);
-      if (beginsWith(line, kind.headerKeyword)) return readBlock(start);
-      if (beginsWith(line, kind.showKeyword)) {
+      if (line.starts_with(kind.headerKeyword)) return readBlock(start);
+      if (line.starts_with(kind.showKeyword)) {
         if (SceneItem* item = nextItem()) readIntegerWord(line, 3, item->colour);
       }
     }

@@ -13,11 +13,6 @@
 #include "scene/scene_text.h"
 #include "scene/scene_tokens.h"
 
-// True when `line` starts with the whole of `keyword`; what follows does not matter.
-constexpr bool beginsWith(std::string_view line, std::string_view keyword) {
-  return line.substr(0, keyword.size()) == keyword;
-}
-
 class SceneSource {
  public:
   // The pieces in which a file is read.
