@@ -2,11 +2,10 @@
 # run. The generator writes the module's own layout, so the saved scene must be the generated
 # one byte for byte (on Windows, whose text mode writes every line break as CR LF, with those
 # breaks), and the same seed must give the same file twice.
+# The generator is built beside the host, with the host's suffix (".exe" in the Windows build).
 get_filename_component(bin ${HOST} DIRECTORY)
-set(generator ${bin}/keyloom-scene-gen${CMAKE_EXECUTABLE_SUFFIX})
-if(NOT EXISTS ${generator})
-  set(generator ${bin}/keyloom-scene-gen.exe)
-endif()
+get_filename_component(suffix ${HOST} LAST_EXT)
+set(generator ${bin}/keyloom-scene-gen${suffix})
 foreach(copy generated.lws again.lws)
   execute_process(
     COMMAND ${EMULATOR} ${generator} --objects 12 --bones 2 --lights 3 --keys 7 --seed 42
