@@ -30,8 +30,9 @@ scenegen::SceneShape shapeWithKeys(int64_t keys) {
   shape.bonesPerObject = 1;
   shape.lights = 1;
   shape.keysPerMotion = 200;
-  // objects x 2 + 2 items of 200 keys each
-  shape.objects = static_cast<int32_t>((keys / shape.keysPerMotion - 2) / 2);
+  // Every object with its bones, the lights and the camera hold keysPerMotion keys each.
+  const int64_t items = keys / shape.keysPerMotion;
+  shape.objects = static_cast<int32_t>((items - shape.lights - 1) / (1 + shape.bonesPerObject));
   return shape;
 }
 
