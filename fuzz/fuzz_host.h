@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "entry/editor_state.h"
+#include "state/editor_state.h"
 
 namespace fuzz_host {
 

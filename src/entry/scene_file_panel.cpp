@@ -1,5 +1,5 @@
 // The first stage: a small panel in which the user confirms or picks the source scene file.
-#include "entry/report.h"
+#include "state/report.h"
 #include "entry/stages.h"
 
 int32_t askSceneFile(EditorState& state) {

@@ -1,7 +1,7 @@
 #include "entry/server_entry.h"
 
-#include "entry/editor_state.h"
-#include "entry/report.h"
+#include "state/editor_state.h"
+#include "state/report.h"
 #include "entry/settings.h"
 #include "entry/stages.h"
 

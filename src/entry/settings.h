@@ -5,12 +5,10 @@
 
 #include <cstdint>
 
-#include "entry/editor_state.h"
+#include "state/editor_state.h"
 
 inline constexpr const char* kSettingsFileName = "Keyloom.env";
 inline constexpr const char* kReferenceFileName = "plugdir.ref";
-// Stands in the settings file for an empty path. Read back, it is a path like any other.
-inline constexpr const char* kNoPathText = "(none)";
 
 // What locateSettings found.
 enum SettingsLocation : int32_t {

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <span>
 
-#include "entry/editor_state.h"
+#include "panel/main_panel.h"
+#include "scene/scene_reader.h"
+#include "scene/scene_writer.h"
+#include "state/editor_state.h"
 
-int32_t askSceneFile(EditorState& state);   // entry/scene_file_panel.cpp
-int32_t readScene(EditorState& state);      // scene/scene_reader.cpp
-int32_t openMainPanel(EditorState& state);  // panel/main_panel.cpp
-int32_t writeScene(EditorState& state);     // scene/scene_writer.cpp
-void tearDown(EditorState& state);          // entry/teardown.cpp
+int32_t askSceneFile(EditorState& state);  // entry/scene_file_panel.cpp
+void tearDown(EditorState& state);         // entry/teardown.cpp
 
 using Stage = int32_t (*)(EditorState& state);
 

@@ -7,7 +7,7 @@
 #include "panel/frame_list.h"
 #include "panel/item_colours.h"
 #include "panel/item_icons.h"
-#include "panel/key_marks.h"
+#include "state/key_marks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The dope-sheet picture on the main panel's canvas.
 #pragma once
 
-#include "entry/editor_state.h"
+#include "state/editor_state.h"
 
 // Draw callback of the canvas (user data: the EditorState). Paints the whole picture from the
 // state and changes nothing in it.

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "panel/key_marks.h"
+#include "state/key_marks.h"
 
 namespace {
 

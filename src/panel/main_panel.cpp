@@ -1,7 +1,7 @@
 // The main panel: built, wired and opened once per run; closed with OK it hands the save path
 // on to the scene writer.
-#include "entry/report.h"
-#include "entry/stages.h"
+#include "state/report.h"
+#include "panel/main_panel.h"
 #include "panel/control_cells.h"
 #include "panel/dope_sheet.h"
 #include "panel/main_panel_controls.h"

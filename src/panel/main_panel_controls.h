@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "entry/editor_state.h"
+#include "state/editor_state.h"
 
 enum MainControl : int32_t {
   CanvasArea,

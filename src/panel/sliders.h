@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "entry/editor_state.h"
+#include "state/editor_state.h"
 
 // Highest `firstRow`: the rows that do not fit on the canvas.
 int32_t rowSliderMaximum(int32_t itemCount);

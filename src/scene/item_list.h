@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "entry/editor_state.h"
+#include "state/editor_state.h"
 
 // Fills itemId, parentId, name, depth and row of every item, and rowOrder. Needs itemInfo,
 // itemCount and the zero-filled items and rowOrder that the reader allocated.

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "entry/report.h"
+#include "state/report.h"
 
 namespace {
 

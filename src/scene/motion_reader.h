@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "entry/editor_state.h"
+#include "state/editor_state.h"
 #include "scene/scene_source.h"
 
 // Reads the motion block whose header line `source` has just read into a new motion of item

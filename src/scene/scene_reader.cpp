@@ -5,8 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "entry/report.h"
-#include "entry/stages.h"
+#include "state/report.h"
 #include "scene/item_list.h"
 #include "scene/motion_reader.h"
 #include "scene/scene_source.h"

@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "entry/editor_state.h"
+#include "state/editor_state.h"
+
+// The second stage of a run: the host loads the scene file, then its frame range, items and
+// motions are read. Nonzero when the run goes on.
+int32_t readScene(EditorState& state);
 
 // Reads a scene held in memory into `state`, from the check of its first word on; then builds
 // the item list. 1 on success; 0 after a failure, which has been reported.

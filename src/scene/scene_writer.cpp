@@ -3,9 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "entry/report.h"
-#include "entry/settings.h"
-#include "entry/stages.h"
+#include "state/report.h"
+#include "scene/scene_writer.h"
 #include "platform/file_identity.h"
 #include "platform/replacing_file.h"
 #include "scene/scene_write_blocks.h"

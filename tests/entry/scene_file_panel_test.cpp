@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/report.h"
+#include "state/report.h"
 #include "entry/stages.h"
 #include "support/fake_host.h"
 #include "support/fake_panel.h"

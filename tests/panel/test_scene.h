@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "entry/editor_state.h"
+#include "state/editor_state.h"
 
 namespace paneltest {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "entry/report.h"
+#include "state/report.h"
 #include "entry/temp_folder.h"
 #include "reader_support.h"
 

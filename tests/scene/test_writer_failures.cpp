@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-#include "entry/report.h"
+#include "state/report.h"
 #include "scene/test_writer_support.h"
 
 namespace writer_test {

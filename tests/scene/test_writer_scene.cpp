@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "entry/report.h"
+#include "state/report.h"
 #include "scene/scene_text.h"
 #include "scene/test_writer_support.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/editor_state.h"
+#include "state/editor_state.h"
 #include "hostapi/envelope_handler.h"
 #include "hostapi/host_services.h"
 #include "hostapi/panel_services.h"

@@ -1,4 +1,4 @@
-#include "entry/editor_state.h"
+#include "state/editor_state.h"
 
 #include <cstring>
 

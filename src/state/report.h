@@ -1,7 +1,7 @@
 // Error reports: a fixed first line through "Info Messages", at once, where the failure happens.
 #pragma once
 
-#include "entry/editor_state.h"
+#include "state/editor_state.h"
 
 // The title of the module's own panels: the scene file panel, the main panel, the motion panel.
 inline constexpr const char* kPanelTitle = "Keyloom version 1.3";

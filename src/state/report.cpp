@@ -1,4 +1,4 @@
-#include "entry/report.h"
+#include "state/report.h"
 
 void reportError(const EditorState& state, const char* first) {
   state.messages->showError(first, nullptr);

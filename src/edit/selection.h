@@ -1,0 +1,16 @@
+// Key marks and item selection: the marks set by frame range, the ONE and MULTI modes and the
+// switch between them, and the select and deselect operations.
+#pragma once
+
+#include <cstdint>
+
+#include "state/editor_state.h"
+
+void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item);
+void enterSelectionMode(EditorState& state, int32_t mode);
+// The "One" and "Multi" buttons: `button` has already been toggled by the click.
+void onOneButton(EditorState& state, HostControl* button);
+void onMultiButton(EditorState& state, HostControl* button);
+void selectKeyFrame(EditorState& state);
+void selectAllKeys(EditorState& state);
+void deselectAllKeys(EditorState& state);
