@@ -177,8 +177,10 @@ class ActionWriter {
  public:
   explicit ActionWriter(Bytes& bytes) : bytes_(bytes) {}
 
+  // A count first, so that the bytes after the actions are left to the dialogs' answers.
   std::string write() {
-    for (int actions = 0; actions < 200 && !bytes_.empty(); ++actions) action();
+    const int actions = bytes_.front();
+    for (int a = 0; a < actions && !bytes_.empty(); ++a) action();
     return text_;
   }
 
@@ -239,8 +241,8 @@ class ActionWriter {
 
   void band() {
     const int32_t y0 = kCanvasY + 30 + bytes_.front() * 2;
-    line("mouse down " + std::to_string(kCanvasX + 217 + bytes_.front()) + " " + std::to_string(y0) +
-         qualifiers());
+    const int32_t x0 = kCanvasX + 217 + bytes_.front();
+    line("mouse down " + std::to_string(x0) + " " + std::to_string(y0) + qualifiers());
     const int moves = bytes_.front() % 4;
     for (int m = 0; m < moves; ++m) mouse("move", false);
     mouse("up", true);
@@ -256,7 +258,8 @@ class ActionWriter {
       case 4: mouse("move", false); break;
       case 5: {
         const uint8_t which = bytes_.front();
-        line("set #" + std::to_string(2 + which % 3) + " " + std::to_string(interestingInt(bytes_, bytes_.front())));
+        const int32_t value = interestingInt(bytes_, bytes_.front());
+        line("set #" + std::to_string(2 + which % 3) + " " + std::to_string(value));
         break;
       }
       case 6: {
@@ -339,8 +342,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   session::SessionSetup setup;
   setup.sceneText = SceneWriter(bytes).write();
   setup.mainCommands = ActionWriter(bytes).write();
-  setup.answers = [&bytes](const std::string& title, const std::vector<std::string>& labels) {
-    return answer(bytes, title, labels);
+  // KEYLOOM_SESSION_PRINT=1 shows the session that an input decodes to, answers included.
+  const bool print = std::getenv("KEYLOOM_SESSION_PRINT") != nullptr;
+  if (print) std::printf("--- scene ---\n%s--- main panel ---\n%s", setup.sceneText.c_str(), setup.mainCommands.c_str());
+  setup.answers = [&bytes, print](const std::string& title, const std::vector<std::string>& labels) {
+    std::vector<std::string> lines = answer(bytes, title, labels);
+    if (print) {
+      std::printf("--- answer to \"%s\" ---\n", title.c_str());
+      for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+    }
+    return lines;
   };
   setup.onFinding = [&setup](const std::string& what) { abortWith(what, setup); };
   const session::SessionReport report = session::runSession(setup);
