@@ -406,8 +406,10 @@ SessionReport runSession(const SessionSetup& setup) {
   planFaults(setup.refusals);
   {
     host::ScriptSession run(script);
+    const long long callsBefore = host::newMotionCalls();
     report.serverResult =
         serverEntry(KL_HOST_INTERFACE_VERSION, lookUpGlobal, host::layoutFunctionTable(), nullptr);
+    report.motionCalls = host::newMotionCalls() - callsBefore;
     report.scriptFailed = run.failed();
     report.transcript = run.transcript();
   }

@@ -48,6 +48,7 @@ struct SessionReport {
   std::vector<std::string> transcript;
   std::vector<std::string> findings;  // empty when nothing went wrong
   int64_t actions = 0;                // module callbacks run from the main panel
+  int64_t motionCalls = 0;            // newMotion calls of the run (the read back not counted)
   bool mainPanelOpened = false;
   bool mainPanelClosedWithOk = false;
   bool savedSceneRead = false;        // the saved scene was read back and compared
