@@ -85,7 +85,7 @@ TEST(WriterScene, CopiesTheSceneWithNewFramesAndEveryBlockRewritten) {
   const std::string longLine = "Plugin Comment " + std::string(285, 'x') + "\n";
   WriterRun run;
   run.source("LWSC\n"                        // 1
-             "3\n"                           // 2
+             "1\n"                           // 2
              "FirstFrame 1\n"                // 3
              "LastFrame 60\n"                // 4
              "LoadObject Objects/box.lwo\n"  // 5
@@ -129,7 +129,7 @@ TEST(WriterScene, CopiesTheSceneWithNewFramesAndEveryBlockRewritten) {
                                 lightKey("2.500000", "10 0") + lightKey("3.750000", "15 0") +
                                 lightKey("5.000000", "20 1");
   EXPECT_EQ(run.folder.readText("saved.lws"),
-            "LWSC\n3\nFirstFrame 10\nLastFrame 60\nLoadObject Objects/box.lwo\nShowObject 6 3\n"
+            "LWSC\n1\nFirstFrame 10\nLastFrame 60\nLoadObject Objects/box.lwo\nShowObject 6 3\n"
             "ObjectMotion (unnamed)\n  9\n  1\n"
             "  0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.000000 1.000000 1.000000 \n"
             "  0 0 0.000000 0.000000 0.000000\nEndBehavior 1\n"
