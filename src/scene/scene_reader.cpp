@@ -10,6 +10,7 @@
 #include "scene/item_list.h"
 #include "scene/motion_reader.h"
 #include "scene/scene_source.h"
+#include "scene/scene_text.h"
 #include "scene/scene_tokens.h"
 
 namespace {
@@ -122,6 +123,18 @@ class MainPass {
   int32_t next_ = 0;
 };
 
+// The scene files read here have version 1 of the format, which follows their first word (on
+// their second line); later versions lay a motion out channel by channel, which read as this
+// layout would give nonsense. A file with no version there is taken as this layout too. The
+// version is only looked at: the frame scan still begins with its line.
+bool laterFormat(SceneSource& source) {
+  const std::string_view ahead = source.lookAhead(kMaxLineLength);
+  const std::string_view line = ahead.substr(0, lineLength(ahead.data(), ahead.size()));
+  size_t pos = 0;
+  int32_t version = 1;
+  return readSceneInteger(line, pos, version) && version >= 2;
+}
+
 // Reads the scene in two passes over the text, each from a source that `sourceFor` makes
 // (given whether it will count lines): the frame range and the item count, then the items.
 template <typename SourceFor>
@@ -132,7 +145,7 @@ bool readScenePasses(EditorState& state, SourceFor sourceFor) {
     std::string_view word;
     if (!source.readWord(word) || word != "LWSC") return reportFailure(state, kMsgNotScene);
     source.skipSpace();
-    if (source.atEnd() || !scanFrames(state, source)) {
+    if (source.atEnd() || laterFormat(source) || !scanFrames(state, source)) {
       return reportFailure(state, kMsgReadFailed);
     }
     const int32_t count = countItems(source);
