@@ -176,7 +176,7 @@ TEST(ReaderScene, VersionOneAndFilesWithoutALaterVersionReadAlike) {
     SCOPED_TRACE(second);
     ReaderRun run;
     ASSERT_EQ(run.read("LWSC\n" + second + "\n" + body), 1);
-    const std::string outcome = reader_test::readOutcome(run.state, 1, run.host.shown);
+    const std::string outcome = reader_test::readOutcome(run.state, true, run.host.shown);
     if (expected.empty()) expected = outcome;
     EXPECT_EQ(outcome, expected);
   }
