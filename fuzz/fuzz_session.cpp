@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "session_run.h"
+#include "support/session_run.h"
 
 namespace {
 
@@ -63,9 +63,6 @@ int32_t interestingInt(Bytes& bytes, uint8_t choice) {
 }
 
 // ---- the scene ----
-
-// Motions of 0 to 15 channels as well as the 9 of the scenes the host writes.
-constexpr bool kOtherChannelCounts = false;
 
 class SceneWriter {
  public:
@@ -134,7 +131,7 @@ class SceneWriter {
 
   void motion(const char* header) {
     const uint8_t shape = bytes_.front();
-    const int channels = shape < 224 || !kOtherChannelCounts ? 9 : shape % 16;
+    const int channels = shape < 224 ? 9 : shape % 16;  // mostly the 9 of the host's scenes
     const int keys = bytes_.front() % 8;
     text_ += std::string(header) + " (unnamed)\n  " + std::to_string(channels) + "\n  " +
              std::to_string(keys) + "\n  ";
