@@ -1,5 +1,6 @@
 #include "session_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,7 +34,7 @@ constexpr const char* kShortcutsTitle = "Keyboard Shortcuts";
 struct HeldKey {
   int32_t frame;
   int32_t linear;
-  std::vector<std::string> numbers;  // channel values, then tension, continuity, bias ("%f")
+  std::vector<double> numbers;  // channel values, then tension, continuity, bias
 };
 
 struct HeldMotion {
@@ -64,10 +65,10 @@ HeldScene holdScene(const EditorState& state) {
     HeldMotion out{state.items[i].itemType, motion.channelCount, motion.endBehavior, {}};
     for (const MotionKey* key = motion.firstKey; key; key = key->next) {
       HeldKey kept{key->frame, key->linear, {}};
-      for (int32_t c = 0; c < motion.channelCount; ++c) kept.numbers.push_back(sixDecimals(key->values[c]));
-      kept.numbers.push_back(sixDecimals(key->tension));
-      kept.numbers.push_back(sixDecimals(key->continuity));
-      kept.numbers.push_back(sixDecimals(key->bias));
+      kept.numbers.assign(key->values, key->values + std::clamp(motion.channelCount, 0, KL_MAX_CHANNELS));
+      kept.numbers.push_back(key->tension);
+      kept.numbers.push_back(key->continuity);
+      kept.numbers.push_back(key->bias);
       out.keys.push_back(std::move(kept));
     }
     held.motions.push_back(std::move(out));
@@ -99,8 +100,11 @@ std::string compareScenes(const HeldScene& held, const HeldScene& saved) {
       if (x.frame != y.frame)
         return key + "frame " + std::to_string(y.frame) + ", held " + std::to_string(x.frame);
       if (x.linear != y.linear) return key + "another linear flag";
+      // The scene keeps six decimals ("%f"): the values agree when they print alike.
       for (size_t n = 0; n < x.numbers.size(); ++n) {
-        if (x.numbers[n] != y.numbers[n]) return key + "value " + y.numbers[n] + ", held " + x.numbers[n];
+        const std::string held = sixDecimals(x.numbers[n]);
+        const std::string read = sixDecimals(y.numbers[n]);
+        if (held != read) return key + "value " + read + ", held " + held;
       }
     }
   }
