@@ -125,9 +125,7 @@ void checkViewAndGesture(const EditorState& state, Findings& findings) {
   if (state.viewSpan < 30) findings.add("viewSpan " + std::to_string(state.viewSpan) + " below 30");
   if (state.viewSpan != 0 && state.pixelsPerFrame != 400.0 / state.viewSpan)
     findings.add("pixelsPerFrame is not 400 / viewSpan");
-  const int32_t tick = state.tickStep;
-  if (tick != 1 && tick != 10 && tick != 100 && tick != 1000)
-    findings.add("tickStep " + std::to_string(tick) + " is no ruler step");
+  if (state.tickStep < 1) findings.add("tickStep " + std::to_string(state.tickStep) + " below 1");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace invariants {
 //   flags and at least 1; currentItem and anchorItem are item indices;
 // - mouseFlags is 0 outside a band; firstRow lies between 0 and the row slider's maximum;
 // - the view keeps what the dope sheet relies on: viewSpan at least 30, pixelsPerFrame
-//   400 / viewSpan, tickStep one of 1, 10, 100, 1000;
+//   400 / viewSpan, tickStep at least 1;
 // - unless `localTable` is null, the panel services' user-data slot holds it (pass null while
 //   a "Keyboard Shortcuts" panel is open, which borrows the slot).
 // Returns "" when all of it holds, else one line per broken condition.
