@@ -352,8 +352,9 @@ void planFaults(const std::vector<std::string>& refusals) {
   }
 }
 
-// The saved scene read back by the module's reader, through the host's item lists.
-void readBack(Watch& watch, const fs::path& saved) {
+// The saved scene read back by the module's reader, through the host's item lists; what the
+// reader says on the way is in `said`.
+void readBack(Watch& watch, const fs::path& saved, const std::vector<std::string>& said) {
   EditorState state;
   initEditorState(state);
   state.messages = static_cast<InfoMessages*>(host::lookUpGlobal(KL_GLOBAL_INFO_MESSAGES, 0));
@@ -362,7 +363,10 @@ void readBack(Watch& watch, const fs::path& saved) {
   state.envelopes = &watch.envelopes;
   std::snprintf(state.scenePath, kPathSize, "%s", saved.string().c_str());
   if (readScene(state) == 0) {
-    finding("the saved scene cannot be read back");
+    std::string why;
+    for (const std::string& line : said) why += "\n" + line;
+    finding("the saved scene cannot be read back:" + why + "\n--- saved scene ---\n" +
+            readFile(saved).value_or(""));
   } else {
     watch.report->savedSceneRead = true;
     const std::string difference = compareScenes(*watch.held, holdScene(state));
@@ -431,7 +435,7 @@ SessionReport runSession(const SessionSetup& setup) {
   if (watch.held && fs::exists(saved)) {
     std::vector<std::string> lines;
     host::captureTranscript(&lines);
-    readBack(watch, saved);
+    readBack(watch, saved, lines);
     host::captureTranscript(nullptr);
     if (watch.liveMotions != 0) finding("reading the saved scene back kept motions");
   }
