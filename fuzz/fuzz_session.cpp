@@ -355,6 +355,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The actions are written for the main panel as the module keeps it (Cut, Copy and Motion
   // Panel are pressed only when they are not ghosted): a command that fails there means that
   // the module's panel and its selection mode disagree.
-  if (report.scriptFailed && report.mainPanelOpened) abortWith("a main panel command failed", setup);
+  if (report.scriptFailed && report.mainPanelOpened) {
+    std::string failure = "a main panel command failed:";
+    for (const std::string& line : report.transcript) {
+      if (line.rfind("script line", 0) == 0) failure += "\n" + line;
+    }
+    abortWith(failure, setup);
+  }
   return 0;
 }

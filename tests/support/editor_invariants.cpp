@@ -123,8 +123,11 @@ void checkViewAndGesture(const EditorState& state, Findings& findings) {
                  std::to_string(rowMaximum));
   }
   if (state.viewSpan < 30) findings.add("viewSpan " + std::to_string(state.viewSpan) + " below 30");
-  if (state.viewSpan != 0 && state.pixelsPerFrame != 400.0 / state.viewSpan)
-    findings.add("pixelsPerFrame is not 400 / viewSpan");
+  if (state.viewSpan != 0) {
+    // Stored first, so that an x87 build compares two doubles, not an 80-bit quotient.
+    const volatile double scale = 400.0 / state.viewSpan;
+    if (state.pixelsPerFrame != scale) findings.add("pixelsPerFrame is not 400 / viewSpan");
+  }
   if (state.tickStep < 1) findings.add("tickStep " + std::to_string(state.tickStep) + " below 1");
 }
 
