@@ -147,25 +147,20 @@ class MainPass {
   int32_t next_ = 0;
 };
 
-// Reads the scene in two passes over the text, each from a source that `sourceFor` makes
-// (given whether it will count lines): the frame range and the item count, then the items.
-template <typename SourceFor>
-int32_t readScenePasses(EditorState& state, SourceFor sourceFor) {
+// Reads the scene in two passes over the text: the frame range and the item count, then the
+// items.
+int32_t readScenePasses(EditorState& state, std::string_view text) {
   {
-    SceneSource source = sourceFor(false);
-    if (source.failed()) return fail(state, kMsgOpenFailed);
+    SceneSource source(text);
     std::string_view word;
     if (!source.readWord(word) || word != "LWSC") return fail(state, kMsgNotScene);
     source.skipSpace();
     if (source.atEnd() || !scanFrames(state, source)) return fail(state, kMsgReadFailed);
     const int32_t count = countItems(source);
-    if (source.failed()) return fail(state, kMsgOpenFailed);
     if (count < 0 || !allocateItems(state, count)) return fail(state, kMsgNoMemory);
   }
-  SceneSource source = sourceFor(true);
+  SceneSource source(text);
   if (!MainPass(state, source).run()) return 0;
-  // Text that could not be read through was read as if it ended there.
-  if (source.failed()) return fail(state, kMsgOpenFailed);
   buildItemList(state);
   return 1;
 }
@@ -173,22 +168,17 @@ int32_t readScenePasses(EditorState& state, SourceFor sourceFor) {
 }  // namespace
 
 int32_t readSceneText(EditorState& state, std::string_view text) {
-  return readScenePasses(state, [text](bool countsLines) {
-    return SceneSource(text, countsLines);
-  });
+  return readScenePasses(state, text);
 }
 
-int32_t readSceneFile(EditorState& state, const char* path, size_t pieceSize) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return fail(state, kMsgOpenFailed);
-  const int32_t read = readScenePasses(state, [file, pieceSize](bool countsLines) {
-    return SceneSource(file, pieceSize, countsLines);
-  });
-  std::fclose(file);
-  return read;
+int32_t readSceneFile(EditorState& state, const char* path) {
+  // Both passes walk the one text; the file is closed once it is held.
+  SceneFileText file;
+  if (!file.open(path)) return fail(state, kMsgOpenFailed);
+  return readScenePasses(state, file.text());
 }
 
 int32_t readScene(EditorState& state) {
   if (!loadSceneInHost(state, state.scenePath)) return fail(state, kMsgReadFailed);
-  return readSceneFile(state, state.scenePath, SceneSource::kDefaultPieceSize);
+  return readSceneFile(state, state.scenePath);
 }

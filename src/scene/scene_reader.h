@@ -15,5 +15,5 @@ int32_t readScene(EditorState& state);
 // the item list. 1 on success; 0 after a failure, which has been reported.
 int32_t readSceneText(EditorState& state, std::string_view text);
 
-// The same for the file at `path`, read `pieceSize` bytes at a time.
-int32_t readSceneFile(EditorState& state, const char* path, size_t pieceSize);
+// The same for the file at `path`.
+int32_t readSceneFile(EditorState& state, const char* path);
