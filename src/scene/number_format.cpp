@@ -62,15 +62,20 @@ uint64_t roundedShift(Wide n, int shift) {
 constexpr bool kRoundedProductIsDouble = FLT_EVAL_METHOD == 0;
 constexpr double kRoundedProductLimit = 1e4;
 constexpr double kTieMargin = 1.0 / 65536;
+constexpr double kTwoTo52 = 4503599627370496.0;
 
 // |value| × 10^6, rounded, for a finite value below kExactLimit in magnitude.
 uint64_t scaledMagnitude(double value) {
   const double magnitude = std::fabs(value);
   if (kRoundedProductIsDouble && magnitude < kRoundedProductLimit) {
     const double product = magnitude * 1e6;
-    const auto whole = static_cast<uint64_t>(product);
-    const double rest = product - static_cast<double>(whole);  // exact
-    if (std::fabs(rest - 0.5) > kTieMargin) return whole + (rest > 0.5 ? 1 : 0);
+    // Added to 2^52, the product is rounded to an integer in the last place of that sum, and
+    // the sum's bits above those of 2^52 are that integer. Both differences are exact.
+    const double rounded = product + kTwoTo52;
+    const double rest = product - (rounded - kTwoTo52);
+    if (std::fabs(rest) < 0.5 - kTieMargin) {
+      return std::bit_cast<uint64_t>(rounded) - std::bit_cast<uint64_t>(kTwoTo52);
+    }
   }
   const uint64_t bits = std::bit_cast<uint64_t>(value);
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -98,25 +103,42 @@ char* putSixDigits(char* out, uint32_t value) {
   return putPair(out, value % 100);
 }
 
-// Below this the integer part is put without a branch on its length: the digit counts of a
-// scene's values vary at random, and a mispredicted branch per number would cost more than
-// the digits.
-constexpr uint64_t kShortWholeLimit = 10000;
+// Below this a value times a million (ten digits at most) is put as one word of eight digits
+// and a pair, without a branch on its length: the digit counts of a scene's values vary at
+// random, and a mispredicted branch per number would cost more than the digits. (The words are
+// stored in memory order, so this needs a little-endian machine.)
+constexpr bool kWordsInMemoryOrder = std::endian::native == std::endian::little;
+constexpr uint64_t kTenDigitLimit = 10000000000u;
+constexpr uint64_t kEveryByte = 0x0101010101010101u;
 
-// The value's text, "W.FFFFFF" with W below kShortWholeLimit and without leading zeros. The
-// whole digits are stored from the highest on, each at its place or, while the number is
-// shorter than that, at the first place, where the digits after it write over it.
-char* putShortFixed(char* out, uint32_t whole, uint32_t fraction) {
-  const int length = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000);
-  const char* high = kDigitPairs + 2 * (whole / 100);
-  const char* low = kDigitPairs + 2 * (whole % 100);
-  out[std::max(length - 4, 0)] = high[0];
-  out[std::max(length - 3, 0)] = high[1];
-  out[std::max(length - 2, 0)] = low[0];
-  out[length - 1] = low[1];
+// The eight decimal digits of a value below 10^8, leading zeros included, as characters in
+// memory order: split into halves of four digits, each into pairs and each pair into digits,
+// all lanes of a step at once. (x × 10486 >> 20 is x / 100 for x below 10^4, and x × 103 >> 10
+// is x / 10 for x below 100.)
+uint64_t eightDigits(uint32_t value) {
+  const uint64_t halves = (value / 10000) | (uint64_t{value % 10000} << 32);
+  const uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007f0000007fu;
+  const uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+  const uint64_t tens = ((pairs * 103) >> 10) & 0x000f000f000f000fu;
+  return (tens | ((pairs - tens * 10) << 8)) + kEveryByte * '0';
+}
+
+// "W.FFFFFF" for a value times a million below kTenDigitLimit: the whole part without leading
+// zeros (one digit at least), the six decimals with theirs. Stores up to fourteen characters.
+char* putShortFixed(char* out, uint64_t scaled) {
+  const uint64_t low = eightDigits(static_cast<uint32_t>(scaled % 100000000));
+  uint16_t high;
+  std::memcpy(&high, kDigitPairs + 2 * (scaled / 100000000), 2);
+  // The four whole digits, the first two from the pair and the other two from the word.
+  const uint32_t whole = high | static_cast<uint32_t>(low & 0xffff) << 16;
+  const int length = 1 + (scaled >= 10000000) + (scaled >= 100000000) + (scaled >= 1000000000);
+  const uint32_t shown = whole >> (8 * (4 - length));
+  std::memcpy(out, &shown, sizeof shown);
   out += length;
   *out++ = '.';
-  return putSixDigits(out, fraction);
+  const uint64_t fraction = low >> 16;
+  std::memcpy(out, &fraction, sizeof fraction);
+  return out + 6;
 }
 
 }  // namespace
@@ -130,12 +152,10 @@ char* formatFixed6(char* out, double value) {
   // As printf: -0.0 and tiny negatives keep the sign.
   *out = '-';
   out += std::signbit(value) ? 1 : 0;
-  const uint64_t whole = scaled / kMillion;
-  const auto fraction = static_cast<uint32_t>(scaled % kMillion);
-  if (whole < kShortWholeLimit) return putShortFixed(out, static_cast<uint32_t>(whole), fraction);
-  out = std::to_chars(out, out + kMaxFixedLength, whole).ptr;
+  if (kWordsInMemoryOrder && scaled < kTenDigitLimit) return putShortFixed(out, scaled);
+  out = std::to_chars(out, out + kMaxFixedLength, scaled / kMillion).ptr;
   *out++ = '.';
-  return putSixDigits(out, fraction);
+  return putSixDigits(out, static_cast<uint32_t>(scaled % kMillion));
 }
 
 char* formatInt(char* out, int32_t value) {

@@ -61,28 +61,32 @@ size_t scanDigits(std::string_view text, size_t pos, Mantissa& mantissa) {
 constexpr bool kEightAtATime = std::endian::native == std::endian::little;
 constexpr uint64_t kEveryByte = 0x0101010101010101u;
 
-// The leading digits of the eight characters at `at`: how many (0 to 8) and their value.
-struct DigitRun {
-  int count;
-  uint64_t value;
-};
-
-DigitRun leadingDigits(const char* at) {
+uint64_t eightCharacters(const char* at) {
   uint64_t chars;
   std::memcpy(&chars, at, sizeof chars);
-  // A digit becomes its value 0..9; any other character a byte of 10 or more. Adding 0x76 sets
-  // a byte's top bit from 10 on; bytes with the top bit already set are no digit either.
-  // (Carries only run from such bytes into later ones, which do not count after them.)
+  return chars;
+}
+
+// The top bit of every byte of the eight characters that is no digit. A digit becomes its value
+// 0..9 and any other character a byte of 10 or more; adding 0x76 sets a byte's top bit from 10
+// on, and bytes with the top bit already set are no digit either. (Carries only run from such
+// bytes into later ones, which do not count after them.)
+uint64_t nonDigitMarks(uint64_t chars) {
   const uint64_t values = chars ^ (kEveryByte * '0');
-  const uint64_t notDigit = ((values + kEveryByte * 0x76) | values) & (kEveryByte * 0x80);
-  const int count = notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
-  if (count == 0) return {0, 0};
+  return ((values + kEveryByte * 0x76) | values) & (kEveryByte * 0x80);
+}
+
+// How many of the eight characters come before the first mark: 8 without any.
+int charactersBefore(uint64_t marks) { return std::countr_zero(marks) / 8; }
+
+// The value of the first `count` (0 to 8) characters, all digits.
+uint64_t digitsValue(uint64_t chars, int count) {
+  if (count == 0) return 0;
   // The run moved to the end of the word, behind leading zeros, then read as eight digits.
-  uint64_t digits = values << (64 - 8 * count);
+  uint64_t digits = (chars ^ (kEveryByte * '0')) << (64 - 8 * count);
   digits = (digits * 10 + (digits >> 8)) & 0x00ff00ff00ff00ffu;
   digits = (digits * 100 + (digits >> 16)) & 0x0000ffff0000ffffu;
-  digits = (digits * 10000 + (digits >> 32)) & 0xffffffffu;
-  return {count, digits};
+  return (digits * 10000 + (digits >> 32)) & 0xffffffffu;
 }
 
 // The magnitude with the sign of the text at `start`. Signs vary at random in a scene, so the
@@ -94,30 +98,43 @@ double withSign(std::string_view text, size_t start, double magnitude) {
 
 constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
-// A decimal of fewer than eight whole and fewer than eight fraction digits and no exponent,
-// from `mantissaStart` on: the common number, read without a loop. False for any other text,
-// which the general read takes; it also decides what is no number.
+// The character after a number: an exponent mark would make it go on.
+bool endsNumber(char c) { return (c | 0x20) != 'e'; }
+
+// A decimal of up to seven whole and up to seven fraction digits and no exponent, from
+// `mantissaStart` on, with sixteen characters at hand from there: the numbers of a scene in
+// every common layout ("12", "-0.5", "3.250000"). False for any other text, which the general
+// read takes; it also decides what is no number.
 bool readShortDecimal(std::string_view text, size_t start, size_t mantissaStart, size_t& pos,
                       double& value) {
-  // Room for both eight-character reads: the whole digits and the point, then the fraction.
-  if (!kEightAtATime || text.size() - mantissaStart < 17) return false;
+  if (!kEightAtATime || text.size() - mantissaStart < 16) return false;
   const char* at = text.data() + mantissaStart;
-  const DigitRun whole = leadingDigits(at);
-  if (whole.count == 8) return false;
-  at += whole.count;
-  uint64_t digits = whole.value;
+  const uint64_t whole = eightCharacters(at);
+  const int wholeDigits = charactersBefore(nonDigitMarks(whole));
+  if (wholeDigits == 8) return false;
+  uint64_t digits = digitsValue(whole, wholeDigits);
   int fractionDigits = 0;
-  if (*at == '.') {
-    const DigitRun fraction = leadingDigits(at + 1);
-    if (fraction.count == 8) return false;
-    digits = digits * kPowersOfTen[fraction.count] + fraction.value;
-    fractionDigits = fraction.count;
-    at += 1 + fraction.count;
+  int end = wholeDigits;
+  if (at[wholeDigits] == '.') {
+    const uint64_t fraction = eightCharacters(at + wholeDigits + 1);
+    const uint64_t marks = nonDigitMarks(fraction);
+    // The writer's own layout, six fraction digits, has its own road: every count is known.
+    constexpr uint64_t kSixDigitsAndEnd = 0x0080808080808080u;
+    constexpr uint64_t kEndAfterSix = 0x0080000000000000u;
+    if ((marks & kSixDigitsAndEnd) == kEndAfterSix && endsNumber(static_cast<char>(fraction >> 48))) {
+      digits = digits * 1000000 + digitsValue(fraction, 6);
+      value = withSign(text, start, static_cast<double>(digits) / 1e6);
+      pos = mantissaStart + static_cast<size_t>(wholeDigits) + 7;
+      return true;
+    }
+    fractionDigits = charactersBefore(marks);
+    if (fractionDigits == 8) return false;
+    digits = digits * kPowersOfTen[fractionDigits] + digitsValue(fraction, fractionDigits);
+    end += 1 + fractionDigits;
   }
-  if (whole.count + fractionDigits == 0 || *at == 'e' || *at == 'E') return false;
-  const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
-  value = withSign(text, start, magnitude);
-  pos = static_cast<size_t>(at - text.data());
+  if (wholeDigits + fractionDigits == 0 || !endsNumber(at[end])) return false;
+  value = withSign(text, start, static_cast<double>(digits) / kExactPowersOfTen[fractionDigits]);
+  pos = mantissaStart + static_cast<size_t>(end);
   return true;
 }
 
