@@ -103,42 +103,49 @@ char* putSixDigits(char* out, uint32_t value) {
   return putPair(out, value % 100);
 }
 
-// Below this a value times a million (ten digits at most) is put as one word of eight digits
-// and a pair, without a branch on its length: the digit counts of a scene's values vary at
-// random, and a mispredicted branch per number would cost more than the digits. (The words are
-// stored in memory order, so this needs a little-endian machine.)
-constexpr bool kWordsInMemoryOrder = std::endian::native == std::endian::little;
-constexpr uint64_t kTenDigitLimit = 10000000000u;
-constexpr uint64_t kEveryByte = 0x0101010101010101u;
+// The four digits of every number below 10^4, leading zeros included: the decimals of a
+// scene's values are put four at a time from here, which costs less than working them out.
+struct FourDigitTable {
+  char digits[4 * 10000];
+};
 
-// The eight decimal digits of a value below 10^8, leading zeros included, as characters in
-// memory order: split into halves of four digits, each into pairs and each pair into digits,
-// all lanes of a step at once. (x × 10486 >> 20 is x / 100 for x below 10^4, and x × 103 >> 10
-// is x / 10 for x below 100.)
-uint64_t eightDigits(uint32_t value) {
-  const uint64_t halves = (value / 10000) | (uint64_t{value % 10000} << 32);
-  const uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007f0000007fu;
-  const uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
-  const uint64_t tens = ((pairs * 103) >> 10) & 0x000f000f000f000fu;
-  return (tens | ((pairs - tens * 10) << 8)) + kEveryByte * '0';
+constexpr FourDigitTable makeFourDigitTable() {
+  FourDigitTable table{};
+  for (int n = 0; n < 10000; ++n) {
+    table.digits[4 * n] = static_cast<char>('0' + n / 1000);
+    table.digits[4 * n + 1] = static_cast<char>('0' + n / 100 % 10);
+    table.digits[4 * n + 2] = static_cast<char>('0' + n / 10 % 10);
+    table.digits[4 * n + 3] = static_cast<char>('0' + n % 10);
+  }
+  return table;
 }
 
-// "W.FFFFFF" for a value times a million below kTenDigitLimit: the whole part without leading
-// zeros (one digit at least), the six decimals with theirs. Stores up to fourteen characters.
+constexpr FourDigitTable kFourDigits = makeFourDigitTable();
+
+// Below this a value times a million has a whole part of at most four digits, which are put
+// without a branch on their count: the digit counts of a scene's values vary at random, and a
+// mispredicted branch per number would cost more than the digits. (The four whole digits are
+// moved as one word, which needs a little-endian machine.)
+constexpr bool kWordsInMemoryOrder = std::endian::native == std::endian::little;
+constexpr uint64_t kShortScaledLimit = 10000 * kMillion;
+
+// "W.FFFFFF" for a value times a million below kShortScaledLimit: the whole part without
+// leading zeros (one digit at least), the six decimals with theirs. Stores up to eleven
+// characters.
 char* putShortFixed(char* out, uint64_t scaled) {
-  const uint64_t low = eightDigits(static_cast<uint32_t>(scaled % 100000000));
-  uint16_t high;
-  std::memcpy(&high, kDigitPairs + 2 * (scaled / 100000000), 2);
-  // The four whole digits, the first two from the pair and the other two from the word.
-  const uint32_t whole = high | static_cast<uint32_t>(low & 0xffff) << 16;
-  const int length = 1 + (scaled >= 10000000) + (scaled >= 100000000) + (scaled >= 1000000000);
-  const uint32_t shown = whole >> (8 * (4 - length));
-  std::memcpy(out, &shown, sizeof shown);
+  const auto whole = static_cast<uint32_t>(scaled / kMillion);
+  const auto fraction = static_cast<uint32_t>(scaled - uint64_t{whole} * kMillion);
+  uint32_t wholeDigits;
+  std::memcpy(&wholeDigits, kFourDigits.digits + 4 * whole, sizeof wholeDigits);
+  const int length = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000);
+  // The leading zeros are the first characters in memory, the low bytes of the word.
+  wholeDigits >>= 8 * (4 - length);
+  std::memcpy(out, &wholeDigits, sizeof wholeDigits);
   out += length;
-  *out++ = '.';
-  const uint64_t fraction = low >> 16;
-  std::memcpy(out, &fraction, sizeof fraction);
-  return out + 6;
+  *out = '.';
+  std::memcpy(out + 1, kDigitPairs + 2 * (fraction / 10000), 2);
+  std::memcpy(out + 3, kFourDigits.digits + 4 * (fraction % 10000), 4);
+  return out + 7;
 }
 
 }  // namespace
@@ -152,7 +159,7 @@ char* formatFixed6(char* out, double value) {
   // As printf: -0.0 and tiny negatives keep the sign.
   *out = '-';
   out += std::signbit(value) ? 1 : 0;
-  if (kWordsInMemoryOrder && scaled < kTenDigitLimit) return putShortFixed(out, scaled);
+  if (kWordsInMemoryOrder && scaled < kShortScaledLimit) return putShortFixed(out, scaled);
   out = std::to_chars(out, out + kMaxFixedLength, scaled / kMillion).ptr;
   *out++ = '.';
   return putSixDigits(out, static_cast<uint32_t>(scaled % kMillion));

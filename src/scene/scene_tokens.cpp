@@ -101,30 +101,35 @@ constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 1
 // The character after a number: an exponent mark would make it go on.
 bool endsNumber(char c) { return (c | 0x20) != 'e'; }
 
-// A decimal of up to seven whole and up to seven fraction digits and no exponent, from
-// `mantissaStart` on, with sixteen characters at hand from there: the numbers of a scene in
-// every common layout ("12", "-0.5", "3.250000"). False for any other text, which the general
-// read takes; it also decides what is no number.
-bool readShortDecimal(std::string_view text, size_t start, size_t mantissaStart, size_t& pos,
-                      double& value) {
-  if (!kEightAtATime || text.size() - mantissaStart < 16) return false;
-  const char* at = text.data() + mantissaStart;
-  const uint64_t whole = eightCharacters(at);
-  const int wholeDigits = charactersBefore(nonDigitMarks(whole));
-  if (wholeDigits == 8) return false;
-  uint64_t digits = digitsValue(whole, wholeDigits);
+// A decimal of up to seven whole and up to seven fraction digits and no exponent, from its
+// sign or first digit at `start` on, with sixteen characters at hand from there: the numbers of
+// a scene in every common layout ("12", "-0.5", "3.250000"). The sign is taken from the same
+// eight characters as the whole digits, so that where the number ends is known a few steps
+// after where it starts: the next read waits for no more. False for any other text, which the
+// general read takes; it also decides what is no number.
+bool readShortDecimal(std::string_view text, size_t start, size_t& pos, double& value) {
+  if (!kEightAtATime || text.size() - start < 16) return false;
+  const char* at = text.data() + start;
+  const uint64_t first = eightCharacters(at);
+  const auto lead = static_cast<unsigned char>(first);
+  const int signLength = lead == '-' || lead == '+' ? 1 : 0;
+  // Without the sign's own mark, the first mark ends the whole digits.
+  const int wholeEnd = charactersBefore(nonDigitMarks(first) & ~(uint64_t(signLength) << 7));
+  if (wholeEnd == 8) return false;
+  const int wholeDigits = wholeEnd - signLength;
+  uint64_t digits = digitsValue(first >> (8 * signLength), wholeDigits);
   int fractionDigits = 0;
-  int end = wholeDigits;
-  if (at[wholeDigits] == '.') {
-    const uint64_t fraction = eightCharacters(at + wholeDigits + 1);
+  int end = wholeEnd;
+  if (at[wholeEnd] == '.') {
+    const uint64_t fraction = eightCharacters(at + wholeEnd + 1);
     const uint64_t marks = nonDigitMarks(fraction);
     // The writer's own layout, six fraction digits, has its own road: every count is known.
     constexpr uint64_t kSixDigitsAndEnd = 0x0080808080808080u;
     constexpr uint64_t kEndAfterSix = 0x0080000000000000u;
     if ((marks & kSixDigitsAndEnd) == kEndAfterSix && endsNumber(static_cast<char>(fraction >> 48))) {
       digits = digits * 1000000 + digitsValue(fraction, 6);
-      value = withSign(text, start, static_cast<double>(digits) / 1e6);
-      pos = mantissaStart + static_cast<size_t>(wholeDigits) + 7;
+      value = withSign(text, start, static_cast<double>(static_cast<int64_t>(digits)) / 1e6);
+      pos = start + static_cast<size_t>(wholeEnd) + 7;
       return true;
     }
     fractionDigits = charactersBefore(marks);
@@ -133,10 +138,17 @@ bool readShortDecimal(std::string_view text, size_t start, size_t mantissaStart,
     end += 1 + fractionDigits;
   }
   if (wholeDigits + fractionDigits == 0 || !endsNumber(at[end])) return false;
-  value = withSign(text, start, static_cast<double>(digits) / kExactPowersOfTen[fractionDigits]);
-  pos = mantissaStart + static_cast<size_t>(end);
+  value = withSign(text, start,
+                   static_cast<double>(static_cast<int64_t>(digits)) /
+                       kExactPowersOfTen[fractionDigits]);
+  pos = start + static_cast<size_t>(end);
   return true;
 }
+
+// Any decimal, from the sign at `start` and the digits at `mantissaStart` on. Kept out of line,
+// so that the short road does not pay for the registers that this one needs.
+[[gnu::noinline]] bool readAnyDecimal(std::string_view text, size_t start, size_t mantissaStart,
+                                      size_t& pos, double& value);
 
 }  // namespace
 
@@ -169,10 +181,14 @@ bool readSceneInteger(std::string_view text, size_t& pos, int32_t& value) {
 
 bool readSceneDecimal(std::string_view text, size_t& pos, double& value) {
   const size_t start = skipSceneSpace(text, pos);
-  const size_t mantissaStart = afterSign(text, start);
-  if (kExactDoubleArithmetic && readShortDecimal(text, start, mantissaStart, pos, value)) {
-    return true;
-  }
+  if (kExactDoubleArithmetic && readShortDecimal(text, start, pos, value)) return true;
+  return readAnyDecimal(text, start, afterSign(text, start), pos, value);
+}
+
+namespace {
+
+bool readAnyDecimal(std::string_view text, size_t start, size_t mantissaStart, size_t& pos,
+                    double& value) {
   Mantissa mantissa;
   const size_t wholeEnd = scanDigits(text, mantissaStart, mantissa);
   size_t end = wholeEnd;
@@ -218,6 +234,8 @@ bool readSceneDecimal(std::string_view text, size_t& pos, double& value) {
   pos = end;
   return true;
 }
+
+}  // namespace
 
 bool readSceneWord(std::string_view text, size_t& pos, std::string_view& word) {
   const size_t start = skipSceneSpace(text, pos);
