@@ -118,13 +118,7 @@ bool MappedFile::map(const char* path) {
     // An empty mapping is refused: a file of no size is read (some files, as those under
     // /proc, tell no size and still hold text).
     if (size > 0) {
-#ifdef MAP_POPULATE
-      // Every page is read through at least once: mapping them all at once costs fewer faults.
-      constexpr int kFlags = MAP_PRIVATE | MAP_POPULATE;
-#else
-      constexpr int kFlags = MAP_PRIVATE;
-#endif
-      void* view = mmap(nullptr, size, PROT_READ, kFlags, file, 0);
+      void* view = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
       if (view != MAP_FAILED) {
         data_ = static_cast<const char*>(view);
         size_ = size;
