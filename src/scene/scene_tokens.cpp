@@ -105,7 +105,7 @@ bool readAnyDecimal(std::string_view text, size_t start, size_t& pos, double& va
     const double digits = static_cast<double>(mantissa.value);
     const double magnitude = power < 0 ? digits / kExactPowersOfTen[-power]
                                        : digits * kExactPowersOfTen[power];
-    value = withSign(text, start, magnitude);
+    value = withSign(text[start] == '-', magnitude);
     pos = end;
     return true;
   }

@@ -23,11 +23,10 @@ inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5
                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The magnitude with the sign of the text at `start`. Signs vary at random in a scene, so the
-// sign bit is set without a branch.
-inline double withSign(std::string_view text, size_t start, double magnitude) {
-  const uint64_t negative = text[start] == '-' ? 1 : 0;
-  return std::bit_cast<double>(std::bit_cast<uint64_t>(magnitude) | negative << 63);
+// The magnitude, negated when `negative`. Signs vary at random in a scene, so the sign bit is
+// set without a branch.
+inline double withSign(bool negative, double magnitude) {
+  return std::bit_cast<double>(std::bit_cast<uint64_t>(magnitude) | uint64_t{negative} << 63);
 }
 
 // The digits of a scene's numbers come in runs of random length, and a loop over them
@@ -73,6 +72,7 @@ inline uint64_t digitsValue(uint64_t chars, int count) {
 // known a few steps after where it starts: the next read waits for no more.
 struct Lead {
   uint64_t chars;
+  bool negative;
   int signLength;  // 0 or 1
   int digitsEnd;   // from `start`: 8 when the first word holds nothing but the sign and digits
 };
@@ -81,7 +81,8 @@ inline Lead leadAt(const char* at) {
   Lead lead;
   lead.chars = eightCharacters(at);
   const auto first = static_cast<unsigned char>(lead.chars);
-  lead.signLength = first == '-' || first == '+' ? 1 : 0;
+  lead.negative = first == '-';
+  lead.signLength = lead.negative || first == '+' ? 1 : 0;
   // Without the sign's own mark, the first mark ends the digits.
   lead.digitsEnd =
       charactersBefore(nonDigitMarks(lead.chars) & ~(uint64_t(lead.signLength) << 7));
@@ -112,7 +113,7 @@ inline bool readShortDecimal(std::string_view text, size_t start, size_t& pos, d
     if ((marks & kSixDigitsAndEnd) == kEndAfterSix &&
         endsNumber(static_cast<char>(fraction >> 48))) {
       digits = digits * 1000000 + digitsValue(fraction, 6);
-      value = withSign(text, start, static_cast<double>(static_cast<int64_t>(digits)) / 1e6);
+      value = withSign(lead.negative, static_cast<double>(static_cast<int64_t>(digits)) / 1e6);
       pos = start + static_cast<size_t>(end) + 7;
       return true;
     }
@@ -122,9 +123,8 @@ inline bool readShortDecimal(std::string_view text, size_t start, size_t& pos, d
     end += 1 + fractionDigits;
   }
   if (wholeDigits + fractionDigits == 0 || !endsNumber(at[end])) return false;
-  value = withSign(text, start,
-                   static_cast<double>(static_cast<int64_t>(digits)) /
-                       kExactPowersOfTen[fractionDigits]);
+  value = withSign(lead.negative, static_cast<double>(static_cast<int64_t>(digits)) /
+                                      kExactPowersOfTen[fractionDigits]);
   pos = start + static_cast<size_t>(end);
   return true;
 }
@@ -137,7 +137,7 @@ inline bool readShortInteger(std::string_view text, size_t start, size_t& pos, i
   const int digits = lead.digitsEnd - lead.signLength;
   if (lead.digitsEnd == 8 || digits == 0) return false;
   const auto magnitude = static_cast<int32_t>(digitsValue(lead.chars >> (8 * lead.signLength), digits));
-  value = text[start] == '-' ? -magnitude : magnitude;
+  value = lead.negative ? -magnitude : magnitude;
   pos = start + static_cast<size_t>(lead.digitsEnd);
   return true;
 }
