@@ -2,10 +2,11 @@
 //
 // For each scene size it runs, in fresh processes: keyloom-host reading the scene and
 // cancelling the main panel (host load and read), keyloom-host saving the scene (host load,
-// read, write, host load of the new file), and the stdio baseline reading and writing the same
-// scene. Each run is repeated and the fastest wall time is kept; peak memory is the largest
-// resident set of the process (wait4's ru_maxrss). Every saved scene must equal its source,
-// since the generator writes the module's own layout, and the baseline's must equal the host's.
+// read, write, host load of the new file), the stdio baseline reading and writing the same
+// scene, and `cp` copying the file, the floor that no reading and writing goes below. Each run
+// is repeated and the fastest wall time is kept; peak memory is the largest resident set of the
+// process (wait4's ru_maxrss). Every saved scene must equal its source, since the generator
+// writes the module's own layout, and the baseline's must equal the host's.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_scenes.h"
 #include "scene_gen/generated_scene.h"
 
 namespace fs = std::filesystem;
@@ -31,10 +33,11 @@ struct Options {
   std::string host;
   std::string baseline;
   std::string generator;
+  std::string copy = "cp";
   fs::path work = "bench-work";
   int repeat = 5;
-  scenegen::SceneShape shape = {.bonesPerObject = 1, .lights = 1, .keysPerMotion = 200};
-  std::vector<int> objects = {624, 2499};  // 250 000 and 1 000 000 keys with the defaults
+  scenegen::SceneShape shape = bench::kSceneShape;
+  std::vector<int> objects = {bench::kSmallObjects, bench::kLargeObjects};
 };
 
 struct Measure {
@@ -70,7 +73,7 @@ Measure runOnce(const std::vector<std::string>& command, const fs::path& directo
     std::vector<char*> argv;
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   int status = 0;
@@ -141,6 +144,7 @@ Options parse(int argc, char** argv) {
     if (option == "--host") options.host = absolute(value);
     else if (option == "--baseline") options.baseline = absolute(value);
     else if (option == "--generator") options.generator = absolute(value);
+    else if (option == "--copy") options.copy = value;
     else if (option == "--work") options.work = fs::absolute(value);
     else if (option == "--repeat") options.repeat = std::max(1, count(option, value));
     else if (option == "--keys") options.shape.keysPerMotion = count(option, value);
@@ -150,7 +154,7 @@ Options parse(int argc, char** argv) {
   if ((argc - 1) % 2 != 0 || options.host.empty() || options.baseline.empty() ||
       options.generator.empty()) {
     fail("usage: keyloom-roundtrip --host FILE --baseline FILE --generator FILE [--work DIR]\n"
-         "       [--repeat N] [--objects N] [--keys N]");
+         "       [--copy PROGRAM] [--repeat N] [--objects N] [--keys N]");
   }
   if (options.shape.keysPerMotion < 1 || options.objects.front() < 1) {
     fail("the scenes need at least one key a motion and four objects in the larger one");
@@ -193,12 +197,14 @@ int main(int argc, char** argv) {
   std::vector<SceneSize> sizes;
   std::vector<Measure> roundTrips;
   std::vector<Measure> baselines;
+  std::vector<Measure> copies;
   for (int objects : options.objects) {
     const SceneSize size = makeScene(options, objects);
     const std::string scene = size.scene.filename().string();
     const std::string tag = std::to_string(size.keys);
     const fs::path hostSaved = options.work / ("host-saved-" + tag + ".lws");
     const fs::path baselineSaved = options.work / ("stdio-saved-" + tag + ".lws");
+    const fs::path copied = options.work / ("copied-" + tag + ".lws");
 
     writeText(options.work / ("read-" + tag + ".ks"), hostScript(scene, ""));
     writeText(options.work / ("round-" + tag + ".ks"), hostScript(scene, hostSaved.filename().string()));
@@ -212,24 +218,34 @@ int main(int argc, char** argv) {
                                                baselineSaved.string()},
                                      options.work / "baseline.log");
     if (!sameFiles(baselineSaved, hostSaved)) fail(baselineSaved.string() + " differs from the host's");
+    const Measure copy = runBest(options, {options.copy, size.scene.string(), copied.string()},
+                                 options.work / "copy.log");
+    if (!sameFiles(copied, size.scene)) fail(copied.string() + " differs from its source");
 
     printRow("keyloom-host: host load, read", size, read);
     printRow("keyloom-host: round trip", size, round);
     printRow("stdio baseline: read, write", size, baseline);
+    printRow("cp: copy of the file", size, copy);
     sizes.push_back(size);
     roundTrips.push_back(round);
     baselines.push_back(baseline);
+    copies.push_back(copy);
   }
 
   const size_t large = sizes.size() - 1;
   const double speedup = baselines[large].seconds / roundTrips[large].seconds;
+  const double copyTimes = roundTrips[large].seconds / copies[large].seconds;
   const double keyRatio = static_cast<double>(sizes[large].keys) / static_cast<double>(sizes[0].keys);
   const double timeRatio = roundTrips[large].seconds / roundTrips[0].seconds;
   const double budget =
       static_cast<double>(sizes[large].keys) * 168.0 / kMegabyte + 1.5 * sizes[large].fileMegabytes;
   std::printf("\n");
-  std::printf("speed:  the round trip is %.1fx faster than the stdio baseline (goal: at least 5x): %s\n",
-              speedup, verdict(speedup >= 5.0));
+  std::printf("speed:  the round trip is %.1fx faster than the stdio baseline (goal: at least 8x,"
+              " further out 10x): %s\n",
+              speedup, verdict(speedup >= 8.0));
+  std::printf("copy:   the round trip takes %.1fx the time of cp (goal: at most 8x, further out 5x):"
+              " %s\n",
+              copyTimes, verdict(copyTimes <= 8.0));
   std::printf("linear: %.1fx the keys take %.2fx the time (goal: at most %.2fx): %s\n", keyRatio,
               timeRatio, keyRatio * 4.5 / 4.0, verdict(timeRatio <= keyRatio * 4.5 / 4.0));
   std::printf("memory: peak %.1f MB for %lld keys in %.1f MB (goal: at most %.1f MB = 168 bytes a key"
