@@ -17,7 +17,8 @@
 
 namespace {
 
-// The whole stream read into one buffer that grows as needed, `sizeHint` bytes to begin with.
+// The whole stream read into one buffer that grows as needed, `sizeHint` bytes to begin with
+// (the size the file told, or nothing: a pipe or a device tells none).
 bool readStream(std::FILE* file, size_t sizeHint, std::unique_ptr<char[]>& buffer, size_t& size) {
   size_t capacity = sizeHint > 0 ? sizeHint : size_t{1} << 16;
   buffer.reset(new (std::nothrow) char[capacity]);
@@ -46,7 +47,8 @@ MappedFile::~MappedFile() { unmap(); }
 
 bool MappedFile::open(const char* path) {
   release();
-  if (map(path) || readWhole(path)) return true;
+  size_t sizeHint = 0;
+  if (map(path, sizeHint) || readWhole(path, sizeHint)) return true;
   release();
   return false;
 }
@@ -58,14 +60,9 @@ void MappedFile::release() {
   size_ = 0;
 }
 
-bool MappedFile::readWhole(const char* path) {
+bool MappedFile::readWhole(const char* path, size_t sizeHint) {
   std::FILE* file = std::fopen(path, "rb");
   if (!file) return false;
-  std::fseek(file, 0, SEEK_END);
-  const long end = std::ftell(file);
-  std::rewind(file);
-  // Not every file tells its size (a pipe, a device): the buffer then grows as it is read.
-  const size_t sizeHint = end > 0 ? static_cast<size_t>(end) : 0;
   const bool read = readStream(file, sizeHint, buffer_, size_);
   std::fclose(file);
   data_ = buffer_.get();
@@ -74,7 +71,7 @@ bool MappedFile::readWhole(const char* path) {
 
 #ifdef _WIN32
 
-bool MappedFile::map(const char* path) {
+bool MappedFile::map(const char* path, size_t& sizeHint) {
   // Shared as a C library read shares the file: others may go on reading and writing it.
   HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -84,6 +81,7 @@ bool MappedFile::map(const char* path) {
   // Only a file on disk has a size to map; an empty one has no mapping and is read (as nothing).
   if (GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
       static_cast<uint64_t>(size.QuadPart) <= std::numeric_limits<size_t>::max()) {
+    sizeHint = static_cast<size_t>(size.QuadPart);
     if (HANDLE mapping = CreateFileMappingA(file, nullptr, PAGE_READONLY, 0, 0, nullptr)) {
       // The view keeps the mapping and the file open until it is unmapped.
       const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
@@ -106,7 +104,7 @@ void MappedFile::unmap() {
 
 #else
 
-bool MappedFile::map(const char* path) {
+bool MappedFile::map(const char* path, size_t& sizeHint) {
   const int file = ::open(path, O_RDONLY | O_CLOEXEC);
   if (file < 0) return false;
   struct stat info;
@@ -115,6 +113,7 @@ bool MappedFile::map(const char* path) {
   if (fstat(file, &info) == 0 && S_ISREG(info.st_mode) &&
       static_cast<uint64_t>(info.st_size) <= std::numeric_limits<size_t>::max()) {
     const auto size = static_cast<size_t>(info.st_size);
+    sizeHint = size;
     // An empty mapping is refused: a file of no size is read (some files, as those under
     // /proc, tell no size and still hold text).
     if (size > 0) {

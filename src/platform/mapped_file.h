@@ -21,8 +21,9 @@ class MappedFile {
   std::string_view bytes() const { return std::string_view(data_, size_); }
 
  private:
-  bool map(const char* path);
-  bool readWhole(const char* path);
+  // Maps a plain file of some size; else false, with the size that the file told, if any.
+  bool map(const char* path, size_t& sizeHint);
+  bool readWhole(const char* path, size_t sizeHint);
   void unmap();
   void release();
 
