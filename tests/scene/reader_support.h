@@ -18,7 +18,7 @@
 namespace reader_test {
 
 // Everything a read leaves in the state and shows, as text that two reads can be compared by.
-inline std::string readOutcome(const EditorState& state, int32_t result,
+inline std::string readOutcome(const EditorState& state, bool result,
                                const std::vector<fake::Message>& shown) {
   std::ostringstream out;
   out << std::hexfloat << "result " << result << " frames " << state.firstFrame << " "
@@ -53,9 +53,9 @@ class ReaderRun {
 
   // Reads `text` from memory into `state`. The same text read from a file must give the same
   // outcome.
-  int32_t read(const std::string& text) {
+  bool read(const std::string& text) {
     const std::optional<std::string> fromFile = fileReadOutcome(text);
-    const int32_t result = readSceneText(state, text);
+    const bool result = readSceneText(state, text);
     if (fromFile) {
       EXPECT_EQ(*fromFile, readOutcome(state, result, host.shown)) << "read from a file";
     }
@@ -98,7 +98,7 @@ class ReaderRun {
     const long long newMotionCalls = host.newMotionCalls;
     const std::vector<const Motion*> freedMotions = host.freedMotions;
     EditorState fileState = state;  // as the test set it up, before any read
-    const int32_t result = readSceneFile(fileState, path.c_str());
+    const bool result = readSceneFile(fileState, path.c_str());
     const std::string outcome = readOutcome(fileState, result, host.shown);
     tearDown(fileState);
     host.shown = shown;
