@@ -70,6 +70,35 @@ EndMap& motionsByLastKey() {
 
 long long newMotionCount = 0;
 
+// The key that insertKey linked in last, and its motion. A paste inserts its keys in frame
+// order, each right after the one before it, so the next key's place is found from there in
+// constant time, wherever in a long list the paste lands. Forgotten when that key leaves its
+// list or its motion goes.
+struct LastInsertion {
+  HandlerMotion* motion = nullptr;
+  MotionKey* key = nullptr;
+};
+
+LastInsertion lastInsertion;
+
+void forgetInsertionOf(const MotionKey* key) {
+  if (lastInsertion.key == key) lastInsertion = {};
+}
+
+void forgetInsertionsInto(const HandlerMotion* motion) {
+  if (lastInsertion.motion == motion) lastInsertion = {};
+}
+
+// The key after which `key` goes when that is the key inserted last into the same motion:
+// every key up to it has a lower or equal frame, and the next one a higher frame.
+MotionKey* placeAfterLastInsertion(const HandlerMotion& motion, const MotionKey* key) {
+  MotionKey* before = lastInsertion.key;
+  if (lastInsertion.motion != &motion || before == nullptr) return nullptr;
+  if (before->frame > key->frame) return nullptr;
+  if (before->next != nullptr && before->next->frame <= key->frame) return nullptr;
+  return before;
+}
+
 // A motion's first key changes seldom (its first key, a key put before it, its removal), so
 // its entry is simply moved.
 void setFirst(HandlerMotion& motion, MotionKey* key) {
@@ -108,9 +137,12 @@ void linkKey(HandlerMotion& motion, MotionKey* key) {
     setLast(motion, key);
     return;
   }
-  // Keys arrive mostly near the end (pasting, moving a key): look back from the last one.
-  MotionKey* before = last->prev;
-  while (before != nullptr && before->frame > key->frame) before = before->prev;
+  // Otherwise keys arrive mostly near the end (moving a key): look back from the last one.
+  MotionKey* before = placeAfterLastInsertion(motion, key);
+  if (before == nullptr) {
+    before = last->prev;
+    while (before != nullptr && before->frame > key->frame) before = before->prev;
+  }
   MotionKey* after = before != nullptr ? before->next : motion.motion.firstKey;
   key->prev = before;
   key->next = after;
@@ -129,6 +161,7 @@ bool unlinkKey(MotionKey* key) {
   if ((key->prev == nullptr && first == nullptr) || (key->next == nullptr && last == nullptr)) {
     return false;
   }
+  forgetInsertionOf(key);
   if (key->prev != nullptr) key->prev->next = key->next;
   if (key->next != nullptr) key->next->prev = key->prev;
   if (first != nullptr) setFirst(*first, key->next);
@@ -162,6 +195,7 @@ Motion* newMotion(int32_t* /*info*/) {
 void freeMotion(Motion* motion) {
   if (motion == nullptr) return;
   HandlerMotion& held = handlerMotion(motion);
+  forgetInsertionsInto(&held);
   MotionKey* keys = motion->firstKey;
   setFirst(held, nullptr);
   setLast(held, nullptr);
@@ -188,6 +222,7 @@ int32_t copyMotion(const Motion* source, Motion* target) {
     last = copy;
   }
   HandlerMotion& held = handlerMotion(target);
+  forgetInsertionsInto(&held);
   MotionKey* oldKeys = target->firstKey;
   setFirst(held, first);
   setLast(held, last);
@@ -201,7 +236,9 @@ int32_t copyMotion(const Motion* source, Motion* target) {
 
 void insertKey(Motion* motion, MotionKey* key) {
   if (motion == nullptr || key == nullptr) return;
-  linkKey(handlerMotion(motion), key);
+  HandlerMotion& held = handlerMotion(motion);
+  linkKey(held, key);
+  lastInsertion = {&held, key};
   ++motion->keyCount;
 }
 
