@@ -22,3 +22,6 @@ inline constexpr const char* kMsgNoNewMotion = "Couldn't remove motion !!";
 
 // Shows `first` with no second line.
 void reportError(const EditorState& state, const char* first);
+
+// The same, for a step that stops there: always false.
+bool reportFailure(const EditorState& state, const char* first);
