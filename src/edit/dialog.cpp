@@ -117,7 +117,7 @@ DialogPanel::DialogPanel(EditorState& state, DialogId dialog) : state_(state), d
                         : static_cast<int32_t>(int64_t{width} * 3 / 2);
   services.setPanelTag(panel_, PanelWidth, &widened);
   state.dialogFocus = fields_[0];
-  services.setPanelTag(panel_, PanelDrawCallback, reinterpret_cast<void*>(&focusDialogField));
+  setPanelCallback(services, panel_, PanelDrawCallback, focusDialogField);
   services.setPanelTag(panel_, PanelUserData, &state);
 }
 

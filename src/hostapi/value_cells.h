@@ -87,6 +87,12 @@ inline void getControlText(HostControl *control, int32_t tag, char *buffer, int3
 
 inline void redrawControl(HostControl *control) { control->drawControl(control, DrawModeRedraw); }
 
+/* Panel callbacks pass through setPanelTag as the value itself. */
+template <typename Function>
+void setPanelCallback(PanelServices &services, HostPanel *panel, int32_t tag, Function *callback) {
+  services.setPanelTag(panel, tag, reinterpret_cast<void *>(callback));
+}
+
 #endif
 
 #endif

@@ -38,6 +38,8 @@ EditingHost::EditingHost(std::string_view script) : session_(script) {
   state.canvas = services.addControl(mainPanel_, "CanvasControl", &canvas, "");
   setControlPointer(state.canvas, ControlUserData, this);
   setControlCallback(state.canvas, ControlDrawCallback, countRedraw);
+  const ControlDescriptor slider{DescriptorSlider, {400, 0, 0}};
+  state.frameSlider = services.addControl(mainPanel_, "HSlideControl", &slider, "");
   state.oneButton = addButton(services, mainPanel_, "BoolButtonControl", "One");
   state.multiButton = addButton(services, mainPanel_, "BoolButtonControl", "Multi");
   state.motionButton = addButton(services, mainPanel_, "ButtonControl", "Motion Panel");
