@@ -30,8 +30,7 @@ int32_t clipboardSpan(const EditorState& state) {
 }
 
 void pasteAtChosenFrame(EditorState& state, const DialogValues& values) {
-  forEachActedItem(state, [&](int32_t item) { pasteIntoItem(state, item, values.integer[0]); });
-  redrawCanvas(state);
+  pasteAtFrame(state, values.integer[0]);
 }
 
 }  // namespace
@@ -115,6 +114,11 @@ void pasteIntoItem(EditorState& state, int32_t item, int32_t frame) {
     state.envelopes->insertKey(motion, copy);
     if (copy->frame > motion->lastKeyFrame) motion->lastKeyFrame = copy->frame;
   }
+}
+
+void pasteAtFrame(EditorState& state, int32_t frame) {
+  forEachActedItem(state, [&](int32_t item) { pasteIntoItem(state, item, frame); });
+  redrawCanvas(state);
 }
 
 void copyKeys(EditorState& state) {

@@ -17,5 +17,7 @@ void copyMarkedKeys(EditorState& state);
 void deleteMarkedKeys(EditorState& state, int32_t item);
 // Replaces the item's keys from `frame` over the clipboard's span with the clipboard's keys.
 void pasteIntoItem(EditorState& state, int32_t item, int32_t frame);
+// What "Paste" does on OK: the clipboard goes into every item acted on at `frame`.
+void pasteAtFrame(EditorState& state, int32_t frame);
 // Frees every clipboard record; the clipboard is empty.
 void releaseClipboard(EditorState& state);

@@ -19,8 +19,12 @@ void markKeysBetweenSteps(Motion& motion, int32_t step, bool lastToo) {
 }
 
 void thinOut(EditorState& state, const DialogValues& values) {
-  const int32_t step = values.integer[0];
-  const bool lastToo = values.integer[1] != 0;
+  thinOutKeys(state, values.integer[0], values.integer[1] != 0);
+}
+
+}  // namespace
+
+void thinOutKeys(EditorState& state, int32_t step, bool lastToo) {
   if (step < 1) return;
   deselectAllKeys(state);
   forEachActedItem(state, [&](int32_t item) {
@@ -31,7 +35,5 @@ void thinOut(EditorState& state, const DialogValues& values) {
   });
   redrawCanvas(state);
 }
-
-}  // namespace
 
 void reduceKeys(EditorState& state) { runDialog(state, ReductionDialog, thinOut); }

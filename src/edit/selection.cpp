@@ -61,9 +61,14 @@ void onModeButton(EditorState& state, HostControl* button, int32_t ownMode, Host
 }
 
 void markSelectedRange(EditorState& state, const DialogValues& values) {
-  const int32_t low = values.integer[0];
-  const int32_t high = values.integer[1] < low ? low : values.integer[1];
-  if (values.integer[2] != 0) {
+  markFrameRange(state, values.integer[0], values.integer[1], values.integer[2] != 0);
+}
+
+}  // namespace
+
+void markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
+  if (high < low) high = low;
+  if (add) {
     state.mouseFlags |= markAdd;
   } else {
     state.mouseFlags &= static_cast<uint8_t>(~markAdd);
@@ -72,8 +77,6 @@ void markSelectedRange(EditorState& state, const DialogValues& values) {
   state.mouseFlags &= static_cast<uint8_t>(~markAdd);
   redrawCanvas(state);
 }
-
-}  // namespace
 
 void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item) {
   if (state.selectionMode == SelectionOne) item = state.currentItem;

@@ -16,8 +16,8 @@ struct FrameRange {
   int32_t high;
 };
 
-FrameRange rangeOf(const DialogValues& values) {
-  const auto [low, high] = std::minmax(values.integer[0], values.integer[1]);
+FrameRange orderedRange(int32_t first, int32_t second) {
+  const auto [low, high] = std::minmax(first, second);
   return {low, high};
 }
 
@@ -39,10 +39,7 @@ void moveKeysInRange(EditorState& state, FrameRange range, NewFrame&& newFrame) 
 }
 
 void shiftRange(EditorState& state, const DialogValues& values) {
-  const int32_t by = values.integer[2];
-  if (by == 0) return;
-  moveKeysInRange(state, rangeOf(values),
-                  [by](int32_t frame) { return clampedFrame(int64_t{frame} + by); });
+  shiftFrameRange(state, values.integer[0], values.integer[1], values.integer[2]);
 }
 
 // The distance from `low` times the factor, in double precision, cut toward zero. It is kept
@@ -56,14 +53,23 @@ int32_t scaledFrame(int32_t frame, int32_t low, double factor) {
 }
 
 void scaleRange(EditorState& state, const DialogValues& values) {
-  double factor = values.number[2];
-  if (std::isnan(factor) || factor < 0.0) factor = 1.0;
-  const FrameRange range = rangeOf(values);
-  moveKeysInRange(state, range,
-                  [&](int32_t frame) { return scaledFrame(frame, range.low, factor); });
+  scaleFrameRange(state, values.integer[0], values.integer[1], values.number[2]);
 }
 
 }  // namespace
+
+void shiftFrameRange(EditorState& state, int32_t low, int32_t high, int32_t by) {
+  if (by == 0) return;
+  moveKeysInRange(state, orderedRange(low, high),
+                  [by](int32_t frame) { return clampedFrame(int64_t{frame} + by); });
+}
+
+void scaleFrameRange(EditorState& state, int32_t low, int32_t high, double factor) {
+  if (std::isnan(factor) || factor < 0.0) factor = 1.0;
+  const FrameRange range = orderedRange(low, high);
+  moveKeysInRange(state, range,
+                  [&](int32_t frame) { return scaledFrame(frame, range.low, factor); });
+}
 
 void shiftKeys(EditorState& state) { runDialog(state, ShiftKeysDialog, shiftRange); }
 
