@@ -33,30 +33,43 @@ void pasteAtChosenFrame(EditorState& state, const DialogValues& values) {
   pasteAtFrame(state, values.integer[0]);
 }
 
-}  // namespace
-
-void releaseClipboard(EditorState& state) {
-  for (MotionKey* key = state.clipboard; key != nullptr;) {
+void releaseKeyList(MotionKey* key) {
+  while (key != nullptr) {
     MotionKey* next = key->next;
     std::free(key);
     key = next;
   }
+}
+
+}  // namespace
+
+void releaseClipboard(EditorState& state) {
+  releaseKeyList(state.clipboard);
   state.clipboard = nullptr;
 }
 
+// The records of the clipboard being replaced serve again before any new one is allocated, so
+// that copying a long run of keys again allocates nothing; those left over are released.
 void copyMarkedKeys(EditorState& state) {
-  releaseClipboard(state);
+  MotionKey* spare = state.clipboard;
+  state.clipboard = nullptr;
   const Motion* motion = motionOf(state, state.currentItem);
-  if (motion == nullptr) return;
   MotionKey* last = nullptr;
   int32_t baseFrame = 0;
-  for (const MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
+  for (const MotionKey* key = motion != nullptr ? motion->firstKey : nullptr; key != nullptr;
+       key = key->next) {
     if (!isKeyMarked(*motion, *key)) continue;
-    MotionKey* copy = copyOfKey(*key);
+    MotionKey* copy = spare;
+    if (copy != nullptr) {
+      spare = copy->next;
+    } else {
+      copy = static_cast<MotionKey*>(std::malloc(sizeof(MotionKey)));
+    }
     if (copy == nullptr) {
       reportError(state, kMsgNoMemory);
       return;
     }
+    *copy = *key;
     setKeyMark(*motion, *copy, false);
     if (last == nullptr) {
       baseFrame = copy->frame;
@@ -69,6 +82,7 @@ void copyMarkedKeys(EditorState& state) {
     copy->frame = clampedFrame(int64_t{copy->frame} - baseFrame);
     last = copy;
   }
+  releaseKeyList(spare);
 }
 
 void deleteMarkedKeys(EditorState& state, int32_t item) {
