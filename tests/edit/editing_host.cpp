@@ -1,5 +1,6 @@
 #include "editing_host.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "entry/stages.h"
@@ -117,6 +118,14 @@ std::vector<std::string> EditingHost::messages() {
 
 void EditingHost::refuseNextMotion() const {
   host::faultPlan().motionCalls.insert(host::newMotionCalls() + 1);
+}
+
+std::string caseName(const char* what) {
+  std::string name;
+  for (const char* c = what; *c; ++c) {
+    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  }
+  return name;
 }
 
 std::vector<KeySpec> keysAt(const std::vector<int32_t>& frames, bool marked) {

@@ -55,6 +55,9 @@ class EditingHost {
   bool leftoverReported_ = false;
 };
 
+// A test name from a case's description: its letters and digits, every other character as _.
+std::string caseName(const char* what);
+
 // Frames of keys, all unmarked / all marked.
 std::vector<KeySpec> keysAt(const std::vector<int32_t>& frames, bool marked = false);
 

@@ -159,11 +159,7 @@ TEST_P(FrameLists, KeysAfterTheOperation) {
 
 INSTANTIATE_TEST_SUITE_P(Edits, FrameLists, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<FrameCase>& info) {
-                           std::string name;
-                           for (const char* c = info.param.what; *c; ++c) {
-                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           }
-                           return name;
+                           return edittest::caseName(info.param.what);
                          });
 
 }  // namespace

@@ -191,11 +191,7 @@ TEST_P(ModeSwitch, FlagsMarksAndButtonsFollowTheNewMode) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ModeSwitch, ::testing::ValuesIn(kModeCases),
                          [](const ::testing::TestParamInfo<ModeCase>& info) {
-                           std::string name;
-                           for (const char* c = info.param.what; *c; ++c) {
-                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           }
-                           return name;
+                           return edittest::caseName(info.param.what);
                          });
 
 }  // namespace

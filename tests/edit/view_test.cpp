@@ -56,11 +56,7 @@ TEST_P(AutoScale, FitsTheViewAndRedraws) {
 
 INSTANTIATE_TEST_SUITE_P(View, AutoScale, ::testing::ValuesIn(kAutoScaleCases),
                          [](const ::testing::TestParamInfo<AutoScaleCase>& info) {
-                           std::string name;
-                           for (const char* c = info.param.what; *c; ++c) {
-                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           }
-                           return name;
+                           return edittest::caseName(info.param.what);
                          });
 
 struct OptionsCase {
