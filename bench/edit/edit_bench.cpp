@@ -2,7 +2,8 @@
 // services, on generated scenes of a quarter million and a million keys: a scene of many items
 // with 200 keys each, and a scene whose one item (the camera) holds every key. Each operation
 // is timed alone, with the values its dialog would give; what an operation destroys (Delete,
-// Reduction, Paste) is put back from a copy of the motions between runs, untimed. The canvas
+// Reduction, Paste) is put back by reading the scene again between runs, untimed, so that each
+// run meets the keys as a freshly read scene lays them out in memory. The canvas
 // counts as drawn at once for every operation but the redraw itself, which draws the dope sheet
 // through a drawing table that only counts the calls.
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "edit/clipboard.h"
@@ -107,19 +109,12 @@ class EditedScene {
     state.panels->userData = host::layoutFunctionTable();
     state.itemInfo = host::itemInfoTable();
     state.envelopes = host::envelopeHandlerTable();
-    std::snprintf(state.scenePath, kPathSize, "%s", sceneFile(run.range(0), run.range(1)).c_str());
-    if (readScene(state) == 0) run.SkipWithError("readScene failed");
+    scene_ = sceneFile(run.range(0), run.range(1));
+    read(run);
     makePanel(drawCanvas);
-    for (int32_t i = 0; i < state.itemCount; ++i) {
-      int32_t info = 0;
-      Motion* copy = state.envelopes->newMotion(&info);
-      state.envelopes->copyMotion(state.items[i].motion, copy);
-      pristine_.push_back(copy);
-    }
   }
 
   ~EditedScene() {
-    for (Motion* motion : pristine_) state.envelopes->freeMotion(motion);
     tearDown(state);
     state.panels->destroyPanel(panel_);
     host::captureTranscript(nullptr);
@@ -138,11 +133,12 @@ class EditedScene {
     for (int32_t i = 0; i < state.itemCount; ++i) markKeys(state, 0, -1, i);
   }
 
-  // Every motion as it was read.
-  void restore() {
-    for (int32_t i = 0; i < state.itemCount; ++i) {
-      state.envelopes->copyMotion(pristine_[i], state.items[i].motion);
-    }
+  // Every motion as it was read, with the selection of before.
+  void reread(benchmark::State& run) {
+    const int32_t mode = state.selectionMode;
+    tearDown(state);
+    read(run);
+    if (mode == SelectionMulti) selectEveryItem();
   }
 
   int64_t keys() const {
@@ -173,8 +169,14 @@ class EditedScene {
     state.canvasY = getControlInteger(state.canvas, ControlHotY);
   }
 
+  void read(benchmark::State& run) {
+    std::snprintf(state.scenePath, kPathSize, "%s", scene_.c_str());
+    if (readScene(state) == 0) run.SkipWithError("readScene failed");
+    transcript_.clear();
+  }
+
+  std::string scene_;
   std::vector<std::string> transcript_;
-  std::vector<Motion*> pristine_;
   HostPanel* panel_ = nullptr;
 };
 
@@ -230,7 +232,7 @@ void BM_Reduction(benchmark::State& run) {
   for (auto _ : run) {
     thinOutKeys(scene.state, 2, false);
     run.PauseTiming();
-    scene.restore();
+    scene.reread(run);
     run.ResumeTiming();
   }
   run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * keys);
@@ -243,7 +245,7 @@ void BM_Delete(benchmark::State& run) {
   const int64_t keys = scene.keys();
   for (auto _ : run) {
     run.PauseTiming();
-    scene.restore();
+    scene.reread(run);
     scene.markEveryKey();
     run.ResumeTiming();
     deleteKeys(scene.state);
@@ -251,10 +253,12 @@ void BM_Delete(benchmark::State& run) {
   run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * keys);
 }
 
-// Copy acts on the current item only: on the one item that holds every key.
+// Copy acts on the current item only: on the one item that holds every key. Each run replaces
+// the clipboard of the run before (the first copy, untimed, takes its memory from the system).
 void BM_CopyEveryKey(benchmark::State& run) {
   EditedScene scene(run);
   scene.markEveryKey();
+  copyKeys(scene.state);
   for (auto _ : run) copyKeys(scene.state);
   countKeys(run, scene);
 }
@@ -263,16 +267,18 @@ void BM_CopyEveryKey(benchmark::State& run) {
 void BM_PasteIntoTheMiddle(benchmark::State& run) {
   EditedScene scene(run);
   EditorState& state = scene.state;
-  const Motion& motion = *state.items[0].motion;
-  const MotionKey* key = motion.firstKey;
+  const Motion* motion = state.items[0].motion;
+  const MotionKey* key = motion->firstKey;
   for (int64_t k = 0; k < scene.keys() / 10 - 1; ++k) key = key->next;
-  markKeys(state, motion.firstKey->frame, key->frame, 0);
+  markKeys(state, motion->firstKey->frame, key->frame, 0);
   copyKeys(state);
-  const int32_t middle = motion.lastKeyFrame / 2;
+  const int32_t middle = motion->lastKeyFrame / 2;
   for (auto _ : run) {
     pasteAtFrame(state, middle);
     run.PauseTiming();
-    scene.restore();
+    MotionKey* clipboard = std::exchange(state.clipboard, nullptr);  // kept over the read
+    scene.reread(run);
+    state.clipboard = clipboard;
     run.ResumeTiming();
   }
   run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * scene.keys());
