@@ -15,7 +15,7 @@ enum class FieldType : uint8_t { Number, Float, Bool };
 enum class Placement : uint8_t { FixedIndent, AlignedInputs, Shifted };
 
 // The panel's width as a multiple of its natural width: 1.5 or 2.
-enum class Widening : uint8_t { Half, Double };
+enum class Widening : uint8_t { OneAndAHalf, Double };
 
 struct DialogField {
   FieldType type;
@@ -27,7 +27,7 @@ struct DialogField {
   bool preset = false;
 };
 
-struct DialogSpec {
+struct DialogEntry {
   const char* title;
   std::array<DialogField, kMaxDialogFields> fields;
   Placement placement;
@@ -44,12 +44,12 @@ constexpr DialogField number(const char* label, int32_t value) {
 constexpr DialogField floating(const char* label) { return {FieldType::Float, label}; }
 constexpr DialogField toggle(const char* label) { return {FieldType::Bool, label}; }
 
-constexpr std::array<DialogSpec, DialogCount> kDialogs{{
+constexpr std::array<DialogEntry, DialogCount> kDialogs{{
     {"Select KeyFrame",
      {number("Minimum Frame"), number("Maximum Frame"), toggle("Add Frame")},
      Placement::FixedIndent,
-     Widening::Half},
-    {"Paste", {number("Paste Frame")}, Placement::Shifted, Widening::Half},
+     Widening::OneAndAHalf},
+    {"Paste", {number("Paste Frame")}, Placement::Shifted, Widening::OneAndAHalf},
     {"Shift Keys",
      {number("Low Frame"), number("High Frame"), number("Shift Frames by")},
      Placement::AlignedInputs,
@@ -66,7 +66,7 @@ constexpr std::array<DialogSpec, DialogCount> kDialogs{{
       number("Last Frame", &EditorState::lastFrame),
       number("Zoom Factor", &EditorState::zoomStep)},
      Placement::AlignedInputs,
-     Widening::Half},
+     Widening::OneAndAHalf},
 }};
 
 struct FieldKind {
@@ -86,8 +86,8 @@ FieldKind kindOf(FieldType type) {
   return {"NumControl", DescriptorInteger};
 }
 
-int countFields(const DialogSpec& spec) {
-  return static_cast<int>(std::count_if(spec.fields.begin(), spec.fields.end(),
+int countFields(const DialogEntry& entry) {
+  return static_cast<int>(std::count_if(entry.fields.begin(), entry.fields.end(),
                                         [](const DialogField& f) { return f.label != nullptr; }));
 }
 
@@ -124,12 +124,12 @@ DialogPanel::DialogPanel(EditorState& state, DialogId dialog) : state_(state), d
 DialogPanel::~DialogPanel() { destroy(); }
 
 bool DialogPanel::addFields() {
-  const DialogSpec& spec = kDialogs[dialog_];
-  const int count = countFields(spec);
+  const DialogEntry& entry = kDialogs[dialog_];
+  const int count = countFields(entry);
   for (int i = 0; i < count; ++i) {
-    const FieldKind kind = kindOf(spec.fields[i].type);
+    const FieldKind kind = kindOf(entry.fields[i].type);
     const ControlDescriptor descriptor{kind.descriptorKind, {0, 0, 0}};
-    fields_[i] = state_.panels->addControl(panel_, kind.typeName, &descriptor, spec.fields[i].label);
+    fields_[i] = state_.panels->addControl(panel_, kind.typeName, &descriptor, entry.fields[i].label);
     if (fields_[i] == nullptr) return false;
   }
   fieldCount_ = count;
@@ -157,9 +157,9 @@ void DialogPanel::placeFields(int32_t indent) {
 }
 
 void DialogPanel::presetFields() {
-  const DialogSpec& spec = kDialogs[dialog_];
+  const DialogEntry& entry = kDialogs[dialog_];
   for (int i = 0; i < fieldCount_; ++i) {
-    const DialogField& field = spec.fields[i];
+    const DialogField& field = entry.fields[i];
     if (!field.preset) continue;
     const int32_t value = field.presetFrom != nullptr ? state_.*field.presetFrom : field.presetValue;
     setControlInteger(fields_[i], ControlValue, value);
@@ -170,9 +170,9 @@ bool DialogPanel::open() { return state_.panels->openPanel(panel_, KL_OPEN_DIALO
 
 DialogValues DialogPanel::read() const {
   DialogValues values;
-  const DialogSpec& spec = kDialogs[dialog_];
+  const DialogEntry& entry = kDialogs[dialog_];
   for (int i = 0; i < fieldCount_; ++i) {
-    if (spec.fields[i].type == FieldType::Float) {
+    if (entry.fields[i].type == FieldType::Float) {
       values.number[i] = getControlFloat(fields_[i], ControlValue);
     } else {
       values.integer[i] = getControlInteger(fields_[i], ControlValue);
