@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "faults/fault_plan.h"
@@ -20,6 +21,9 @@ struct HandlerMotion {
   // away from it since (the motion then waits in the list of stale motions).
   const MotionKey* mappedLastKey;
   bool lastKeyStale;
+  // The key under which the first-key map holds this motion: it differs from firstKey only
+  // for the motion whose first key moved last (see setFirst).
+  const MotionKey* mappedFirstKey;
 };
 
 HandlerMotion& handlerMotion(Motion* motion) { return *reinterpret_cast<HandlerMotion*>(motion); }
@@ -99,15 +103,39 @@ MotionKey* placeAfterLastInsertion(const HandlerMotion& motion, const MotionKey*
   return before;
 }
 
-// A motion's first key changes seldom (its first key, a key put before it, its removal), so
-// its entry is simply moved.
-void setFirst(HandlerMotion& motion, MotionKey* key) {
-  MotionKey*& first = motion.motion.firstKey;
-  if (first == key) return;
+// The one motion whose first-key entry is not yet moved to its first key. Deleting from the
+// front of a motion (a range that starts at its first key) changes its first key at every
+// removal; the entry is moved once that motion's turn is over, not at every key.
+HandlerMotion* firstKeyPending = nullptr;
+
+void settleFirstKeyEntry() {
+  HandlerMotion* motion = std::exchange(firstKeyPending, nullptr);
+  if (motion == nullptr || motion->mappedFirstKey == motion->motion.firstKey) return;
   EndMap& map = motionsByFirstKey();
-  if (first != nullptr) map.erase(first);
-  if (key != nullptr) map[key] = &motion;
-  first = key;
+  if (motion->mappedFirstKey != nullptr) {
+    // A freed first key's address may since be another motion's first key: only its own entry
+    // goes.
+    const auto found = map.find(motion->mappedFirstKey);
+    if (found != map.end() && found->second == motion) map.erase(found);
+  }
+  if (motion->motion.firstKey != nullptr) map[motion->motion.firstKey] = motion;
+  motion->mappedFirstKey = motion->motion.firstKey;
+}
+
+void setFirst(HandlerMotion& motion, MotionKey* key) {
+  if (motion.motion.firstKey == key) return;
+  if (firstKeyPending != &motion) settleFirstKeyEntry();
+  motion.motion.firstKey = key;
+  firstKeyPending = &motion;
+}
+
+// The motion whose first key `key` is, or null.
+HandlerMotion* motionStartingAt(const MotionKey* key) {
+  if (firstKeyPending != nullptr && firstKeyPending->motion.firstKey == key) return firstKeyPending;
+  settleFirstKeyEntry();
+  const EndMap& map = motionsByFirstKey();
+  const auto found = map.find(key);
+  return found != map.end() ? found->second : nullptr;
 }
 
 void setLast(HandlerMotion& motion, MotionKey* key) {
@@ -156,7 +184,7 @@ void linkKey(HandlerMotion& motion, MotionKey* key) {
 
 // Takes `key` out of its motion's list. False when it is in no motion that this handler holds.
 bool unlinkKey(MotionKey* key) {
-  HandlerMotion* first = key->prev == nullptr ? motionEndingAt(motionsByFirstKey(), key) : nullptr;
+  HandlerMotion* first = key->prev == nullptr ? motionStartingAt(key) : nullptr;
   HandlerMotion* last = key->next == nullptr ? motionEndingAt(motionsByLastKey(), key) : nullptr;
   if ((key->prev == nullptr && first == nullptr) || (key->next == nullptr && last == nullptr)) {
     return false;
@@ -198,6 +226,7 @@ void freeMotion(Motion* motion) {
   forgetInsertionsInto(&held);
   MotionKey* keys = motion->firstKey;
   setFirst(held, nullptr);
+  settleFirstKeyEntry();  // its entry goes before the record does
   setLast(held, nullptr);
   motionsByLastKey();  // drops the motion from the stale list and its entry from the map
   freeKeys(keys);
