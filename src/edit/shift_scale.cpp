@@ -7,6 +7,7 @@
 #include "edit/acted_items.h"
 #include "edit/dialog.h"
 #include "edit/frame_arithmetic.h"
+#include "edit/key_order.h"
 #include "edit/key_timing.h"
 
 namespace {
@@ -22,18 +23,18 @@ FrameRange orderedRange(int32_t first, int32_t second) {
 }
 
 // Moves every key of the range (a key at frame 0 never moves) in each item acted on, except in
-// an item whose last key stands at frame 0.
+// an item whose last key stands at frame 0, and repairs the frame order after it. Both happen
+// in one walk: a key's range test sees its own frame before the repair, as in two walks.
 template <typename NewFrame>
 void moveKeysInRange(EditorState& state, FrameRange range, NewFrame&& newFrame) {
   forEachActedItem(state, [&](int32_t item) {
     Motion* motion = motionOf(state, item);
     if (motion == nullptr || motion->lastKeyFrame == 0) return;
-    for (MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
-      if (key->frame != 0 && range.low <= key->frame && key->frame <= range.high) {
-        key->frame = newFrame(key->frame);
+    moveKeysInListOrder(*motion, [&](MotionKey& key) {
+      if (key.frame != 0 && range.low <= key.frame && key.frame <= range.high) {
+        key.frame = newFrame(key.frame);
       }
-    }
-    repairKeyOrder(*motion);
+    });
   });
   redrawCanvas(state);
 }

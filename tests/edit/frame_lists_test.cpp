@@ -163,3 +163,35 @@ INSTANTIATE_TEST_SUITE_P(Edits, FrameLists, ::testing::ValuesIn(kCases),
                          });
 
 }  // namespace
+
+namespace {
+
+struct RepairCase {
+  std::vector<int32_t> frames;
+  std::vector<int32_t> repaired;
+  int32_t lastKeyFrame;
+};
+
+TEST(RepairKeyOrder, KeysThatOvertookTheNextCarryItAlong) {
+  const RepairCase cases[] = {
+      {{0, 25, 20, 30}, {0, 25, 26, 30}, 30},
+      {{0, 10, 5, 30}, {0, 10, 11, 30}, 30},
+      {{0, -10, 0, 10}, {0, 1, 2, 10}, 10},
+      {{5, 5, 5}, {5, 5, 5}, 5},
+      {{INT32_MAX, 7}, {INT32_MAX, INT32_MAX}, INT32_MAX},
+      {{}, {}, 0},
+  };
+  for (const RepairCase& c : cases) {
+    EditingHost host;
+    host.addItems({edittest::keysAt(std::vector<int32_t>(c.frames.size(), 0))});
+    Motion& motion = *host.state.items[0].motion;
+    // The frames set where the keys stand, as Shift and Scale leave them before the repair.
+    std::size_t place = 0;
+    for (MotionKey* key = motion.firstKey; key; key = key->next) key->frame = c.frames[place++];
+    repairKeyOrder(motion);
+    EXPECT_EQ(host.frames(0), c.repaired);
+    EXPECT_EQ(motion.lastKeyFrame, c.lastKeyFrame);
+  }
+}
+
+}  // namespace
