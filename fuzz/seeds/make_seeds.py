@@ -232,11 +232,22 @@ def extremes():
     return s
 
 
+def non_finite_fields():
+    """The motion panel given nan and infinities: the saved scene must still read back."""
+    s = Seed().scene(1, 0)
+    s.object([0, 4, 8])
+    s.camera([0])
+    s.actions()
+    s.press("Motion Panel")
+    s.motion_panel(("X Position", "nan"), ("Bias", "-inf"), ("Add Key",), ("Tension", "inf"))
+    return s
+
+
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "session")
     os.makedirs(folder, exist_ok=True)
     for name, make in [("every-operation", every_operation), ("multi-mode", multi_mode),
-                       ("extremes", extremes)]:
+                       ("extremes", extremes), ("non-finite-fields", non_finite_fields)]:
         with open(os.path.join(folder, name + ".bin"), "wb") as out:
             out.write(make().data())
 
