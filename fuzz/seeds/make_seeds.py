@@ -119,13 +119,17 @@ class Seed:
                 self.back.append(0)
                 continue
             self.back.append(1)
-            if isinstance(value, bool):
-                self.back.append(1 if value else 0)
-            elif isinstance(value, int):
-                self.back.append(INTS.index(value))
-            else:
-                self.back.append(FLOATS.index(value))
+            self.value(value)
         self.back.append(1 if ok else 0)
+
+    def value(self, value):
+        """A field's value: a bool, an integer of the table, or a float word of the table."""
+        if isinstance(value, bool):
+            self.back.append(1 if value else 0)
+        elif isinstance(value, int):
+            self.back.append(INTS.index(value))
+        else:
+            self.back.append(FLOATS.index(value))
 
     def motion_panel(self, *edits, ok=True):
         """Edits as (label, value) or (button label,)."""
@@ -133,13 +137,7 @@ class Seed:
         for edit in edits:
             self.back.append(MOTION_PANEL.index(edit[0]))
             if len(edit) == 2:
-                value = edit[1]
-                if isinstance(value, bool):
-                    self.back.append(1 if value else 0)
-                elif isinstance(value, int):
-                    self.back.append(INTS.index(value))
-                else:
-                    self.back.append(FLOATS.index(value))
+                self.value(edit[1])
         if not edits or edits[-1][0] != "Remove Motion":
             self.back.append(1 if ok else 0)
 

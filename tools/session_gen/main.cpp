@@ -4,7 +4,6 @@
 // mode (they are ghosted in MULTI mode), and a paste always follows a copy of the first row's
 // item after the motion panel has given that item one key more, so that the clipboard is never
 // empty when the "Paste" dialog is answered.
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tool_options.h"
 
 namespace {
 
@@ -245,16 +246,7 @@ class SessionWriter {
   bool multi_ = false;  // the selection mode as the actions so far leave it
 };
 
-template <typename Number>
-bool parseNumber(std::string_view text, Number& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
-int usageError(const std::string& what) {
-  std::cerr << "keyloom-session-gen: " << what << "\n" << kUsage;
-  return 64;
-}
+constexpr std::string_view kTool = "keyloom-session-gen";
 
 }  // namespace
 
@@ -264,19 +256,12 @@ int main(int argc, char** argv) {
   std::string scene;
   std::string save;
   std::string output;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option == "--help") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (i + 1 >= argc) return usageError("missing value after " + std::string(option));
-    const std::string_view value = argv[++i];
+  const auto take = [&](std::string_view option, std::string_view value) -> std::string {
     bool valid = true;
     if (option == "--actions") {
-      valid = parseNumber(value, actions) && actions >= 0;
+      valid = tooloptions::parseNumber(value, actions, int64_t{0});
     } else if (option == "--seed") {
-      valid = parseNumber(value, seed);
+      valid = tooloptions::parseNumber(value, seed, uint64_t{0});
     } else if (option == "--scene") {
       scene = value;
     } else if (option == "--save") {
@@ -284,11 +269,16 @@ int main(int argc, char** argv) {
     } else if (option == "--output") {
       output = value;
     } else {
-      return usageError("unknown option " + std::string(option));
+      return "unknown option " + std::string(option);
     }
-    if (!valid) return usageError("not a valid number for " + std::string(option) + ": " + std::string(value));
+    return valid ? "" : "not a valid number for " + std::string(option) + ": " + std::string(value);
+  };
+  switch (tooloptions::parseOptions(argc, argv, kTool, kUsage, take)) {
+    case tooloptions::Parsed::Help: return 0;
+    case tooloptions::Parsed::Error: return 64;
+    case tooloptions::Parsed::Run: break;
   }
-  if (scene.empty() != save.empty()) return usageError("--scene and --save go together");
+  if (scene.empty() != save.empty()) return tooloptions::usageError(kTool, kUsage, "--scene and --save go together");
 
   std::ofstream file;
   if (!output.empty()) {
