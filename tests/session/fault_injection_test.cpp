@@ -149,10 +149,11 @@ TEST(FaultInjection, EveryDialogFieldRefused) {
     const std::string fault = "control:" + label;
     const session::SessionReport report = runWith({fault});
     expectSound(report, fault);
-    // Once for each dialog that has the field (Shift and Scale share two, Reduction and
-    // Options one), then what follows.
-    const bool shared = label == "Low Frame" || label == "High Frame" || label == "Last Frame";
-    std::vector<std::string> expected(shared ? 2 : 1, quotedMessage("Couldn't open the panel !!"));
+    // Once for each dialog opened that has the field (Shift and Scale share two, Reduction
+    // and Options one, and the session pastes twice), then what follows.
+    const bool twice = label == "Low Frame" || label == "High Frame" || label == "Last Frame" ||
+                       label == "Paste Frame";
+    std::vector<std::string> expected(twice ? 2 : 1, quotedMessage("Couldn't open the panel !!"));
     for (const std::string& message : followingMessages(fault)) expected.push_back(message);
     EXPECT_EQ(report.messages, expected) << fault;
     EXPECT_TRUE(report.mainPanelClosedWithOk) << fault;
