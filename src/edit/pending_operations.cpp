@@ -24,6 +24,5 @@ void scaleKeys(EditorState&) {}
 void reduceKeys(EditorState&) {}
 void repairKeyOrder(Motion&) {}
 void editItemMotion(EditorState&) {}
-void updateView(EditorState&) {}
 void editOptions(EditorState&) {}
 void autoScale(EditorState&) {}

@@ -4,8 +4,10 @@
 #include "panel/main_panel.h"
 #include "panel/control_cells.h"
 #include "panel/dope_sheet.h"
+#include "panel/key_input.h"
 #include "panel/main_panel_controls.h"
 #include "panel/main_panel_layout.h"
+#include "panel/mouse_input.h"
 #include "panel/sliders.h"
 
 namespace {
@@ -63,6 +65,9 @@ int32_t openMainPanel(EditorState& state) {
   placeMainControls(services, panel, controls);
   wireControls(state, controls);
   services.setPanelTag(panel, PanelUserData, &state);
+  setPanelCallback(services, panel, PanelKeyCallback, onKey);
+  setPanelCallback(services, panel, PanelMouseButtonCallback, onMouseButton);
+  setPanelCallback(services, panel, PanelMouseMoveCallback, onMouseMove);
   keepControls(state, panel, controls);
   setInitialValues(state);
 

@@ -1,7 +1,7 @@
 #include "panel/main_panel_controls.h"
 
-#include "panel/canvas_size.h"
 #include "panel/sliders.h"
+#include "state/canvas_geometry.h"
 
 namespace {
 
@@ -32,9 +32,10 @@ constexpr std::array<ControlEntry, MainControlCount> kControlEntries{{
     {"FileControl", "Save Scene File"},
 }};
 
-constexpr int32_t kRowSliderLength = 490;
-constexpr int32_t kFrameSliderLength = 400;
-constexpr int32_t kNameSliderLength = 200;
+// Each slider runs along the part of the canvas that it scrolls.
+constexpr int32_t kRowSliderLength = kRowsHeight;
+constexpr int32_t kFrameSliderLength = kTrackWidth;
+constexpr int32_t kNameSliderLength = kNameWidth;
 constexpr int32_t kNameScrollMaximum = 64;
 constexpr int32_t kModeButtonWidth = 51;
 constexpr int32_t kCommandButtonWidth = 102;

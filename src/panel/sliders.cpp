@@ -1,6 +1,7 @@
 #include "panel/sliders.h"
 
 #include "panel/control_cells.h"
+#include "state/canvas_geometry.h"
 
 int32_t rowSliderMaximum(int32_t itemCount) {
   return itemCount > kVisibleRows ? itemCount - kVisibleRows : 0;
@@ -8,8 +9,9 @@ int32_t rowSliderMaximum(int32_t itemCount) {
 
 int32_t frameSliderMaximum(int32_t lastFrame, int32_t viewSpan) {
   if (lastFrame < viewSpan) return 0;
+  // Near the largest frame the rounded-up maximum lies past it: it stops there.
   const int64_t beyondView = int64_t{lastFrame} - viewSpan;
-  return static_cast<int32_t>((beyondView / 10 + 1) * 10);
+  return clampTo32((beyondView / 10 + 1) * 10);
 }
 
 namespace {
