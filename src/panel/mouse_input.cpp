@@ -81,7 +81,7 @@ void markKeysUnderPointer(EditorState& state, int32_t x, int32_t y) {
   if (!isHighlighted(state, item)) return;
   const int64_t centre = rowCentreY(state, row);
   if (y < centre - 1 || y > centre + 1) return;
-  const int32_t frame = clampTo32(int64_t{state.viewStart} + 1 + framesFromTrackLeft(state, x));
+  const int32_t frame = clickedFrame(state, x);
   markKeys(state, frame, frame, item);
 }
 
@@ -92,10 +92,6 @@ void endBand(EditorState& state, int32_t x, int32_t y) {
   if (!dragged) markKeysUnderPointer(state, x, y);
   state.mouseFlags &= ~kQualifiers;
   state.canvas->drawControl(state.canvas, DrawModeDraw);
-}
-
-int32_t bandFrame(const EditorState& state, int32_t bandX) {
-  return clampTo32(int64_t{state.viewStart} + framesFromTrackLeft(state, bandX));
 }
 
 // An item counts when its row is drawn and the band spans its centre line.
@@ -112,14 +108,8 @@ void markBandItem(EditorState& state, int32_t item, int32_t low, int32_t high) {
   if (bandReachesItem(state, item)) markKeys(state, low, high, item);
 }
 
-// The band's frames, from the frame under its start to the frame under its moving corner; the
-// lower end lies past the frame under it, unless the band covers one frame or starts at 0.
 void markBandFrames(EditorState& state) {
-  const int32_t f0 = bandFrame(state, state.bandX0);
-  const int32_t f1 = bandFrame(state, state.bandX1);
-  int32_t low = std::min(f0, f1);
-  const int32_t high = std::max(f0, f1);
-  if (low != high && low != 0) ++low;
+  const auto [low, high] = bandFrameRange(state);
   if (state.selectionMode == SelectionOne) {
     markBandItem(state, state.currentItem, low, high);
     return;
@@ -137,6 +127,21 @@ int32_t clampedBetween(int32_t value, int32_t origin, int32_t from, int32_t to) 
 }
 
 }  // namespace
+
+int32_t clickedFrame(const EditorState& state, int32_t x) {
+  return clampTo32(int64_t{state.viewStart} + 1 + framesFromTrackLeft(state, x));
+}
+
+FrameRange bandFrameRange(const EditorState& state) {
+  const auto frameUnder = [&](int32_t x) {
+    return clampTo32(int64_t{state.viewStart} + framesFromTrackLeft(state, x));
+  };
+  const int32_t f0 = frameUnder(state.bandX0);
+  const int32_t f1 = frameUnder(state.bandX1);
+  FrameRange range{std::min(f0, f1), std::max(f0, f1)};
+  if (range.low != range.high && range.low != 0) ++range.low;
+  return range;
+}
 
 void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t y) {
   EditorState& state = *static_cast<EditorState*>(userData);
