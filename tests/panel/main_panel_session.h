@@ -18,19 +18,27 @@ inline constexpr int32_t kCanvasY = 10;
 inline int32_t rowCentre(int32_t r) { return kCanvasY + 37 + 14 * r; }
 
 struct MainPanelSession {
-  MainPanelSession() { state.panels = &panels.services; }
+  MainPanelSession() {
+    state.panels = &panels.services;
+    panels.services.userData = &host.layout;  // as the entry function leaves it
+  }
 
   // Opens the main panel over the scene as it stands (attached in item order unless attached
-  // already) and runs `user` while it is open; the panel is then cancelled.
+  // already) and runs `user` while it is open; the panel is then cancelled. Panels opened from
+  // it are handed to `whileDialogOpen`.
   void open(const std::function<void()>& user) {
     if (state.itemCount == 0) scene.attach(state);
+    panel = nullptr;
     panels.whileOpen = [this, &user](fake::PanelRecord& opened) {
+      if (panel) return whileDialogOpen ? whileDialogOpen(opened) : 0;
       panel = &opened;
       user();
       return 0;
     };
     openMainPanel(state);
   }
+
+  std::function<int32_t(fake::PanelRecord&)> whileDialogOpen;
 
   fake::ControlRecord& canvas() { return panel->at(1); }
   fake::ControlRecord& rowSlider() { return panel->at(2); }
