@@ -179,8 +179,10 @@ void drawSceneRange(const Painter& p) {
 void drawRowKeys(const Painter& p, const Motion& motion, int32_t colour, int32_t yc) {
   const int64_t viewEnd = int64_t{p.state.viewStart} + p.state.viewSpan;
   const MotionKey* key = motion.firstKey;
+  // The keys stand in frame order: the walk ends at the first key past the view.
   for (int32_t n = 0; n < motion.keyCount && key; ++n, key = key->next) {
-    if (key->frame < p.state.viewStart || key->frame > viewEnd) continue;
+    if (key->frame > viewEnd) break;
+    if (key->frame < p.state.viewStart) continue;
     const int32_t kx = p.frameX(key->frame);
     p.line(colour, kx, yc - kCrossArm, kx, yc + kCrossArm);
     p.line(colour, kx - kCrossArm, yc, key->frame == viewEnd ? kx : kx + kCrossArm, yc);

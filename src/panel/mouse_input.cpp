@@ -104,18 +104,27 @@ bool bandReachesItem(const EditorState& state, int32_t item) {
          centre <= std::max(state.bandY0, state.bandY1);
 }
 
-void markBandItem(EditorState& state, int32_t item, int32_t low, int32_t high) {
-  if (bandReachesItem(state, item)) markKeys(state, low, high, item);
-}
-
+// Marks the keys under the band in every item acted on whose row it spans. Without a
+// qualifier the marks are made anew: the items that the band misses lose theirs, and a range
+// without qualifier leaves exactly its own keys marked in the items that it reaches. So every
+// item acted on is walked once, as clearing every mark first and marking the range after it
+// would leave them.
 void markBandFrames(EditorState& state) {
   const auto [low, high] = bandFrameRange(state);
+  const bool anew = !(state.mouseFlags & kQualifiers);
+  const auto markItem = [&](int32_t item) {
+    if (bandReachesItem(state, item)) {
+      markKeys(state, low, high, item);
+    } else if (anew) {
+      markKeys(state, -1, -1, item);
+    }
+  };
   if (state.selectionMode == SelectionOne) {
-    markBandItem(state, state.currentItem, low, high);
+    markItem(state.currentItem);
     return;
   }
   for (int32_t item = 0; item < state.itemCount; ++item) {
-    if (state.itemSelected[item]) markBandItem(state, item, low, high);
+    if (state.itemSelected[item]) markItem(item);
   }
 }
 
@@ -166,8 +175,6 @@ void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t
 void onMouseMove(HostPanel*, void* userData, int32_t, int32_t x, int32_t y) {
   EditorState& state = *static_cast<EditorState*>(userData);
   if (!(state.mouseFlags & BandStarted)) return;
-  // Without a qualifier the band's marks are made anew at every move.
-  if (!(state.mouseFlags & kQualifiers)) deselectAllKeys(state);
   state.mouseFlags |= BandDragged;
   state.bandX1 = clampedBetween(x, state.canvasX, kTrackLeft, kCanvasWidth);
   state.bandY1 = clampedBetween(y, state.canvasY, kRulerHeight, kCanvasHeight);
