@@ -3,7 +3,8 @@
 // the rubber band, one arrow-key step and one zoom step. Two scenes of each size: the
 // generated scene (every item with 200 keys, every item selected in MULTI mode), and one
 // item holding all the keys. A quarter million and a million keys show how the time grows.
-// The view stands over the last frames, where the picture's walk along the keys is longest.
+// The view stands at frame 0, as the panel opens, or over the last frames of the scene, where
+// the picture's walk along a motion to the keys in view is longest.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -77,7 +78,7 @@ void quietTranscript() {
 // stage does it, without the host's event loop: the benchmark plays the user.
 class OpenScene {
  public:
-  OpenScene(int64_t kind, int64_t keys) {
+  OpenScene(int64_t kind, int64_t keys, bool atEnd) {
     const fs::path scene = sceneFile(kind, keys);
     quietTranscript();
     ok_ = host::layoutFunctionTable()->loadScene(scene.string().c_str(), scene.string().c_str());
@@ -89,7 +90,7 @@ class OpenScene {
     state.envelopes = host::envelopeHandlerTable();
     std::snprintf(state.scenePath, kPathSize, "%s", scene.string().c_str());
     ok_ = ok_ && readScene(state) != 0 && buildPanel();
-    if (ok_) viewTheEnd();
+    if (ok_ && atEnd) viewTheEnd();
     quietTranscript();
   }
   ~OpenScene() {
@@ -157,7 +158,7 @@ void setKeys(benchmark::State& run, const OpenScene& open) {
 // cleared, the keys under the band marked in each item whose row it spans, and the canvas
 // drawn again. The band's right edge goes back and forth, so every move changes the marks.
 void BM_BandMove(benchmark::State& run) {
-  OpenScene open(run.range(0), run.range(1));
+  OpenScene open(run.range(0), run.range(1), run.range(2) != 0);
   if (!open.ok()) return run.SkipWithError("the scene could not be opened");
   open.selectEveryItem();
   EditorState& state = open.state;
@@ -174,7 +175,7 @@ void BM_BandMove(benchmark::State& run) {
 
 // One frame to the right and back, each with its redraw, with every key marked.
 void BM_FrameStep(benchmark::State& run) {
-  OpenScene open(run.range(0), run.range(1));
+  OpenScene open(run.range(0), run.range(1), run.range(2) != 0);
   if (!open.ok()) return run.SkipWithError("the scene could not be opened");
   open.selectEveryItem();
   selectAllKeys(open.state);
@@ -187,7 +188,7 @@ void BM_FrameStep(benchmark::State& run) {
 // (made again between the timed steps): the marks of every item are cleared, one item stays
 // selected, and the canvas is drawn again.
 void BM_ItemStep(benchmark::State& run) {
-  OpenScene open(run.range(0), run.range(1));
+  OpenScene open(run.range(0), run.range(1), run.range(2) != 0);
   if (!open.ok()) return run.SkipWithError("the scene could not be opened");
   for (auto _ : run) {
     run.PauseTiming();
@@ -201,7 +202,7 @@ void BM_ItemStep(benchmark::State& run) {
 
 // One zoom step out and back in, each with updateView and the redraw, every key marked.
 void BM_ZoomStep(benchmark::State& run) {
-  OpenScene open(run.range(0), run.range(1));
+  OpenScene open(run.range(0), run.range(1), run.range(2) != 0);
   if (!open.ok()) return run.SkipWithError("the scene could not be opened");
   open.selectEveryItem();
   selectAllKeys(open.state);
@@ -211,9 +212,11 @@ void BM_ZoomStep(benchmark::State& run) {
 }
 
 void scenes(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"one_item", "keys"});
-  for (int64_t kind : {ManyItems, OneItem}) {
-    for (int64_t keys : {250000, 1000000}) b->Args({kind, keys});
+  b->ArgNames({"one_item", "keys", "at_end"});
+  for (int64_t atEnd : {0, 1}) {
+    for (int64_t kind : {ManyItems, OneItem}) {
+      for (int64_t keys : {250000, 1000000}) b->Args({kind, keys, atEnd});
+    }
   }
   b->Unit(benchmark::kMillisecond);
 }

@@ -17,9 +17,3 @@ void setControlText(HostControl* control, int32_t tag, char* buffer, int32_t cap
 void getControlText(HostControl* control, int32_t tag, char* buffer, int32_t capacity);
 
 void redrawControl(HostControl* control);  // drawControl with mode 3
-
-// Panel callbacks pass through setPanelTag as the value itself.
-template <typename Function>
-void setPanelCallback(PanelServices& services, HostPanel* panel, int32_t tag, Function* callback) {
-  services.setPanelTag(panel, tag, reinterpret_cast<void*>(callback));
-}

@@ -65,9 +65,9 @@ int32_t openMainPanel(EditorState& state) {
   placeMainControls(services, panel, controls);
   wireControls(state, controls);
   services.setPanelTag(panel, PanelUserData, &state);
-  setPanelCallback(services, panel, PanelKeyCallback, onKey);
-  setPanelCallback(services, panel, PanelMouseButtonCallback, onMouseButton);
-  setPanelCallback(services, panel, PanelMouseMoveCallback, onMouseMove);
+  services.setPanelTag(panel, PanelKeyCallback, reinterpret_cast<void*>(&onKey));
+  services.setPanelTag(panel, PanelMouseButtonCallback, reinterpret_cast<void*>(&onMouseButton));
+  services.setPanelTag(panel, PanelMouseMoveCallback, reinterpret_cast<void*>(&onMouseMove));
   keepControls(state, panel, controls);
   setInitialValues(state);
 

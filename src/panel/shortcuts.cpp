@@ -70,7 +70,7 @@ void openShortcutPanel(EditorState& state, HostPanel* panel, ShortcutList& list)
   int32_t height = (list.count + 3) * kLineHeight;
   services.setPanelTag(panel, PanelWidth, &width);
   services.setPanelTag(panel, PanelHeight, &height);
-  setPanelCallback(services, panel, PanelDrawCallback, drawShortcuts);
+  services.setPanelTag(panel, PanelDrawCallback, reinterpret_cast<void*>(&drawShortcuts));
   services.setPanelTag(panel, PanelUserData, &state);
   services.openPanel(panel, KL_OPEN_LIST);
   services.destroyPanel(panel);
