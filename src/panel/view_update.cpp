@@ -33,6 +33,6 @@ void updateView(EditorState& state) {
   // viewStart is left where it is otherwise, also above the new maximum.
   setControlInteger(state.frameSlider, ControlRangeMax,
                     frameSliderMaximum(state.lastFrame, state.viewSpan));
-  state.pixelsPerFrame = double{kTrackWidth} / state.viewSpan;
+  state.pixelsPerFrame = roundedToDouble(double{kTrackWidth} / state.viewSpan);
   state.tickStep = tickStepFor(state.pixelsPerFrame);
 }

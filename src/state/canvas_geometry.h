@@ -3,6 +3,7 @@
 // the canvas and the scene, frame to x and pointer to row and frame.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -41,9 +42,22 @@ inline int64_t truncateToWhole(double value) {
   return static_cast<int64_t>(value);
 }
 
+// A product or quotient of doubles as a double. Where the arithmetic runs in a wider format
+// (x87), the result is rounded to double precision through memory first, so that every build
+// maps the same frames to the same pixels and back.
+inline double roundedToDouble(double value) {
+  if constexpr (FLT_EVAL_METHOD == 0) {
+    return value;
+  } else {
+    volatile double stored = value;
+    return stored;
+  }
+}
+
 // Frame to x: frame f stands at X + 216 + trunc((f - viewStart) * pixelsPerFrame).
 inline int32_t frameToX(const EditorState& state, int64_t frame) {
-  const double offset = static_cast<double>(frame - state.viewStart) * state.pixelsPerFrame;
+  const double offset =
+      roundedToDouble(static_cast<double>(frame - state.viewStart) * state.pixelsPerFrame);
   return clampTo32(int64_t{state.canvasX} + kTrackLeft + truncateToWhole(offset));
 }
 
@@ -81,5 +95,5 @@ inline int64_t rowCentreY(const EditorState& state, int64_t displayRow) {
 // pixelsPerFrame), added to viewStart by the caller with the offset it needs.
 inline int64_t framesFromTrackLeft(const EditorState& state, int32_t x) {
   const int64_t dx = int64_t{x} - state.canvasX - kTrackLeft;
-  return truncateToWhole(static_cast<double>(dx) / state.pixelsPerFrame);
+  return truncateToWhole(roundedToDouble(static_cast<double>(dx) / state.pixelsPerFrame));
 }
