@@ -19,7 +19,7 @@
 #include "entry/stages.h"
 #include "envelope/envelope_table.h"
 #include "globals/info_messages.h"
-#include "panel/control_cells.h"
+#include "hostapi/value_cells.h"
 #include "panel/dope_sheet.h"
 #include "panel/key_input.h"
 #include "panel/main_panel_controls.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "panel/control_cells.h"
+#include "hostapi/value_cells.h"
 #include "panel/frame_list.h"
 #include "panel/item_highlight.h"
 #include "panel/item_colours.h"

@@ -4,7 +4,7 @@
 #include "edit/key_timing.h"
 #include "edit/motion_edit.h"
 #include "edit/selection.h"
-#include "panel/control_cells.h"
+#include "hostapi/value_cells.h"
 #include "panel/item_highlight.h"
 #include "panel/shortcuts.h"
 #include "panel/view.h"

@@ -1,6 +1,6 @@
 #include "panel/main_panel_layout.h"
 
-#include "panel/control_cells.h"
+#include "hostapi/value_cells.h"
 #include "state/canvas_geometry.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "edit/selection.h"
-#include "panel/control_cells.h"
+#include "hostapi/value_cells.h"
 #include "panel/item_highlight.h"
 #include "state/canvas_geometry.h"
 

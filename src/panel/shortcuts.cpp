@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "panel/control_cells.h"
+#include "hostapi/value_cells.h"
 #include "state/report.h"
 
 namespace {

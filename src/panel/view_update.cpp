@@ -1,6 +1,6 @@
 // The values derived from the view: the span's lower limit, the frame slider's range, the scale
 // and the ruler's step.
-#include "panel/control_cells.h"
+#include "hostapi/value_cells.h"
 #include "panel/sliders.h"
 #include "panel/view.h"
 #include "state/canvas_geometry.h"
