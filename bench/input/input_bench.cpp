@@ -9,9 +9,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +17,6 @@
 #include "envelope/envelope_table.h"
 #include "globals/info_messages.h"
 #include "hostapi/value_cells.h"
-#include "panel/dope_sheet.h"
 #include "panel/key_input.h"
 #include "panel/main_panel_controls.h"
 #include "panel/main_panel_layout.h"
@@ -28,44 +24,13 @@
 #include "panel/view.h"
 #include "panels/panel_table.h"
 #include "scene/scene_items.h"
-#include "scene_gen/generated_scene.h"
+#include "support/generated_scenes.h"
 #include "transcript/transcript.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-enum SceneKind : int64_t { ManyItems = 0, OneItem = 1 };
-
-scenegen::SceneShape shapeOf(int64_t kind, int64_t keys) {
-  scenegen::SceneShape shape;
-  if (kind == OneItem) {  // the camera alone
-    shape.objects = 0;
-    shape.lights = 0;
-    shape.keysPerMotion = static_cast<int32_t>(keys);
-    return shape;
-  }
-  shape.bonesPerObject = 1;
-  shape.lights = 1;
-  shape.keysPerMotion = 200;
-  const int64_t items = keys / shape.keysPerMotion;
-  shape.objects = static_cast<int32_t>((items - shape.lights - 1) / (1 + shape.bonesPerObject));
-  return shape;
-}
-
-// The scene file, made once per run of the program.
-fs::path sceneFile(int64_t kind, int64_t keys) {
-  static std::map<std::pair<int64_t, int64_t>, fs::path> made;
-  const auto key = std::make_pair(kind, keys);
-  if (auto found = made.find(key); found != made.end()) return found->second;
-  const fs::path folder = fs::temp_directory_path() / "keyloom-input-bench";
-  fs::create_directories(folder);
-  const fs::path path =
-      folder / ((kind == OneItem ? "one-item-" : "scene-") + std::to_string(keys) + ".lws");
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  scenegen::writeGeneratedScene(shapeOf(kind, keys), out);
-  return made.emplace(key, path).first->second;
-}
+using benchscenes::ManyItems;
+using benchscenes::OneItem;
 
 // The transcript of the host's scene load stays in memory.
 void quietTranscript() {
@@ -78,17 +43,17 @@ void quietTranscript() {
 // stage does it, without the host's event loop: the benchmark plays the user.
 class OpenScene {
  public:
-  OpenScene(int64_t kind, int64_t keys, bool atEnd) {
-    const fs::path scene = sceneFile(kind, keys);
+  OpenScene(int64_t keys, int64_t kind, bool atEnd) {
+    const std::string scene = benchscenes::generatedSceneFile(keys, kind);
     quietTranscript();
-    ok_ = host::layoutFunctionTable()->loadScene(scene.string().c_str(), scene.string().c_str());
+    ok_ = host::layoutFunctionTable()->loadScene(scene.c_str(), scene.c_str());
     initEditorState(state);
     state.messages = host::infoMessagesTable();
     state.panels = host::panelServicesTable();
     state.panels->userData = host::layoutFunctionTable();
     state.itemInfo = host::itemInfoTable();
     state.envelopes = host::envelopeHandlerTable();
-    std::snprintf(state.scenePath, kPathSize, "%s", scene.string().c_str());
+    std::snprintf(state.scenePath, kPathSize, "%s", scene.c_str());
     ok_ = ok_ && readScene(state) != 0 && buildPanel();
     if (ok_ && atEnd) viewTheEnd();
     quietTranscript();
@@ -132,16 +97,8 @@ class OpenScene {
     MainPanelControls controls{};
     if (!panel_ || !addMainControls(state, panel_, controls)) return false;
     placeMainControls(services, panel_, controls);
-    for (HostControl* control : controls) setControlPointer(control, ControlUserData, &state);
-    setControlCallback(controls[CanvasArea], ControlDrawCallback, drawDopeSheet);
-    state.mainPanel = panel_;
-    state.canvas = controls[CanvasArea];
-    state.rowSlider = controls[RowSlider];
-    state.frameSlider = controls[FrameSlider];
-    state.oneButton = controls[OneButton];
-    state.multiButton = controls[MultiButton];
-    state.canvasX = getControlInteger(state.canvas, ControlHotX);
-    state.canvasY = getControlInteger(state.canvas, ControlHotY);
+    wireMainControls(state, controls);
+    keepMainControls(state, panel_, controls);
     return true;
   }
 
@@ -212,10 +169,10 @@ void BM_ZoomStep(benchmark::State& run) {
 }
 
 void scenes(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"one_item", "keys", "at_end"});
+  b->ArgNames({"keys", "one_item", "at_end"});
   for (int64_t atEnd : {0, 1}) {
     for (int64_t kind : {ManyItems, OneItem}) {
-      for (int64_t keys : {250000, 1000000}) b->Args({kind, keys, atEnd});
+      for (int64_t keys : {250000, 1000000}) b->Args({keys, kind, atEnd});
     }
   }
   b->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "panel/key_input.h"
 
+#include "edit/acted_items.h"
 #include "edit/clipboard.h"
 #include "edit/key_timing.h"
 #include "edit/motion_edit.h"
@@ -12,25 +13,23 @@
 
 namespace {
 
-void redraw(EditorState& state) { redrawControl(state.canvas); }
-
 // The span grows without limit but stops at the largest frame count instead of wrapping.
 void zoomOut(EditorState& state) {
   state.viewSpan = clampTo32(int64_t{state.viewSpan} + state.zoomStep);
   updateView(state);
-  redraw(state);
+  redrawCanvas(state);
 }
 
 void zoomIn(EditorState& state) {
   const int64_t narrower = int64_t{state.viewSpan} - state.zoomStep;
   state.viewSpan = clampTo32(narrower > kSmallestSpan ? narrower : kSmallestSpan);
   updateView(state);
-  redraw(state);
+  redrawCanvas(state);
 }
 
 void deselectAndRedraw(EditorState& state) {
   deselectAllKeys(state);
-  redraw(state);
+  redrawCanvas(state);
 }
 
 // The keys for ONE and MULTI switch to that mode: the button is set on, as a click on it
@@ -47,7 +46,7 @@ void chooseMultiMode(EditorState& state) {
 
 void showViewStart(EditorState& state) {
   setControlInteger(state.frameSlider, ControlValue, state.viewStart);
-  redraw(state);
+  redrawCanvas(state);
 }
 
 void previousFrame(EditorState& state) {
@@ -70,7 +69,7 @@ void stepItem(EditorState& state, int32_t direction) {
   const int32_t from = state.selectionMode == SelectionOne ? state.currentItem : state.anchorItem;
   const int64_t row = int64_t{state.items[from].row} + direction;
   if (row < 0 || row >= state.itemCount) {
-    redraw(state);  // the cleared marks must not stay in the picture
+    redrawCanvas(state);  // the cleared marks must not stay in the picture
     return;
   }
   const bool scrolls = direction < 0 ? row < state.firstRow
@@ -85,7 +84,7 @@ void stepItem(EditorState& state, int32_t direction) {
   } else {
     selectOnlyItem(state, item);
   }
-  redraw(state);
+  redrawCanvas(state);
 }
 
 void previousItem(EditorState& state) { stepItem(state, -1); }

@@ -10,21 +10,6 @@
 
 namespace {
 
-void keepControls(EditorState& state, HostPanel* panel, const MainPanelControls& controls) {
-  state.mainPanel = panel;
-  state.canvas = controls[CanvasArea];
-  state.rowSlider = controls[RowSlider];
-  state.frameSlider = controls[FrameSlider];
-  state.oneButton = controls[OneButton];
-  state.multiButton = controls[MultiButton];
-  state.motionButton = controls[MotionPanelButton];
-  state.cutButton = controls[CutButton];
-  state.copyButton = controls[CopyButton];
-  state.saveFileControl = controls[SaveFileField];
-  state.canvasX = getControlInteger(state.canvas, ControlHotX);
-  state.canvasY = getControlInteger(state.canvas, ControlHotY);
-}
-
 void setInitialValues(EditorState& state) {
   const bool multi = state.selectionMode == SelectionMulti;
   setControlInteger(state.oneButton, ControlValue, multi ? 0 : 1);
@@ -53,7 +38,7 @@ int32_t openMainPanel(EditorState& state) {
   services.setPanelTag(panel, PanelKeyCallback, reinterpret_cast<void*>(&onKey));
   services.setPanelTag(panel, PanelMouseButtonCallback, reinterpret_cast<void*>(&onMouseButton));
   services.setPanelTag(panel, PanelMouseMoveCallback, reinterpret_cast<void*>(&onMouseMove));
-  keepControls(state, panel, controls);
+  keepMainControls(state, panel, controls);
   setInitialValues(state);
 
   const bool closedWithOk = services.openPanel(panel, KL_OPEN_MAIN) != 0;

@@ -107,3 +107,18 @@ void wireMainControls(EditorState& state, const MainPanelControls& controls) {
   }
   setControlCallback(controls[CanvasArea], ControlDrawCallback, drawDopeSheet);
 }
+
+void keepMainControls(EditorState& state, HostPanel* panel, const MainPanelControls& controls) {
+  state.mainPanel = panel;
+  state.canvas = controls[CanvasArea];
+  state.rowSlider = controls[RowSlider];
+  state.frameSlider = controls[FrameSlider];
+  state.oneButton = controls[OneButton];
+  state.multiButton = controls[MultiButton];
+  state.motionButton = controls[MotionPanelButton];
+  state.cutButton = controls[CutButton];
+  state.copyButton = controls[CopyButton];
+  state.saveFileControl = controls[SaveFileField];
+  state.canvasX = getControlInteger(state.canvas, ControlHotX);
+  state.canvasY = getControlInteger(state.canvas, ControlHotY);
+}

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "edit/acted_items.h"
 #include "edit/selection.h"
-#include "hostapi/value_cells.h"
 #include "panel/item_highlight.h"
 #include "state/canvas_geometry.h"
 
@@ -119,13 +119,7 @@ void markBandFrames(EditorState& state) {
       markKeys(state, -1, -1, item);
     }
   };
-  if (state.selectionMode == SelectionOne) {
-    markItem(state.currentItem);
-    return;
-  }
-  for (int32_t item = 0; item < state.itemCount; ++item) {
-    if (state.itemSelected[item]) markItem(item);
-  }
+  forEachActedItem(state, markItem);
 }
 
 int32_t clampedBetween(int32_t value, int32_t origin, int32_t from, int32_t to) {
@@ -169,7 +163,7 @@ void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t
     case CanvasRegion::Border:
       break;
   }
-  redrawControl(state.canvas);
+  redrawCanvas(state);
 }
 
 void onMouseMove(HostPanel*, void* userData, int32_t, int32_t x, int32_t y) {
@@ -179,5 +173,5 @@ void onMouseMove(HostPanel*, void* userData, int32_t, int32_t x, int32_t y) {
   state.bandX1 = clampedBetween(x, state.canvasX, kTrackLeft, kCanvasWidth);
   state.bandY1 = clampedBetween(y, state.canvasY, kRulerHeight, kCanvasHeight);
   markBandFrames(state);
-  redrawControl(state.canvas);
+  redrawCanvas(state);
 }
