@@ -110,11 +110,11 @@ bool bandReachesItem(const EditorState& state, int32_t item) {
 // item acted on is walked once, as clearing every mark first and marking the range after it
 // would leave them.
 void markBandFrames(EditorState& state) {
-  const auto [low, high] = bandFrameRange(state);
+  const FrameRange range = bandFrameRange(state);
   const bool anew = !(state.mouseFlags & kQualifiers);
   const auto markItem = [&](int32_t item) {
     if (bandReachesItem(state, item)) {
-      markKeys(state, low, high, item);
+      markKeys(state, range.low, range.high, item);
     } else if (anew) {
       markKeys(state, -1, -1, item);
     }
