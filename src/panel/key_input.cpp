@@ -15,14 +15,14 @@ namespace {
 
 // The span grows without limit but stops at the largest frame count instead of wrapping.
 void zoomOut(EditorState& state) {
-  state.viewSpan = clampTo32(int64_t{state.viewSpan} + state.zoomStep);
+  state.viewSpan = clampedFrame(int64_t{state.viewSpan} + state.zoomStep);
   updateView(state);
   redrawCanvas(state);
 }
 
 void zoomIn(EditorState& state) {
   const int64_t narrower = int64_t{state.viewSpan} - state.zoomStep;
-  state.viewSpan = clampTo32(narrower > kSmallestSpan ? narrower : kSmallestSpan);
+  state.viewSpan = clampedFrame(narrower > kSmallestSpan ? narrower : kSmallestSpan);
   updateView(state);
   redrawCanvas(state);
 }
@@ -51,7 +51,7 @@ void showViewStart(EditorState& state) {
 
 void previousFrame(EditorState& state) {
   if (state.viewStart == 0) return;
-  state.viewStart = clampTo32(int64_t{state.viewStart} - 1);
+  state.viewStart = clampedFrame(int64_t{state.viewStart} - 1);
   showViewStart(state);
 }
 

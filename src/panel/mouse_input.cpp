@@ -124,20 +124,20 @@ void markBandFrames(EditorState& state) {
 
 int32_t clampedBetween(int32_t value, int32_t origin, int32_t from, int32_t to) {
   const int64_t offset = int64_t{value} - origin;
-  if (offset < from) return clampTo32(int64_t{origin} + from);
-  if (offset > to) return clampTo32(int64_t{origin} + to);
+  if (offset < from) return clampedFrame(int64_t{origin} + from);
+  if (offset > to) return clampedFrame(int64_t{origin} + to);
   return value;
 }
 
 }  // namespace
 
 int32_t clickedFrame(const EditorState& state, int32_t x) {
-  return clampTo32(int64_t{state.viewStart} + 1 + framesFromTrackLeft(state, x));
+  return clampedFrame(int64_t{state.viewStart} + 1 + framesFromTrackLeft(state, x));
 }
 
 FrameRange bandFrameRange(const EditorState& state) {
   const auto frameUnder = [&](int32_t x) {
-    return clampTo32(int64_t{state.viewStart} + framesFromTrackLeft(state, x));
+    return clampedFrame(int64_t{state.viewStart} + framesFromTrackLeft(state, x));
   };
   const int32_t f0 = frameUnder(state.bandX0);
   const int32_t f1 = frameUnder(state.bandX1);

@@ -2,6 +2,7 @@
 
 #include "hostapi/value_cells.h"
 #include "state/canvas_geometry.h"
+#include "state/frame_arithmetic.h"
 
 int32_t rowSliderMaximum(int32_t itemCount) {
   return itemCount > kVisibleRows ? itemCount - kVisibleRows : 0;
@@ -9,9 +10,7 @@ int32_t rowSliderMaximum(int32_t itemCount) {
 
 int32_t frameSliderMaximum(int32_t lastFrame, int32_t viewSpan) {
   if (lastFrame < viewSpan) return 0;
-  // Near the largest frame the rounded-up maximum lies past it: it stops there.
-  const int64_t beyondView = int64_t{lastFrame} - viewSpan;
-  return clampTo32((beyondView / 10 + 1) * 10);
+  return roundedUpToTens(int64_t{lastFrame} - viewSpan);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "state/editor_state.h"
+#include "state/frame_arithmetic.h"
 
 // The canvas, from its drawing origin (canvasX, canvasY): a ruler strip over 35 rows; across,
 // a colour chip column, a name column and the track area.
@@ -23,14 +24,6 @@ inline constexpr int32_t kTrackLeft = kChipWidth + kNameWidth;          // 216
 inline constexpr int32_t kTrackWidth = 400;
 inline constexpr int32_t kCanvasWidth = kTrackLeft + kTrackWidth;       // 616
 inline constexpr int32_t kRowCentre = kRowHeight / 2;  // from a row's top to its centre line
-
-// Frames and coordinates are 32-bit; sums and products of them are formed in 64 bits and
-// brought back with this, which stops at the ends of the range instead of wrapping.
-inline int32_t clampTo32(int64_t value) {
-  constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
-  constexpr int64_t highest = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(value < lowest ? lowest : value > highest ? highest : value);
-}
 
 // A pixel or frame count from a double, cut toward zero; out-of-range and NaN values are
 // limited instead of converted (a conversion of such a value is undefined).
@@ -58,7 +51,7 @@ inline double roundedToDouble(double value) {
 inline int32_t frameToX(const EditorState& state, int64_t frame) {
   const double offset =
       roundedToDouble(static_cast<double>(frame - state.viewStart) * state.pixelsPerFrame);
-  return clampTo32(int64_t{state.canvasX} + kTrackLeft + truncateToWhole(offset));
+  return clampedFrame(int64_t{state.canvasX} + kTrackLeft + truncateToWhole(offset));
 }
 
 // Where a pointer is over the canvas. The borders at dx = 0, 216 and 616 belong to no region.

@@ -80,9 +80,9 @@ TEST(CanvasGeometry, FrameToXAndBackAgree) {
 TEST(CanvasGeometry, WiderSumsStopAtTheEndsOfTheRange) {
   constexpr int64_t highest = std::numeric_limits<int32_t>::max();
   constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
-  EXPECT_EQ(clampTo32(highest + 1), highest);
-  EXPECT_EQ(clampTo32(lowest - 1), lowest);
-  EXPECT_EQ(clampTo32(-5), -5);
+  EXPECT_EQ(clampedFrame(highest + 1), highest);
+  EXPECT_EQ(clampedFrame(lowest - 1), lowest);
+  EXPECT_EQ(clampedFrame(-5), -5);
   EXPECT_EQ(truncateToWhole(-2.9), -2);
   EXPECT_EQ(truncateToWhole(1e300), int64_t{9'000'000'000'000'000'000});
   EXPECT_EQ(truncateToWhole(std::numeric_limits<double>::quiet_NaN()), 0);
