@@ -44,9 +44,19 @@ void runDrawCallback(ControlRecord& control) {
   control.picture = std::move(picture);
 }
 
+void runPanelDrawCallback(PanelRecord& panel) {
+  std::vector<std::string> picture;
+  std::vector<std::string>* outer = g_recording;
+  g_recording = &picture;
+  panel.drawCallback(reinterpret_cast<HostPanel*>(&panel), panel.userData);
+  g_recording = outer;
+  panel.picture = std::move(picture);
+}
+
 void drawControl(HostControl* handle, int32_t mode) {
   ControlRecord& control = record(handle);
   record("control" + numbers({control.number, mode}));
+  control.lastDrawMode = mode;
   if (mode == DrawModeGhost) return;
   ++control.redraws;
   if (control.drawCallback) runDrawCallback(control);
@@ -121,6 +131,7 @@ void destroyPanel(HostPanel* panel) { record(panel).destroyed = true; }
 
 int32_t openPanel(HostPanel* handle, int32_t) {
   PanelRecord& panel = record(handle);
+  if (panel.drawCallback) runPanelDrawCallback(panel);
   for (auto& control : panel.controls) {
     if (control->drawCallback) runDrawCallback(*control);
   }
@@ -135,8 +146,21 @@ int32_t getPanelTag(HostPanel* handle, int32_t tag, void* value) {
 
 int32_t setPanelTag(HostPanel* handle, int32_t tag, void* value) {
   PanelRecord& panel = record(handle);
-  if (tag == PanelHeight) panel.height = *static_cast<int32_t*>(value);
-  if (tag == PanelUserData) panel.userData = value;
+  switch (tag) {
+    case PanelWidth: panel.width = *static_cast<int32_t*>(value); break;
+    case PanelHeight: panel.height = *static_cast<int32_t*>(value); break;
+    case PanelUserData: panel.userData = value; break;
+    case PanelRaise: ++panel.raises; break;
+    case PanelDrawCallback: panel.drawCallback = reinterpret_cast<PanelDrawFunction>(value); break;
+    case PanelKeyCallback: panel.keyCallback = reinterpret_cast<PanelKeyFunction>(value); break;
+    case PanelMouseButtonCallback:
+      panel.mouseButtonCallback = reinterpret_cast<PanelMouseFunction>(value);
+      break;
+    case PanelMouseMoveCallback:
+      panel.mouseMoveCallback = reinterpret_cast<PanelMouseFunction>(value);
+      break;
+    default: break;
+  }
   return 1;
 }
 
@@ -226,6 +250,22 @@ void PanelHost::set(ControlRecord& control, intptr_t value) {
   if (control.typeName == "BoolButtonControl") value = value != 0;
   control.value = value;
   if (control.eventCallback) control.eventCallback(&control.table, control.userData);
+}
+
+void PanelHost::key(PanelRecord& panel, int32_t code) {
+  if (panel.keyCallback) panel.keyCallback(reinterpret_cast<HostPanel*>(&panel), panel.userData, code);
+}
+
+void PanelHost::mouse(PanelRecord& panel, int32_t flags, int32_t x, int32_t y) {
+  if (panel.mouseButtonCallback) {
+    panel.mouseButtonCallback(reinterpret_cast<HostPanel*>(&panel), panel.userData, flags, x, y);
+  }
+}
+
+void PanelHost::move(PanelRecord& panel, int32_t x, int32_t y) {
+  if (panel.mouseMoveCallback) {
+    panel.mouseMoveCallback(reinterpret_cast<HostPanel*>(&panel), panel.userData, 0, x, y);
+  }
 }
 
 void PanelHost::setText(ControlRecord& control, const std::string& text) {

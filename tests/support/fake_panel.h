@@ -32,6 +32,7 @@ struct ControlRecord {
   ControlCallback eventCallback = nullptr;
   void* userData = nullptr;
   int redraws = 0;                   // drawControl calls with mode 1 or 3
+  int32_t lastDrawMode = 0;          // of the last drawControl call
   std::vector<std::string> picture;  // the last complete picture of the draw callback
 
   int32_t labelWidth() const;
@@ -42,8 +43,15 @@ struct PanelRecord {
   std::string title;
   std::vector<std::unique_ptr<ControlRecord>> controls;
   void* userData = nullptr;
+  int32_t width = 0;  // as set by the module
   int32_t height = 0;
   bool destroyed = false;
+  int raises = 0;  // PanelRaise requests
+  PanelDrawFunction drawCallback = nullptr;
+  PanelKeyFunction keyCallback = nullptr;
+  PanelMouseFunction mouseButtonCallback = nullptr;
+  PanelMouseFunction mouseMoveCallback = nullptr;
+  std::vector<std::string> picture;  // the last complete picture of its own draw callback
 
   ControlRecord& labelled(const std::string& label);  // the first control with that label
   ControlRecord& at(int32_t number);                   // by place, from 1
@@ -69,6 +77,10 @@ class PanelHost {
   static void set(ControlRecord& control, intptr_t value);
   static void setText(ControlRecord& control, const std::string& text);
   static void press(ControlRecord& control);
+  // What a user does on the panel itself: through its key and mouse callbacks, when it has them.
+  static void key(PanelRecord& panel, int32_t code);
+  static void mouse(PanelRecord& panel, int32_t flags, int32_t x, int32_t y);  // press, release
+  static void move(PanelRecord& panel, int32_t x, int32_t y);
 
   static PanelHost* current();
 };
