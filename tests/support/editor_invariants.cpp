@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "state/canvas_geometry.h"
+
 namespace invariants {
 namespace {
 
