@@ -1,4 +1,4 @@
-# One soak run: a scene of 611 items with 164 keys each (100 204 keys), a session of 20 000 main
+# One soak run: a scene of 611 items with 164 keys each (100 204 keys), a session of ACTIONS main
 # panel actions, both from fixed seeds, run by keyloom-soak.
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${SCENE_GEN} --objects 300 --bones 1 --lights 10 --keys 164 --seed 7
@@ -6,7 +6,7 @@ execute_process(COMMAND ${SCENE_GEN} --objects 300 --bones 1 --lights 10 --keys 
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "keyloom-scene-gen failed: ${result}")
 endif()
-execute_process(COMMAND ${SESSION_GEN} --actions 20000 --seed 11 --output ${WORK}/session.ks
+execute_process(COMMAND ${SESSION_GEN} --actions ${ACTIONS} --seed 11 --output ${WORK}/session.ks
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "keyloom-session-gen failed: ${result}")

@@ -22,8 +22,15 @@
 
 namespace {
 
-// The process's peak resident memory in KiB, or -1 where it cannot be had.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryTellsNothing = true;  // freed memory waits in the sanitizer's quarantine
+#else
+constexpr bool kMemoryTellsNothing = false;
+#endif
+
+// The process's peak resident memory in KiB, or -1 where it cannot be had or tells nothing.
 long long peakKiB() {
+  if (kMemoryTellsNothing) return -1;
 #ifdef __linux__
   rusage usage{};
   if (getrusage(RUSAGE_SELF, &usage) == 0) return usage.ru_maxrss;
