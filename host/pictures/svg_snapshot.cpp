@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "panels/control_metrics.h"
-#include "panels/value_words.h"
+#include "panels/value_text.h"
 
 namespace host {
 namespace {

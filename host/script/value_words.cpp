@@ -1,11 +1,10 @@
-#include "panels/value_words.h"
+#include "script/value_words.h"
 
 #include <array>
 #include <charconv>
 #include <system_error>
 
-#include "panels/control_metrics.h"
-#include "transcript/transcript.h"
+#include "hostapi/panel_services.h"
 
 namespace host {
 namespace {
@@ -73,27 +72,6 @@ std::optional<int32_t> keyWord(std::string_view word) {
   const auto code = wholeWord<uint32_t>(word.substr(2), 16);
   if (!code || *code > INT32_MAX) return std::nullopt;
   return static_cast<int32_t>(*code);
-}
-
-std::string floatText(double value) {
-  std::array<char, 64> text{};
-  const auto result =
-      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 6);
-  return std::string(text.data(), result.ptr);
-}
-
-std::string listedValue(const ControlRecord& control) {
-  switch (valueFormOf(control.type)) {
-    case ValueForm::Text:
-      return quoted(control.text);
-    case ValueForm::Float:
-      return floatText(control.number);
-    case ValueForm::Integer:
-      return std::to_string(control.integer);
-    case ValueForm::None:
-      return "0";
-  }
-  return "0";
 }
 
 }  // namespace host

@@ -1,13 +1,9 @@
-// Values as script words: what a word means as an integer, a float or a key, and how a value
-// is written back in listings and messages.
+// Values as script words: what a word means as an integer, a float or a key.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
-
-#include "panels/panel_records.h"
 
 namespace host {
 
@@ -18,10 +14,5 @@ std::optional<int32_t> integerWord(std::string_view word);
 std::optional<double> floatWord(std::string_view word);
 // One character, a key name (F1, Left, Right, Up, Down, Delete) or a code like 0x2C.
 std::optional<int32_t> keyWord(std::string_view word);
-
-// A float as printf's %g writes it in the C locale.
-std::string floatText(double value);
-// The control's value as `controls` lists it: quoted text, %g, or the integer.
-std::string listedValue(const ControlRecord& control);
 
 }  // namespace host

@@ -1,0 +1,31 @@
+// Who plays the user while a panel is open: the script of a headless run, or the windows. The
+// panel services hand every open panel to the driver in use and tell it what the module changes
+// on the panels, so that a front end can show it.
+#pragma once
+
+#include "panels/panel_records.h"
+
+namespace host {
+
+class PanelDriver {
+ public:
+  virtual ~PanelDriver() = default;
+
+  // Runs `panel`, already drawn and written as open, until the user closes it (the actions in
+  // panels/user_actions.h); true when it was closed with OK. Callbacks that open other panels
+  // nest inside.
+  virtual bool runOpenPanel(HostPanel& panel) = 0;
+
+  // The module changed the control's value, range, place or ghosting, or drew it (its
+  // picture, if it has a draw callback, is recorded by then).
+  virtual void controlChanged(ControlRecord& /*control*/) {}
+  // The module asked to bring the panel forward.
+  virtual void panelRaised(HostPanel& /*panel*/) {}
+};
+
+// Null when nothing drives the panels: openPanel then closes each panel at once with Cancel.
+PanelDriver* panelDriver();
+// Makes `driver` the driver of every later panel; null for none. Gives the previous one.
+PanelDriver* usePanelDriver(PanelDriver* driver);
+
+}  // namespace host
