@@ -127,6 +127,7 @@ HostControl* addControl(HostPanel* panel, const char* typeName, const ControlDes
   control->place = static_cast<int>(panel->controls.size()) + 1;
   control->type = *type;
   control->label = std::move(name);
+  control->descriptor = given;
   control->x = 10;
   control->y = panel->controls.empty()
                    ? 10
