@@ -6,6 +6,7 @@
 
 #include "panels/control_metrics.h"
 #include "panels/value_text.h"
+#include "text/windows1252.h"
 
 namespace host {
 namespace {
@@ -40,48 +41,13 @@ const char* const kAccent = paletteColour(PaletteAccent);
 constexpr int kFontSize = 12;
 constexpr int kBaseline = 11;
 
-// The length of the UTF-8 sequence at text[i], or 0 when it is not one (overlong forms and
-// surrogates included).
-std::size_t utf8Length(std::string_view text, std::size_t i) {
-  const auto at = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = at(i);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xbf;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    if (lead == 0xe0) low = 0xa0;
-    if (lead == 0xed) high = 0x9f;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size() || at(i + 1) < low || at(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if ((at(i + k) & 0xc0) != 0x80) return 0;
-  }
-  return length;
-}
-
-// XML-safe text: markup characters escaped; control characters and bytes that are not UTF-8
-// shown as '?', so that the file always parses.
+// XML-safe text: each byte as the character it stands for in the scene files' code page,
+// markup characters escaped, control characters shown as '?', so that the file always parses.
 std::string escaped(std::string_view text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = utf8Length(text, i);
-    if (length > 1) {
-      out.append(text.substr(i, length));
-      i += length;
-      continue;
-    }
-    const char c = text[i++];
-    if (length == 0 || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+  for (const char byte : text) {
+    const char32_t c = windows1252Character(static_cast<unsigned char>(byte));
+    if (c < 0x20 || (c >= 0x7f && c < 0xa0)) {
       out += '?';
     } else if (c == '&') {
       out += "&amp;";
@@ -92,7 +58,7 @@ std::string escaped(std::string_view text) {
     } else if (c == '"') {
       out += "&quot;";
     } else {
-      out += c;
+      appendUtf8(out, c);
     }
   }
   return out;
