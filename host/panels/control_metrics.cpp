@@ -30,6 +30,11 @@ const TypeEntry& entryOf(ControlType type) {
                        [type](const TypeEntry& entry) { return entry.type == type; });
 }
 
+TextMeasure& textMeasure() {
+  static TextMeasure measure = nullptr;
+  return measure;
+}
+
 constexpr int32_t kMargin = 10;
 constexpr int32_t kMinimumPanelWidth = 200;
 
@@ -81,7 +86,10 @@ ControlSize controlSizeOf(ControlType type, const ControlDescriptor& descriptor)
   return {};
 }
 
+void useTextMeasure(TextMeasure measure) { textMeasure() = measure; }
+
 int32_t textWidthOf(std::string_view text) {
+  if (textMeasure() != nullptr) return textMeasure()(text);
   return saturated(8LL * static_cast<long long>(text.size()));
 }
 

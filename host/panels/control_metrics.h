@@ -1,4 +1,5 @@
-// The fixed metrics of the headless front end, so that positions are the same on every machine.
+// The metrics of the panels: fixed in the headless front end, so that positions are the same on
+// every machine; the windows measure text with the toolkit's font instead.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,10 @@ ControlSize controlSizeOf(ControlType type, const ControlDescriptor& descriptor)
 
 // Sizes and positions come from the module: they are kept within 32 bits whatever it gives.
 int32_t saturated(long long value);
+
+// How the front end measures text in pixels; null gives back the fixed 8 pixels a byte.
+using TextMeasure = int32_t (*)(std::string_view text);
+void useTextMeasure(TextMeasure measure);
 
 int32_t textWidthOf(std::string_view text);
 int32_t labelWidthOf(std::string_view label);

@@ -12,7 +12,7 @@
 #include "pictures/host_file.h"
 #include "pictures/picture_dump.h"
 #include "pictures/svg_snapshot.h"
-#include "script/value_words.h"
+#include "script/key_words.h"
 #include "transcript/transcript.h"
 
 namespace host {

@@ -8,7 +8,7 @@
 
 #include "hostapi/panel_services.h"
 #include "panels/value_text.h"
-#include "script/value_words.h"
+#include "script/key_words.h"
 
 namespace {
 
