@@ -6,36 +6,19 @@
 
 #include "panels/control_metrics.h"
 #include "panels/value_text.h"
+#include "pictures/palette.h"
 #include "text/windows1252.h"
 
 namespace host {
 namespace {
 
-struct PaletteEntry {
-  int32_t code;
-  const char* colour;
-};
+std::string paletteHex(int32_t code) { return hexText(paletteColour(code)); }
 
-constexpr std::array<PaletteEntry, 6> kPalette{{{PaletteEmpty, "#6e6e6e"},
-                                                {PaletteHighlight, "#2b2b2b"},
-                                                {PaletteInk, "#f0f0f0"},
-                                                {PaletteAccent, "#ffd24a"},
-                                                {PaletteDark, "#1e1e1e"},
-                                                {PaletteRuler, "#3c3c3c"}}};
-
-// A code outside the palette shows black.
-const char* paletteColour(int32_t code) {
-  for (const PaletteEntry& entry : kPalette) {
-    if (entry.code == code) return entry.colour;
-  }
-  return "#000000";
-}
-
-const char* const kPanelFill = paletteColour(PaletteRuler);
-const char* const kFaceFill = paletteColour(PaletteEmpty);
-const char* const kFieldFill = paletteColour(PaletteDark);
-const char* const kInk = paletteColour(PaletteInk);
-const char* const kAccent = paletteColour(PaletteAccent);
+const std::string kPanelFill = paletteHex(PaletteRuler);
+const std::string kFaceFill = paletteHex(PaletteEmpty);
+const std::string kFieldFill = paletteHex(PaletteDark);
+const std::string kInk = paletteHex(PaletteInk);
+const std::string kAccent = paletteHex(PaletteAccent);
 
 // Text in the metric of the host: 8 pixels a byte, the top of the text at y.
 constexpr int kFontSize = 12;
@@ -115,7 +98,7 @@ std::string rgb(int32_t r, int32_t g, int32_t b) {
 void drawPicture(SvgWriter& svg, const Picture& picture) {
   for (const DrawCall& call : picture.calls) {
     const auto& n = call.numbers;
-    const char* colour = paletteColour(call.colour);
+    const std::string colour = paletteHex(call.colour);
     switch (call.kind) {
       case DrawKind::Point:
         svg.rect(n[0], n[1], 1, 1, colour);
