@@ -3,6 +3,9 @@
 // on the panels, so that a front end can show it.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "panels/panel_records.h"
 
 namespace host {
@@ -21,6 +24,10 @@ class PanelDriver {
   virtual void controlChanged(ControlRecord& /*control*/) {}
   // The module asked to bring the panel forward.
   virtual void panelRaised(HostPanel& /*panel*/) {}
+  // The module showed a message (its transcript line is written by then); the second line is
+  // absent when the module gave none.
+  virtual void messageShown(const std::string& /*first*/,
+                            const std::optional<std::string>& /*second*/) {}
 };
 
 // Null when nothing drives the panels: openPanel then closes each panel at once with Cancel.

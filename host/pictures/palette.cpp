@@ -29,6 +29,13 @@ Colour paletteColour(int32_t code) {
   return {};
 }
 
+const PanelShades& panelShades() {
+  static const PanelShades shades{paletteColour(PaletteRuler), paletteColour(PaletteEmpty),
+                                  paletteColour(PaletteDark), paletteColour(PaletteInk),
+                                  paletteColour(PaletteAccent)};
+  return shades;
+}
+
 std::string hexText(Colour colour) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);

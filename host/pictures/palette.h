@@ -14,6 +14,16 @@ struct Colour {
 
 // A code outside the palette shows black.
 Colour paletteColour(int32_t code);
+
+// The shades of the host's own parts of a panel, taken from the palette.
+struct PanelShades {
+  Colour panel;   // the panel's background
+  Colour face;    // a button's face
+  Colour field;   // a field, a canvas, a slider's track
+  Colour ink;     // labels and values
+  Colour accent;  // what is switched on
+};
+const PanelShades& panelShades();
 // "#rrggbb".
 std::string hexText(Colour colour);
 

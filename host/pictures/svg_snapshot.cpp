@@ -14,11 +14,11 @@ namespace {
 
 std::string paletteHex(int32_t code) { return hexText(paletteColour(code)); }
 
-const std::string kPanelFill = paletteHex(PaletteRuler);
-const std::string kFaceFill = paletteHex(PaletteEmpty);
-const std::string kFieldFill = paletteHex(PaletteDark);
-const std::string kInk = paletteHex(PaletteInk);
-const std::string kAccent = paletteHex(PaletteAccent);
+const std::string kPanelFill = hexText(panelShades().panel);
+const std::string kFaceFill = hexText(panelShades().face);
+const std::string kFieldFill = hexText(panelShades().field);
+const std::string kInk = hexText(panelShades().ink);
+const std::string kAccent = hexText(panelShades().accent);
 
 // Text in the metric of the host: 8 pixels a byte, the top of the text at y.
 constexpr int kFontSize = 12;

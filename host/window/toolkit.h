@@ -1,0 +1,32 @@
+// The toolkit behind the windows: whether a display is there, the look of the windows, and the
+// font in which every text is shown and measured.
+#pragma once
+
+#include <FL/Enumerations.H>
+#include <FL/Fl_Window.H>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+constexpr Fl_Font kWindowFont = FL_HELVETICA;
+constexpr Fl_Fontsize kWindowFontSize = 12;
+
+// Opens the display named by DISPLAY and sets up the windows' look; false when there is none.
+bool openWindowDisplay();
+
+// The width in pixels of the module's text (8-bit, in the scene files' code page) in the
+// windows' font.
+int32_t windowTextWidth(std::string_view bytes);
+
+// The module's text as a widget label: UTF-8, with the toolkit's '@' marks escaped so that they
+// show as themselves; on a button '&' too.
+std::string labelText(std::string_view bytes);
+std::string buttonLabelText(std::string_view bytes);
+
+// Places a window that is about to show over the middle of the window shown last, if any.
+void placeOverTopWindow(Fl_Window& window);
+
+}  // namespace host

@@ -1,0 +1,57 @@
+#include "window/window_driver.h"
+
+#include <FL/Fl.H>
+
+#include <algorithm>
+
+#include "panels/control_metrics.h"
+#include "panels/panel_query.h"
+#include "window/message_box.h"
+#include "window/panel_window.h"
+#include "window/toolkit.h"
+
+namespace host {
+
+WindowDriver::WindowDriver() {
+  useTextMeasure(windowTextWidth);
+  previous_ = usePanelDriver(this);
+}
+
+WindowDriver::~WindowDriver() {
+  usePanelDriver(previous_);
+  useTextMeasure(nullptr);
+}
+
+// The toolkit's loop runs until the window's buttons, keys or a callback of the module (the
+// motion panel's "Remove Motion") ask the panel to close.
+bool WindowDriver::runOpenPanel(HostPanel& panel) {
+  PanelWindow window(panel, moves_);
+  open_.push_back(&window);
+  window.showModal();
+  std::optional<bool> closed;
+  while (!(closed = takeCloseAsked(&panel))) Fl::wait();
+  moves_.send();
+  open_.pop_back();
+  window.hide();
+  return *closed;
+}
+
+PanelWindow* WindowDriver::windowOf(const HostPanel* panel) {
+  const auto found = std::find_if(open_.begin(), open_.end(),
+                                  [panel](PanelWindow* window) { return &window->panel() == panel; });
+  return found != open_.end() ? *found : nullptr;
+}
+
+void WindowDriver::controlChanged(ControlRecord& control) {
+  if (PanelWindow* window = windowOf(control.panel)) window->showControl(control);
+}
+
+void WindowDriver::panelRaised(HostPanel& panel) {
+  if (PanelWindow* window = windowOf(&panel)) window->show();
+}
+
+void WindowDriver::messageShown(const std::string& first, const std::optional<std::string>& second) {
+  showMessageBox(first, second);
+}
+
+}  // namespace host
