@@ -25,12 +25,17 @@ ControlSize controlSizeOf(ControlType type, const ControlDescriptor& descriptor)
 // Sizes and positions come from the module: they are kept within 32 bits whatever it gives.
 int32_t saturated(long long value);
 
-// How the front end measures text in pixels; null gives back the fixed 8 pixels a byte.
-using TextMeasure = int32_t (*)(std::string_view text);
-void useTextMeasure(TextMeasure measure);
+// How a front end measures: text in pixels, and whether a button's label stands on its face
+// rather than beside it. Without one, the fixed metrics: 8 pixels a byte, every label beside.
+struct FrontEndMetrics {
+  int32_t (*textWidth)(std::string_view text) = nullptr;
+  bool buttonLabelsOnFace = false;
+};
+void useFrontEndMetrics(const FrontEndMetrics& metrics);
 
 int32_t textWidthOf(std::string_view text);
-int32_t labelWidthOf(std::string_view label);
+// The room that the control's label takes left of its hot area.
+int32_t labelWidthOf(const ControlRecord& control);
 int32_t hotXOf(const ControlRecord& control);
 
 // The set size, else the natural one.

@@ -193,7 +193,7 @@ int32_t getControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
     case ControlHotHeight:
       return putInteger(*cell, control.hotHeight);
     case ControlLabelWidth:
-      return putInteger(*cell, labelWidthOf(control.label));
+      return putInteger(*cell, labelWidthOf(control));
     case ControlPanel:
       return putPointer(*cell, control.panel);
     case ControlRangeMax:

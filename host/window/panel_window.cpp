@@ -170,6 +170,7 @@ Fl_Widget* makeWidget(ControlView& view, int x, int y, int w, int h) {
       Fl_Button* button = control.type == ControlType::Button ? new Fl_Button(x, y, w, h)
                                                               : new Fl_Toggle_Button(x, y, w, h);
       button->copy_label(buttonLabelText(control.label).c_str());
+      button->selection_color(FL_SELECTION_COLOR);  // a toggle that is on, in the accent
       button->callback(onButton, &view);
       noFocus(*button);
       return button;
@@ -180,7 +181,6 @@ Fl_Widget* makeWidget(ControlView& view, int x, int y, int w, int h) {
       slider->type(control.type == ControlType::VSlide ? FL_VERTICAL : FL_HORIZONTAL);
       slider->step(1);
       slider->linesize(1);
-      slider->slider_size(0.1);
       slider->when(FL_WHEN_CHANGED);
       slider->callback(onSlider, &view);
       noFocus(*slider);
@@ -290,15 +290,22 @@ void PanelWindow::showControl(const ControlRecord& control) {
     case ControlType::Canvas:
     case ControlType::Button:
       break;
-    case ControlType::BoolButton:
-      static_cast<Fl_Button*>(view.widget)->value(control.integer != 0 ? 1 : 0);
+    case ControlType::BoolButton: {
+      const bool on = control.integer != 0;
+      view.widget->labelcolor(on ? fl_rgb_color(panelShades().field.red, panelShades().field.green,
+                                                panelShades().field.blue)
+                                 : FL_FOREGROUND_COLOR);
+      static_cast<Fl_Button*>(view.widget)->value(on ? 1 : 0);
       break;
+    }
     case ControlType::VSlide:
     case ControlType::HSlide: {
       auto* slider = static_cast<Fl_Scrollbar*>(view.widget);
-      slider->bounds(control.rangeMin, std::max(control.rangeMin, control.rangeMax));
-      slider->value(static_cast<int>(
-          std::clamp<long long>(control.integer, control.rangeMin, std::max(control.rangeMin, control.rangeMax))));
+      const int32_t top = std::max(control.rangeMin, control.rangeMax);
+      slider->bounds(control.rangeMin, top);
+      // With nothing to scroll the knob fills the track.
+      slider->slider_size(top > control.rangeMin ? 0.1 : 1.0);
+      slider->value(static_cast<int>(std::clamp<long long>(control.integer, control.rangeMin, top)));
       break;
     }
     case ControlType::File:

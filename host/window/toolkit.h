@@ -12,7 +12,8 @@
 namespace host {
 
 constexpr Fl_Font kWindowFont = FL_HELVETICA;
-constexpr Fl_Fontsize kWindowFontSize = 12;
+// Small enough that a text and its descenders fit in a dope-sheet row of 14 pixels.
+constexpr Fl_Fontsize kWindowFontSize = 11;
 
 // Opens the display named by DISPLAY and sets up the windows' look; false when there is none.
 bool openWindowDisplay();

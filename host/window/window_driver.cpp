@@ -13,13 +13,14 @@
 namespace host {
 
 WindowDriver::WindowDriver() {
-  useTextMeasure(windowTextWidth);
+  // The toolkit's own measures; its buttons show their labels on their faces.
+  useFrontEndMetrics({windowTextWidth, true});
   previous_ = usePanelDriver(this);
 }
 
 WindowDriver::~WindowDriver() {
   usePanelDriver(previous_);
-  useTextMeasure(nullptr);
+  useFrontEndMetrics({});
 }
 
 // The toolkit's loop runs until the window's buttons, keys or a callback of the module (the
