@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "entry/stages.h"
-#include "scene/scene_text.h"
+#include "scene/item_kinds.h"
+#include "scene/scene_source.h"
 
 namespace fuzz_host {
 namespace {
@@ -87,12 +88,11 @@ void begin(EditorState& state, std::string_view text) {
   // One host item per item start line and a camera, each with a parent picked by a byte of
   // the text: none, another item (loops too), or one that does not exist.
   g_items.clear();
-  LineCursor lines(text);
+  SceneSource lines(text, false);
+  size_t start = 0;
   while (!lines.atEnd()) {
-    const std::string_view line = lines.nextLine();
-    if (line.starts_with("LoadObject") || line.starts_with("AddNullObject") ||
-        line.starts_with("AddBone") || line.starts_with("AddLight")) {
-      g_items.push_back({line.starts_with("AddLight") ? ItemTypeLight : ItemTypeObject, 0});
+    if (const ItemKind* kind = itemKindStartedBy(lines.readLine(start))) {
+      g_items.push_back({kind->itemType == ItemTypeLight ? ItemTypeLight : ItemTypeObject, 0});
     }
   }
   g_items.push_back({ItemTypeCamera, 0});

@@ -17,18 +17,13 @@ bool readKey(SceneSource& source, int32_t channelCount, MotionKey& key) {
          source.readDecimal(key.bias);
 }
 
-int32_t fail(const EditorState& state) {
-  reportError(state, kMsgReadFailed);
-  return 0;
-}
-
 }  // namespace
 
-int32_t readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
+bool readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
   SceneItem& item = state.items[itemIndex];
   int32_t info = 0;
   Motion* motion = state.envelopes->newMotion(&info);
-  if (!motion) return fail(state);
+  if (!motion) return reportFailure(state, kMsgReadFailed);
   // Held by the item at once, so that the teardown frees it whatever happens below.
   item.motion = motion;
 
@@ -36,7 +31,7 @@ int32_t readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
   int32_t keyCount = 0;
   if (!source.readInteger(channelCount) || channelCount < 0 || channelCount > KL_MAX_CHANNELS ||
       !source.readInteger(keyCount)) {
-    return fail(state);
+    return reportFailure(state, kMsgReadFailed);
   }
   motion->channelCount = channelCount;
 
@@ -44,10 +39,10 @@ int32_t readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
   for (int32_t k = 0; k < keyCount; ++k) {
     // Zero-filled: the mark after the channels and the unused places hold 0.0.
     auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
-    if (!key) return fail(state);
+    if (!key) return reportFailure(state, kMsgReadFailed);
     if (!readKey(source, channelCount, *key)) {
       std::free(key);  // never handed over: still ours
-      return fail(state);
+      return reportFailure(state, kMsgReadFailed);
     }
     lastFrame = key->frame;
     state.envelopes->insertKey(motion, key);
@@ -56,9 +51,11 @@ int32_t readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
 
   std::string_view word;
   int32_t endBehavior = 0;
-  if (!source.readWord(word) || !source.readInteger(endBehavior)) return fail(state);
+  if (!source.readWord(word) || !source.readInteger(endBehavior)) {
+    return reportFailure(state, kMsgReadFailed);
+  }
   motion->endBehavior = endBehavior;
   item.motionLineCount = source.lineAt(source.position() - 1) - item.motionLine + 1;
   source.skipSpace();
-  return 1;
+  return true;
 }

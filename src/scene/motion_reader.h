@@ -9,5 +9,5 @@
 // Reads the motion block whose header line `source` has just read into a new motion of item
 // `itemIndex`, whose motionLine is set, and sets the item's motionLineCount. Leaves `source`
 // at the first character that is not white space after the block's "EndBehavior" value.
-// 1 on success; 0 after a failure, which has been reported.
-int32_t readMotion(EditorState& state, SceneSource& source, int32_t itemIndex);
+// False after a failure, which has been reported.
+bool readMotion(EditorState& state, SceneSource& source, int32_t itemIndex);

@@ -6,29 +6,14 @@
 #include <string>
 
 #include "state/report.h"
+#include "scene/item_kinds.h"
 #include "scene/item_list.h"
 #include "scene/motion_reader.h"
 #include "scene/scene_source.h"
+#include "scene/scene_text.h"
 #include "scene/scene_tokens.h"
 
 namespace {
-
-// What follows an item's start line up to its motion header, per kind of item.
-struct ItemKind {
-  int32_t itemType;
-  std::string_view showKeyword;
-  std::string_view headerKeyword;
-  const char* endedReport;  // shown first when the file ends before the header
-};
-
-constexpr ItemKind kObject{ItemTypeObject, "ShowObject", "ObjectMotion", "1"};
-constexpr ItemKind kBone{ItemTypeBone, "ShowBone", "BoneMotion", "2"};
-constexpr ItemKind kLight{ItemTypeLight, "ShowLight", "LightMotion", "3"};
-
-bool isItemStart(std::string_view line) {
-  return line.starts_with("LoadObject") || line.starts_with("AddNullObject") ||
-         line.starts_with("AddBone") || line.starts_with("AddLight");
-}
 
 // The integer that stands as word `place` (from 1) of a line; `value` keeps what it held when
 // the line has no readable integer there.
@@ -39,11 +24,6 @@ void readIntegerWord(std::string_view line, int place, int32_t& value) {
     if (!readSceneWord(line, pos, word)) return;
   }
   readSceneInteger(line, pos, value);
-}
-
-int32_t fail(const EditorState& state, const char* message) {
-  reportError(state, message);
-  return 0;
 }
 
 // The frame lines ahead of the items: two hits of "FirstFrame" or "LastFrame" end the scan.
@@ -70,7 +50,7 @@ int32_t countItems(SceneSource& source) {
   long long starts = 0;
   size_t start = 0;
   while (!source.atEnd()) {
-    if (isItemStart(source.readLine(start))) ++starts;
+    if (itemKindStartedBy(source.readLine(start))) ++starts;
   }
   return starts < std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(starts + 1) : -1;
 }
@@ -89,26 +69,22 @@ class MainPass {
  public:
   MainPass(EditorState& state, SceneSource& source) : state_(state), source_(source) {}
 
-  int32_t run() {
+  bool run() {
     while (!source_.atEnd()) {
       size_t start = 0;
       const std::string_view line = source_.readLine(start);
-      if (line.starts_with("LoadObject") || line.starts_with("AddNullObject")) {
-        if (!readItem(kObject)) return 0;
-      } else if (line.starts_with("AddBone")) {
-        if (!readItem(kBone)) return 0;
-      } else if (line.starts_with("AddLight")) {
-        if (!readItem(kLight)) return 0;
-      } else if (line.starts_with("ShowCamera")) {
+      if (const ItemKind* kind = itemKindStartedBy(line)) {
+        if (!readItem(*kind)) return false;
+      } else if (line.starts_with(kCameraKind.showWord)) {
         if (SceneItem* item = nextItem()) readIntegerWord(line, 3, item->colour);
-      } else if (line.starts_with("CameraMotion")) {
-        if (SceneItem* item = nextItem()) item->itemType = ItemTypeCamera;
-        if (!readBlock(start)) return 0;
+      } else if (line.starts_with(kCameraKind.motionHeader)) {
+        if (SceneItem* item = nextItem()) item->itemType = kCameraKind.itemType;
+        if (!readBlock(start)) return false;
       }
     }
     // An item without a motion would break every later step.
-    if (next_ < state_.itemCount) return fail(state_, kMsgReadFailed);
-    return 1;
+    if (next_ < state_.itemCount) return reportFailure(state_, kMsgReadFailed);
+    return true;
   }
 
  private:
@@ -122,11 +98,11 @@ class MainPass {
     for (;;) {
       if (source_.atEnd()) {
         reportError(state_, kind.endedReport);
-        return fail(state_, kMsgReadFailed);
+        return reportFailure(state_, kMsgReadFailed);
       }
       const std::string_view line = source_.readLine(start);
-      if (line.starts_with(kind.headerKeyword)) return readBlock(start);
-      if (line.starts_with(kind.showKeyword)) {
+      if (line.starts_with(kind.motionHeader)) return readBlock(start);
+      if (line.starts_with(kind.showWord)) {
         if (SceneItem* item = nextItem()) readIntegerWord(line, 3, item->colour);
       }
     }
@@ -135,7 +111,7 @@ class MainPass {
   // The motion block of the header line that begins at `headerStart`.
   bool readBlock(size_t headerStart) {
     SceneItem* item = nextItem();
-    if (!item) return fail(state_, kMsgReadFailed);  // more headers than items counted
+    if (!item) return reportFailure(state_, kMsgReadFailed);  // more headers than items counted
     item->motionLine = source_.lineAt(headerStart);
     if (!readMotion(state_, source_, next_)) return false;
     ++next_;
@@ -147,41 +123,55 @@ class MainPass {
   int32_t next_ = 0;
 };
 
+// The scene files read here have version 1 of the format, which follows their first word (on
+// their second line); later versions lay a motion out channel by channel, which read as this
+// layout would give nonsense. A file with no version there is taken as this layout too. The
+// version is only looked at: the frame scan still begins with its line.
+bool laterFormat(SceneSource& source) {
+  const std::string_view ahead = source.lookAhead(kMaxLineLength);
+  const std::string_view line = ahead.substr(0, lineLength(ahead.data(), ahead.size()));
+  size_t pos = 0;
+  int32_t version = 1;
+  return readSceneInteger(line, pos, version) && version >= 2;
+}
+
 // Reads the scene in two passes over the text, each from a source that `sourceFor` makes
 // (given whether it will count lines): the frame range and the item count, then the items.
 template <typename SourceFor>
-int32_t readScenePasses(EditorState& state, SourceFor sourceFor) {
+bool readScenePasses(EditorState& state, SourceFor sourceFor) {
   {
     SceneSource source = sourceFor(false);
-    if (source.failed()) return fail(state, kMsgOpenFailed);
+    if (source.failed()) return reportFailure(state, kMsgOpenFailed);
     std::string_view word;
-    if (!source.readWord(word) || word != "LWSC") return fail(state, kMsgNotScene);
+    if (!source.readWord(word) || word != "LWSC") return reportFailure(state, kMsgNotScene);
     source.skipSpace();
-    if (source.atEnd() || !scanFrames(state, source)) return fail(state, kMsgReadFailed);
+    if (source.atEnd() || laterFormat(source) || !scanFrames(state, source)) {
+      return reportFailure(state, kMsgReadFailed);
+    }
     const int32_t count = countItems(source);
-    if (source.failed()) return fail(state, kMsgOpenFailed);
-    if (count < 0 || !allocateItems(state, count)) return fail(state, kMsgNoMemory);
+    if (source.failed()) return reportFailure(state, kMsgOpenFailed);
+    if (count < 0 || !allocateItems(state, count)) return reportFailure(state, kMsgNoMemory);
   }
   SceneSource source = sourceFor(true);
-  if (!MainPass(state, source).run()) return 0;
+  if (!MainPass(state, source).run()) return false;
   // Text that could not be read through was read as if it ended there.
-  if (source.failed()) return fail(state, kMsgOpenFailed);
+  if (source.failed()) return reportFailure(state, kMsgOpenFailed);
   buildItemList(state);
-  return 1;
+  return true;
 }
 
 }  // namespace
 
-int32_t readSceneText(EditorState& state, std::string_view text) {
+bool readSceneText(EditorState& state, std::string_view text) {
   return readScenePasses(state, [text](bool countsLines) {
     return SceneSource(text, countsLines);
   });
 }
 
-int32_t readSceneFile(EditorState& state, const char* path, size_t pieceSize) {
+bool readSceneFile(EditorState& state, const char* path, size_t pieceSize) {
   std::FILE* file = std::fopen(path, "rb");
-  if (!file) return fail(state, kMsgOpenFailed);
-  const int32_t read = readScenePasses(state, [file, pieceSize](bool countsLines) {
+  if (!file) return reportFailure(state, kMsgOpenFailed);
+  const bool read = readScenePasses(state, [file, pieceSize](bool countsLines) {
     return SceneSource(file, pieceSize, countsLines);
   });
   std::fclose(file);
@@ -189,6 +179,8 @@ int32_t readSceneFile(EditorState& state, const char* path, size_t pieceSize) {
 }
 
 int32_t readScene(EditorState& state) {
-  if (!loadSceneInHost(state, state.scenePath)) return fail(state, kMsgReadFailed);
-  return readSceneFile(state, state.scenePath, SceneSource::kDefaultPieceSize);
+  const bool read = loadSceneInHost(state, state.scenePath)
+                        ? readSceneFile(state, state.scenePath, SceneSource::kDefaultPieceSize)
+                        : reportFailure(state, kMsgReadFailed);
+  return read ? 1 : 0;
 }

@@ -12,8 +12,8 @@
 int32_t readScene(EditorState& state);
 
 // Reads a scene held in memory into `state`, from the check of its first word on; then builds
-// the item list. 1 on success; 0 after a failure, which has been reported.
-int32_t readSceneText(EditorState& state, std::string_view text);
+// the item list. False after a failure, which has been reported.
+bool readSceneText(EditorState& state, std::string_view text);
 
 // The same for the file at `path`, read `pieceSize` bytes at a time.
-int32_t readSceneFile(EditorState& state, const char* path, size_t pieceSize);
+bool readSceneFile(EditorState& state, const char* path, size_t pieceSize);

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "hostapi/host_services.h"
 #include "scene/number_format.h"
 
 namespace {
@@ -14,9 +13,10 @@ int32_t countKeys(const Motion& motion) {
   return count;
 }
 
-// Room for a key's two lines at their longest: twelve numbers with their blanks, two
-// integers and the line breaks.
-constexpr size_t kMaxKeyLength = 12 * (kMaxFixedLength + 1) + 2 * (kMaxIntLength + 1) + 8;
+// Room for a key's two lines at their longest: the channels of the longest key and the three
+// spline numbers with their blanks, two integers and the line breaks.
+constexpr size_t kMaxKeyLength =
+    (KL_MAX_CHANNELS + 3) * (kMaxFixedLength + 1) + 2 * (kMaxIntLength + 1) + 8;
 static_assert(kMaxKeyLength <= SceneWriteBuffer::kLargestReserve);
 
 char* put(char* out, std::string_view text) {
@@ -25,10 +25,10 @@ char* put(char* out, std::string_view text) {
 }
 
 // The key's two lines, made in place in the buffer: the per-key path of a large scene.
-void writeKey(SceneWriteBuffer& out, const MotionKey& key) {
+void writeKey(SceneWriteBuffer& out, const MotionKey& key, int32_t channelCount) {
   const std::string_view lineBreak = out.lineBreakText();
   char* end = out.reserve(kMaxKeyLength);
-  for (int channel = 0; channel < KL_SCENE_CHANNELS; ++channel) {
+  for (int32_t channel = 0; channel < channelCount; ++channel) {
     end = formatFixed6(end, key.values[channel]);
     *end++ = ' ';
   }
@@ -47,29 +47,19 @@ void writeKey(SceneWriteBuffer& out, const MotionKey& key) {
 
 }  // namespace
 
-const char* motionHeaderKeyword(int32_t itemType) {
-  switch (itemType) {
-    case ItemTypeObject: return "ObjectMotion";
-    case ItemTypeLight: return "LightMotion";
-    case ItemTypeCamera: return "CameraMotion";
-    case ItemTypeBone: return "BoneMotion";
-    default: return nullptr;
-  }
-}
-
-void writeFrameLine(SceneWriteBuffer& out, const char* keyword, int32_t frame) {
+void writeFrameLine(SceneWriteBuffer& out, std::string_view keyword, int32_t frame) {
   out.text(keyword);
   out.text(" ");
   out.integer(frame);
   out.lineBreak();
 }
 
-void writeMotionBlock(SceneWriteBuffer& out, const char* keyword, const Motion& motion) {
+void writeMotionBlock(SceneWriteBuffer& out, std::string_view keyword, const Motion& motion) {
   out.text(keyword);
   out.text(" (unnamed)");
   out.lineBreak();
   out.text("  ");
-  out.integer(KL_SCENE_CHANNELS);
+  out.integer(motion.channelCount);
   out.lineBreak();
   // The count written is that of the keys written, so the block always reads back whole.
   out.text("  ");
@@ -77,7 +67,9 @@ void writeMotionBlock(SceneWriteBuffer& out, const char* keyword, const Motion& 
   out.lineBreak();
   // These two blanks indent the first key's values line, or the end line when there is none.
   out.text("  ");
-  for (const MotionKey* key = motion.firstKey; key; key = key->next) writeKey(out, *key);
+  for (const MotionKey* key = motion.firstKey; key; key = key->next) {
+    writeKey(out, *key, motion.channelCount);
+  }
   out.text("EndBehavior ");
   out.integer(motion.endBehavior);
   out.lineBreak();

@@ -7,13 +7,12 @@
 #include "scene/scene_writer.h"
 #include "platform/file_identity.h"
 #include "platform/replacing_file.h"
+#include "scene/item_kinds.h"
 #include "scene/scene_write_blocks.h"
 #include "scene/scene_write_buffer.h"
 #include "scene/scene_source.h"
 
 namespace {
-
-enum class CopyResult { Copied, SceneChanged };
 
 // The source's lines as the reader numbered them: 1 is the first.
 class NumberedLines {
@@ -45,10 +44,11 @@ bool skipLines(NumberedLines& lines, int32_t count) {
 }
 
 // Copies the source line by line, with the frame range lines and every motion block made anew.
-// A block is replaced by exactly the lines that the reader found it to take; when the file no
-// longer has the item's header there, or ends before a block that the reader found, it has
-// changed since it was read (or could not be read through) and nothing of it can be trusted.
-CopyResult copyScene(EditorState& state, SceneSource& source, SceneWriteBuffer& out) {
+// A block is replaced by exactly the lines that the reader found it to take. False when the
+// file no longer has the item's header there, or ends before a block that the reader found:
+// it has changed since it was read (or could not be read through) and nothing of it can be
+// trusted.
+bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& out) {
   NumberedLines lines(source);
   int32_t next = 0;  // the next item whose block is to be replaced
   std::string_view line;
@@ -58,22 +58,21 @@ CopyResult copyScene(EditorState& state, SceneSource& source, SceneWriteBuffer& 
     } else if (line.starts_with("LastFrame")) {
       writeFrameLine(out, "LastFrame", state.lastFrame);
     } else if (next < state.itemCount && lines.lineNumber() == state.items[next].motionLine) {
-      SceneItem& item = state.items[next];
-      const char* keyword = motionHeaderKeyword(item.itemType);
-      if (!keyword || !line.starts_with(keyword) || !skipLines(lines, item.motionLineCount - 1)) {
-        return CopyResult::SceneChanged;
+      const SceneItem& item = state.items[next];
+      const ItemKind* kind = itemKindOf(item.itemType);
+      if (!kind || !line.starts_with(kind->motionHeader) ||
+          !skipLines(lines, item.motionLineCount - 1)) {
+        return false;
       }
-      item.motion->channelCount = KL_SCENE_CHANNELS;
-      writeMotionBlock(out, keyword, *item.motion);
+      writeMotionBlock(out, kind->motionHeader, *item.motion);
       ++next;
     } else {
       out.text(line);
     }
   }
-  if (source.failed()) return CopyResult::SceneChanged;
+  if (source.failed()) return false;
   // Items without a block have line 0 and stand at the end of the list.
-  if (next < state.itemCount && state.items[next].motionLine > 0) return CopyResult::SceneChanged;
-  return CopyResult::Copied;
+  return next >= state.itemCount || state.items[next].motionLine == 0;
 }
 
 // The first line break of the text ends in CR LF.
@@ -83,48 +82,58 @@ bool crLfLines(SceneSource& source) {
   return firstBreak != std::string_view::npos && firstBreak > 0 && start[firstBreak - 1] == '\r';
 }
 
+// Each motion's keys hold its channels and the mark after them; a motion that claims more
+// channels than a key has places for cannot be written from its keys.
+bool channelsFitTheKeys(const EditorState& state) {
+  for (int32_t i = 0; i < state.itemCount; ++i) {
+    const Motion* motion = state.items[i].motion;
+    if (motion && (motion->channelCount < 0 || motion->channelCount > KL_MAX_CHANNELS)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool savePathGiven(const char* savePath) {
   return savePath[0] != '\0' && std::strcmp(savePath, kNoPathText) != 0;
 }
 
-bool refuse(const EditorState& state, const char* message) {
-  reportError(state, message);
-  return false;
-}
-
 // Writes the new scene file from the source. False when it has reported why not.
-bool writeSavedScene(EditorState& state) {
+bool writeSavedScene(const EditorState& state) {
+  if (!channelsFitTheKeys(state)) return reportFailure(state, kMsgWriteFailed);
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> sourceFile(
       std::fopen(state.scenePath, "rb"), &std::fclose);
-  if (!sourceFile) return refuse(state, kMsgOpenFailed);
+  if (!sourceFile) return reportFailure(state, kMsgOpenFailed);
   SceneSource source(sourceFile.get(), SceneSource::kDefaultPieceSize, false);
   // The lines that the writer makes end as the source's lines do, so that a saved file never
   // mixes two kinds of line break. (On Windows the source shows no CR before an LF, as the
   // reader saw it, and the text-mode file writes every line break as CR LF.)
   const bool crLf = crLfLines(source);
-  if (source.failed()) return refuse(state, kMsgOpenFailed);
+  if (source.failed()) return reportFailure(state, kMsgOpenFailed);
   ReplacingFile file;
   SceneWriteBuffer out(file, crLf ? "\r\n" : "\n");
-  if (!out.ready()) return refuse(state, kMsgNoMemory);
-  if (!file.create(state.savePath)) return refuse(state, kMsgOpenFailed);
-  if (copyScene(state, source, out) == CopyResult::SceneChanged) {
-    return refuse(state, kMsgReadFailed);
+  if (!out.ready()) return reportFailure(state, kMsgNoMemory);
+  if (!file.create(state.savePath)) return reportFailure(state, kMsgOpenFailed);
+  if (!copyScene(state, source, out)) return reportFailure(state, kMsgReadFailed);
+  if (!out.finish() || !file.commit()) return reportFailure(state, kMsgWriteFailed);
+  return true;
+}
+
+// Writes the new scene file and has the host load it. False when it did not; every failure
+// but a save path not given has been reported.
+bool saveScene(const EditorState& state) {
+  if (!savePathGiven(state.savePath)) return false;
+  // Another string for the source file (a relative form, a link) is the source file too:
+  // writing there would destroy the scene being copied.
+  if (std::strcmp(state.savePath, state.scenePath) == 0 ||
+      sameExistingFile(state.savePath, state.scenePath)) {
+    return reportFailure(state, kMsgSameFile);
   }
-  if (!out.finish() || !file.commit()) return refuse(state, kMsgWriteFailed);
+  if (!writeSavedScene(state)) return false;
+  if (!loadSceneInHost(state, state.savePath)) return reportFailure(state, kMsgReadFailed);
   return true;
 }
 
 }  // namespace
 
-int32_t writeScene(EditorState& state) {
-  if (!savePathGiven(state.savePath)) return 0;
-  // Another string for the source file (a relative form, a link) is the source file too:
-  // writing there would destroy the scene being copied.
-  if (std::strcmp(state.savePath, state.scenePath) == 0 ||
-      sameExistingFile(state.savePath, state.scenePath)) {
-    return refuse(state, kMsgSameFile);
-  }
-  if (!writeSavedScene(state)) return 0;
-  if (!loadSceneInHost(state, state.savePath)) return refuse(state, kMsgReadFailed);
-  return 1;
-}
+int32_t writeScene(EditorState& state) { return saveScene(state) ? 1 : 0; }

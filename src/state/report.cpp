@@ -3,3 +3,8 @@
 void reportError(const EditorState& state, const char* first) {
   state.messages->showError(first, nullptr);
 }
+
+bool reportFailure(const EditorState& state, const char* first) {
+  reportError(state, first);
+  return false;
+}

@@ -19,3 +19,6 @@ inline constexpr const char* kMsgWriteFailed = "Couldn't write the file !!";
 
 // Shows `first` with no second line.
 void reportError(const EditorState& state, const char* first);
+
+// The same, for a step that stops there: always false.
+bool reportFailure(const EditorState& state, const char* first);

@@ -157,7 +157,7 @@ const WalkCase kWalkCases[] = {
      "ShowCamera\nLightName not-a-light\nCameraMotion\nShowCamera\n",
      "O a<-\nB Bone<a\nL Light<-\nC Camera<-\n"},
     {"CR LF line breaks, keywords that begin longer words, indented lines",
-     "LWSC\r\n3\r\n\r\n"
+     "LWSC\r\n1\r\n\r\n"
      "LoadObject x/Ship.lwo\r\n"
      "AddBoneX\r\nBoneName Mast\r\n"
      "  AddLight\r\n"

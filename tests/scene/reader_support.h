@@ -17,7 +17,7 @@
 namespace reader_test {
 
 // Everything a read leaves in the state and shows, as text that two reads can be compared by.
-inline std::string readOutcome(const EditorState& state, int32_t result,
+inline std::string readOutcome(const EditorState& state, bool result,
                                const std::vector<fake::Message>& shown) {
   std::ostringstream out;
   out << std::hexfloat << "result " << result << " frames " << state.firstFrame << " "
@@ -52,9 +52,9 @@ class ReaderRun {
 
   // Reads `text` from memory into `state`. The same text read from a file, in pieces of
   // every size from a character on, must give the same outcome.
-  int32_t read(const std::string& text) {
+  bool read(const std::string& text) {
     const std::vector<std::string> fromFile = fileReadOutcomes(text);
-    const int32_t result = readSceneText(state, text);
+    const bool result = readSceneText(state, text);
     const std::string expected = readOutcome(state, result, host.shown);
     for (size_t i = 0; i < fromFile.size(); ++i) {
       EXPECT_EQ(fromFile[i], expected) << "read from a file in pieces of " << kPieceSizes[i];
@@ -102,7 +102,7 @@ class ReaderRun {
       const long long newMotionCalls = host.newMotionCalls;
       const std::vector<const Motion*> freedMotions = host.freedMotions;
       EditorState fileState = state;  // as the test set it up, before any read
-      const int32_t result = readSceneFile(fileState, path.c_str(), pieceSize);
+      const bool result = readSceneFile(fileState, path.c_str(), pieceSize);
       outcomes.push_back(readOutcome(fileState, result, host.shown));
       tearDown(fileState);
       host.shown = shown;

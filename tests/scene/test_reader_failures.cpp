@@ -1,5 +1,6 @@
 // Every way a read fails, with the reports it gives in order.
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -88,6 +89,29 @@ INSTANTIATE_TEST_SUITE_P(
                     kFrames + kObject + kObject + block("ObjectMotion", {0}) + kCamera, {kRead}}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
+// A scene of a later format version lays each motion out channel by channel; read as this
+// layout its numbers would land in the wrong places. It is refused at its version, however
+// the white space around the version stands, before anything is asked for or allocated.
+TEST(ReaderFailure, LaterFormatVersionIsRefusedBeforeAnythingIsAllocated) {
+  const std::string body =
+      "\nFirstFrame 1\nLastFrame 60\n\nLoadObject a.lwo\nObjectMotion (unnamed)\n  9\n"
+      "  2\n  0.5 0 0 0 0\n  1.5 30 0 0 0 0\n  1\n  0 0 0 0 0\n  1\n  0 0 0 0 0\n"
+      "  1\n  0 0 0 0 0\n  1\n  0 0 0 0 0\n  1\n  0 0 0 0 0\n  1\n  1 0 0 0 0\n"
+      "  1\n  1 0 0 0 0\n  1\n  1 0 0 0 0\nEndBehavior 1\n" + kCamera;
+  for (const std::string head : {"LWSC\n2\n", "LWSC\n3\n", "LWSC 2\n", "  LWSC\r\n\r\n  +2\r\n",
+                                 "LWSC\n2147483647\n", "LWSC\n2 extra words\n"}) {
+    SCOPED_TRACE(head);
+    ReaderRun run;
+    EXPECT_EQ(run.read(head + body), 0);
+    EXPECT_EQ(run.messages(), std::vector<std::string>{kRead});
+    EXPECT_EQ(run.state.itemCount, 0);
+    EXPECT_EQ(run.state.items, nullptr);
+    EXPECT_EQ(run.state.itemSelected, nullptr);
+    EXPECT_EQ(run.state.rowOrder, nullptr);
+    EXPECT_EQ(run.host.newMotionCalls, 0);
+  }
+}
+
 TEST(ReaderFailure, KeyOfABrokenBlockIsNotHandedOver) {
   ReaderRun run;
   ASSERT_EQ(run.read(kFrames + "CameraMotion\n1\n2\n1\n5 0 0 0 0\n2\n6 0 0 zero 0\n"), 0);
@@ -127,6 +151,21 @@ TEST_F(ReadSceneFile, HostLoadFailureStopsBeforeTheFileIsRead) {
   EXPECT_EQ(run.messages(), std::vector<std::string>{kRead});
   EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{folder.file("a.lws")});
   EXPECT_EQ(run.host.newMotionCalls, 0);
+}
+
+// A refused scene ends the run before the main panel: no save file is made, and the host
+// loads nothing but the source.
+TEST_F(ReadSceneFile, LaterFormatVersionEndsTheRunWithNothingWritten) {
+  const std::string source = "LWSC\n2\n\nFirstFrame 1\nLastFrame 60\n" + kCamera;
+  folder.write("later.lws", source);
+  usePath(folder.file("later.lws"));
+  std::strcpy(run.state.savePath, folder.file("saved.lws").c_str());
+  const Stage stages[] = {readScene, [](EditorState&) -> int32_t { return 1; }, writeScene};
+  runStages(run.state, stages);
+  EXPECT_EQ(run.messages(), std::vector<std::string>{kRead});
+  EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{folder.file("later.lws")});
+  EXPECT_FALSE(std::filesystem::exists(folder.file("saved.lws")));
+  EXPECT_EQ(folder.readText("later.lws"), source);
 }
 
 TEST_F(ReadSceneFile, MissingFileCannotBeOpened) {

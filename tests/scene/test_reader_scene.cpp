@@ -166,6 +166,26 @@ TEST(ReaderScene, CameraAloneAndFirstWordFollowedByAnything) {
   EXPECT_EQ(run.item(0).itemType, ItemTypeCamera);
 }
 
+// Only a version of 2 or more after the first word is another layout: version 1, a smaller
+// number, a number that does not fit, or none at all read the file as they always did.
+TEST(ReaderScene, VersionOneAndFilesWithoutALaterVersionReadAlike) {
+  const std::string body = "FirstFrame 1\nLastFrame 60\nLoadObject a.lwo\n" +
+                           block("ObjectMotion", {0, 4}) + block("CameraMotion", {0});
+  std::string expected;
+  for (const std::string second : {"1", "0", "-7", "1.9", "01", "99999999999", "Version 2"}) {
+    SCOPED_TRACE(second);
+    ReaderRun run;
+    ASSERT_EQ(run.read("LWSC\n" + second + "\n" + body), 1);
+    const std::string outcome = reader_test::readOutcome(run.state, true, run.host.shown);
+    if (expected.empty()) expected = outcome;
+    EXPECT_EQ(outcome, expected);
+  }
+  ReaderRun run;
+  ASSERT_EQ(run.read("LWSC\n" + body), 1);
+  EXPECT_EQ(run.state.itemCount, 2);
+  EXPECT_EQ(run.item(0).motionLine, 5);
+}
+
 TEST(ReaderScene, KeyCountOfZeroOrBelowGivesNoKeys) {
   for (const char* count : {"0", "-4"}) {
     SCOPED_TRACE(count);

@@ -7,20 +7,19 @@
 
 #include "entry/temp_folder.h"
 #include "scene/scene_source.h"
-#include "scene/scene_text.h"
 
 namespace {
 
+// The lines of a text in memory, each numbered as the reader numbers it.
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
-  LineCursor cursor(text);
-  while (!cursor.atEnd()) {
-    lines.emplace_back(cursor.nextLine());
-    EXPECT_EQ(cursor.lineNumber(), static_cast<int32_t>(lines.size()));
+  SceneSource source(text, true);
+  size_t start = 0;
+  while (!source.atEnd()) {
+    lines.emplace_back(source.readLine(start));
+    EXPECT_EQ(source.lineAt(source.position() - 1), static_cast<int32_t>(lines.size()));
   }
-  EXPECT_EQ(cursor.offset(), text.size());
-  EXPECT_EQ(cursor.nextLine(), "");  // nothing more, and no further line counted
-  EXPECT_EQ(cursor.lineNumber(), static_cast<int32_t>(lines.size()));
+  EXPECT_EQ(source.position(), text.size());
   return lines;
 }
 
@@ -46,14 +45,6 @@ TEST(SceneTextLines, OneLineReadHoldsAtMost255Characters) {
     SCOPED_TRACE(c.text.size());
     EXPECT_EQ(linesOf(c.text), c.lines);
   }
-}
-
-TEST(SceneTextLines, OffsetIsWhereTheNextLineStarts) {
-  LineCursor cursor("ab\ncd\n");
-  EXPECT_EQ(cursor.offset(), 0u);
-  cursor.nextLine();
-  EXPECT_EQ(cursor.offset(), 3u);
-  EXPECT_EQ(cursor.lineNumber(), 1);
 }
 
 // The reader takes a file a piece at a time; whatever the pieces, its lines are those of the

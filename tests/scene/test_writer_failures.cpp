@@ -238,6 +238,22 @@ TEST(WriterFailures, ASceneChangedSinceItWasReadIsRefused) {
   }
 }
 
+// A motion that claims more channels than its keys can hold (or fewer than none) is not
+// written from whatever lies past them: the earlier save stays.
+TEST(WriterFailures, AChannelCountThatNoKeyHoldsIsRefused) {
+  for (int32_t channelCount : {-1, KL_MAX_CHANNELS + 1}) {
+    SCOPED_TRACE(channelCount);
+    WriterRun run;
+    prepare(run);
+    run.items[0].motion->channelCount = channelCount;
+    run.folder.write("saved.lws", kOldSave);
+    run.saveAs("saved.lws");
+    EXPECT_EQ(run.write(), 0);
+    EXPECT_EQ(run.folder.readText("saved.lws"), kOldSave);
+    expectNothingDone(run, kMsgWriteFailed, kScene, {"saved.lws", "source.lws"});
+  }
+}
+
 TEST(WriterFailures, AHostThatCannotLoadTheNewSceneIsReported) {
   WriterRun run;
   prepare(run);

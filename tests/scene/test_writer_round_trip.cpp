@@ -17,7 +17,7 @@ using writer_test::setPath;
 struct KeyValues {
   int32_t frame;
   int32_t linear;
-  std::vector<double> numbers;  // nine channels, tension, continuity, bias
+  std::vector<double> numbers;  // the channels, tension, continuity, bias
   bool operator==(const KeyValues&) const = default;
 };
 struct ItemValues {
@@ -36,26 +36,34 @@ struct SceneValues {
   bool operator==(const SceneValues&) const = default;
 };
 
-// Reads `source`, writes it to `saved` and gives what was read.
-SceneValues readAndWrite(const std::string& source, const std::string& saved) {
-  ReaderRun run;
-  setPath(run.state.scenePath, source);
-  setPath(run.state.savePath, saved);
-  EXPECT_EQ(readScene(run.state), 1);
+SceneValues valuesOf(const ReaderRun& run) {
   SceneValues scene{run.state.firstFrame, run.state.lastFrame, {}};
   for (int32_t i = 0; i < run.state.itemCount; ++i) {
     const Motion& motion = *run.item(i).motion;
     ItemValues item{run.item(i).itemType, motion.keyCount, motion.lastKeyFrame,
                     motion.endBehavior, motion.channelCount, {}};
     for (const MotionKey* key : run.keys(i)) {
-      KeyValues values{key->frame, key->linear, {key->values, key->values + 9}};
+      KeyValues values{key->frame, key->linear,
+                       {key->values, key->values + motion.channelCount}};
       values.numbers.insert(values.numbers.end(), {key->tension, key->continuity, key->bias});
       item.keys.push_back(values);
     }
     scene.items.push_back(item);
   }
+  return scene;
+}
+
+// Reads `source`, writes it to `saved` and gives what was read, which the write leaves as it
+// was.
+SceneValues readAndWrite(const std::string& source, const std::string& saved) {
+  ReaderRun run;
+  setPath(run.state.scenePath, source);
+  setPath(run.state.savePath, saved);
+  EXPECT_EQ(readScene(run.state), 1);
+  const SceneValues scene = valuesOf(run);
   EXPECT_EQ(writeScene(run.state), 1);
   EXPECT_TRUE(run.host.shown.empty());
+  EXPECT_EQ(valuesOf(run), scene);
   return scene;
 }
 
@@ -72,6 +80,47 @@ TEST(WriterRoundTrip, ExampleScenesSurviveASaveAndGiveTheSameBytesTheSecondTime)
     EXPECT_EQ(first, second);
     EXPECT_EQ(bytesOf(folder.file("once.lws")), bytesOf(folder.file("twice.lws")));
   }
+}
+
+// Motions with other channel counts than nine keep theirs: a twelve-channel object loses none,
+// a six-channel camera gains none, and a nine-channel light is written as always.
+TEST(WriterRoundTrip, EachMotionIsSavedWithItsOwnChannels) {
+  TempFolder folder;
+  const std::string frames = "LWSC\n1\nFirstFrame 0\nLastFrame 30\n";
+  folder.write("source.lws",
+               frames +
+                   "LoadObject Objects/rig.lwo\nObjectMotion (unnamed)\n  12\n  2\n"
+                   "  1 2 3 4 5 6 7 8 9 10 11 12\n  0 0 0 0 0\n"
+                   "  -1 -2 -3 -4 -5 -6 -7 -8 -9 -10 -11 -12.5\n  30 1 0.5 0 0\n"
+                   "EndBehavior 1\n"
+                   "AddLight\nLightMotion (unnamed)\n  9\n  1\n  0 0 0 0 0 0 1 1 1\n"
+                   "  0 0 0 0 0\nEndBehavior 1\n"
+                   "CameraMotion (unnamed)\n  6\n  1\n  0 1.5 -8 0 0 0\n  0 0 0 0 0\n"
+                   "EndBehavior 2\n");
+  const SceneValues first = readAndWrite(folder.file("source.lws"), folder.file("once.lws"));
+  ASSERT_EQ(first.items.size(), 3u);
+  EXPECT_EQ(first.items[0].channelCount, 12);
+  EXPECT_EQ(first.items[2].channelCount, 6);
+  EXPECT_EQ(folder.readText("once.lws"),
+            "LWSC\n1\nFirstFrame 0\nLastFrame 30\n"
+            "LoadObject Objects/rig.lwo\nObjectMotion (unnamed)\n  12\n  2\n"
+            "  1.000000 2.000000 3.000000 4.000000 5.000000 6.000000 7.000000 8.000000 "
+            "9.000000 10.000000 11.000000 12.000000 \n"
+            "  0 0 0.000000 0.000000 0.000000\n"
+            "-1.000000 -2.000000 -3.000000 -4.000000 -5.000000 -6.000000 -7.000000 -8.000000 "
+            "-9.000000 -10.000000 -11.000000 -12.500000 \n"
+            "  30 1 0.500000 0.000000 0.000000\n"
+            "EndBehavior 1\n"
+            "AddLight\nLightMotion (unnamed)\n  9\n  1\n"
+            "  0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.000000 1.000000 1.000000 \n"
+            "  0 0 0.000000 0.000000 0.000000\n"
+            "EndBehavior 1\n"
+            "CameraMotion (unnamed)\n  6\n  1\n"
+            "  0.000000 1.500000 -8.000000 0.000000 0.000000 0.000000 \n"
+            "  0 0 0.000000 0.000000 0.000000\n"
+            "EndBehavior 2\n");
+  const SceneValues second = readAndWrite(folder.file("once.lws"), folder.file("twice.lws"));
+  EXPECT_EQ(first, second);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "state/report.h"
-#include "scene/scene_text.h"
+#include "scene/scene_source.h"
 #include "scene/test_writer_support.h"
 
 namespace writer_test {
@@ -85,7 +85,7 @@ TEST(WriterScene, CopiesTheSceneWithNewFramesAndEveryBlockRewritten) {
   const std::string longLine = "Plugin Comment " + std::string(285, 'x') + "\n";
   WriterRun run;
   run.source("LWSC\n"                        // 1
-             "3\n"                           // 2
+             "1\n"                           // 2
              "FirstFrame 1\n"                // 3
              "LastFrame 60\n"                // 4
              "LoadObject Objects/box.lwo\n"  // 5
@@ -117,7 +117,7 @@ TEST(WriterScene, CopiesTheSceneWithNewFramesAndEveryBlockRewritten) {
   for (int32_t frame : {0, 5, 10, 15, 20}) {
     run.key(light, frame, {1, 2, 3, 0, 0, 0, 1, 1, frame * 0.25}, frame == 20, 0.5, -0.5, 1.0 / 3);
   }
-  run.item(ItemTypeCamera, 35, 4).channelCount = 7;
+  run.item(ItemTypeCamera, 35, 4);
   run.saveAs("saved.lws");
 
   ASSERT_EQ(run.write(), 1);
@@ -129,7 +129,7 @@ TEST(WriterScene, CopiesTheSceneWithNewFramesAndEveryBlockRewritten) {
                                 lightKey("2.500000", "10 0") + lightKey("3.750000", "15 0") +
                                 lightKey("5.000000", "20 1");
   EXPECT_EQ(run.folder.readText("saved.lws"),
-            "LWSC\n3\nFirstFrame 10\nLastFrame 60\nLoadObject Objects/box.lwo\nShowObject 6 3\n"
+            "LWSC\n1\nFirstFrame 10\nLastFrame 60\nLoadObject Objects/box.lwo\nShowObject 6 3\n"
             "ObjectMotion (unnamed)\n  9\n  1\n"
             "  0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.000000 1.000000 1.000000 \n"
             "  0 0 0.000000 0.000000 0.000000\nEndBehavior 1\n"
@@ -142,7 +142,6 @@ TEST(WriterScene, CopiesTheSceneWithNewFramesAndEveryBlockRewritten) {
                 "LightColor 1 1 1\nShowCamera 1 2\n"
                 "CameraMotion (unnamed)\n  9\n  0\n  EndBehavior 1\n" +
                 longLine);
-  for (const SceneItem& item : run.items) EXPECT_EQ(item.motion->channelCount, 9);
 }
 
 // A source larger than the writer's read buffer, with lines longer than one line read at every
@@ -155,14 +154,16 @@ TEST(WriterScene, LinesAreCountedAlikeAcrossALargeSource) {
   }
   const std::string head = "LWSC\n1\nFirstFrame 1\nLastFrame 60\n" + comments + "AddLight\n";
   const std::string tail = "LightColor 1 1 1\n" + comments;
-  LineCursor cursor(head);
-  while (!cursor.atEnd()) cursor.nextLine();
+  SceneSource headLines(head, true);
+  size_t start = 0;
+  while (!headLines.atEnd()) headLines.readLine(start);
+  const int32_t headLineCount = headLines.lineAt(head.size() - 1);
 
   WriterRun run;
   run.source(head + "LightMotion (unnamed)\n  9\n  0\nEndBehavior 1\n" + tail);
   run.state.firstFrame = 1;
   run.state.lastFrame = 60;
-  run.item(ItemTypeLight, cursor.lineNumber() + 1, 4);
+  run.item(ItemTypeLight, headLineCount + 1, 4);
   run.saveAs("saved.lws");
 
   ASSERT_EQ(run.write(), 1);

@@ -132,7 +132,7 @@ bool writeGeneratedScene(const SceneShape& shape, std::ostream& out) {
   SceneText scene(out);
   scene.text("LWSC");
   scene.endLine();
-  scene.text("3");
+  scene.text("1");
   scene.endLine();
   scene.endLine();
   scene.text("FirstFrame 0");
