@@ -283,6 +283,8 @@ void PanelWindow::showControl(const ControlRecord& control) {
   if (view.label != nullptr) view.label->resize(control.x, control.y, labelWidth, control.hotHeight);
   const int fieldWidth = view.browse != nullptr ? std::max(0, control.hotWidth - kBrowseWidth)
                                                 : control.hotWidth;
+  const bool moved = view.widget->x() != hotX || view.widget->y() != control.y ||
+                     view.widget->w() != fieldWidth || view.widget->h() != control.hotHeight;
   view.widget->resize(hotX, control.y, fieldWidth, control.hotHeight);
   if (view.browse != nullptr) view.browse->resize(hotX + fieldWidth, control.y, kBrowseWidth, control.hotHeight);
 
@@ -328,8 +330,10 @@ void PanelWindow::showControl(const ControlRecord& control) {
     } else {
       widget->activate();
     }
+    widget->redraw();
   }
-  redraw();
+  // A control that moved leaves its old place for the panel behind it to paint over.
+  if (moved) redraw();
 }
 
 void PanelWindow::enterTypedValues() {

@@ -53,6 +53,11 @@ int32_t windowTextWidth(std::string_view bytes) {
   return static_cast<int32_t>(std::ceil(fl_width(text.c_str(), static_cast<int>(text.size()))));
 }
 
+void paintNow() {
+  Fl::flush();
+  XSync(fl_display, False);
+}
+
 void placeOverTopWindow(Fl_Window& window) {
   const Fl_Window* below = Fl::first_window();
   if (below == nullptr || below == &window) return;

@@ -27,6 +27,9 @@ int32_t windowTextWidth(std::string_view bytes);
 std::string labelText(std::string_view bytes);
 std::string buttonLabelText(std::string_view bytes);
 
+// Paints every window that needs it and waits until the display has drawn it all.
+void paintNow();
+
 // Places a window that is about to show over the middle of the window shown last, if any.
 void placeOverTopWindow(Fl_Window& window);
 
