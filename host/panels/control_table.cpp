@@ -166,7 +166,7 @@ void drawControl(HostControl* handle, int32_t mode) {
     control.ghosted = false;
     drawControlPicture(control);
   }
-  tellDriver(control);
+  if (PanelDriver* driver = panelDriver()) driver->controlDrawn(control, mode);
 }
 
 int32_t getControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {

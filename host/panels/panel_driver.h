@@ -19,9 +19,11 @@ class PanelDriver {
   // nest inside.
   virtual bool runOpenPanel(HostPanel& panel) = 0;
 
-  // The module changed the control's value, range, place or ghosting, or drew it (its
-  // picture, if it has a draw callback, is recorded by then).
+  // The module changed the control's value, range or place.
   virtual void controlChanged(ControlRecord& /*control*/) {}
+  // The module drew the control with `mode` (1 or 3 draw it, 2 ghosts it); its picture, if it
+  // has a draw callback, is recorded by then.
+  virtual void controlDrawn(ControlRecord& control, int32_t /*mode*/) { controlChanged(control); }
   // The module asked to bring the panel forward.
   virtual void panelRaised(HostPanel& /*panel*/) {}
   // The module showed a message (its transcript line is written by then); the second line is

@@ -26,6 +26,7 @@ void destroyPanel(HostPanel* panel) {
       break;
     }
   }
+  g_current->forget(*panel);
   host::panelServicesTable()->destroyPanel(panel);
 }
 
@@ -55,6 +56,30 @@ void PanelHost::refuseControl(const std::string& label) {
 
 bool PanelHost::runOpenPanel(HostPanel& panel) { return whileOpen && whileOpen(panel) != 0; }
 
+void PanelHost::controlDrawn(ControlRecord& control, int32_t mode) {
+  Draws& draws = draws_[&control];
+  if (mode != DrawModeGhost) ++draws.redraws;
+  draws.lastMode = mode;
+}
+
+void PanelHost::panelRaised(HostPanel& panel) { ++raises_[&panel]; }
+
+// The host may give a freed record's address to a later one.
+void PanelHost::forget(const HostPanel& panel) {
+  for (const auto& control : panel.controls) draws_.erase(control.get());
+  raises_.erase(&panel);
+}
+
+PanelHost::Draws PanelHost::drawsOf(const ControlRecord& control) const {
+  const auto found = draws_.find(&control);
+  return found != draws_.end() ? found->second : Draws{};
+}
+
+int PanelHost::raisesOf(const HostPanel& panel) const {
+  const auto found = raises_.find(&panel);
+  return found != raises_.end() ? found->second : 0;
+}
+
 PanelHost* PanelHost::current() { return g_current; }
 
 ControlRecord& labelled(PanelRecord& panel, std::string_view label) {
@@ -68,12 +93,25 @@ ControlRecord& at(PanelRecord& panel, int place) {
   return *panel.controls.at(static_cast<std::size_t>(place - 1));
 }
 
-std::vector<std::string> pictureOf(const ControlRecord& control) {
+namespace {
+
+std::vector<std::string> linesOf(const std::optional<host::Picture>& picture) {
   std::vector<std::string> lines;
-  if (control.picture) {
-    for (const host::DrawCall& call : control.picture->calls) lines.push_back(host::dumpLine(call));
+  if (picture) {
+    for (const host::DrawCall& call : picture->calls) lines.push_back(host::dumpLine(call));
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> pictureOf(const ControlRecord& control) { return linesOf(control.picture); }
+
+std::vector<std::string> pictureOf(const PanelRecord& panel) { return linesOf(panel.picture); }
+
+void mouse(PanelRecord& panel, int32_t flags, int32_t x, int32_t y) {
+  host::mouseButton(panel, (flags & KL_MOUSE_DOWN) != 0,
+                    {(flags & KL_MOUSE_SHIFT) != 0, (flags & KL_MOUSE_CTRL) != 0}, x, y);
 }
 
 }  // namespace fake

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,16 +44,37 @@ class PanelHost : public host::PanelDriver {
   void refusePanel(const std::string& title);    // createPanel gives null for that title
   void refuseControl(const std::string& label);  // addControl gives null for that label
 
+  // What the module asked of the panels: drawControl calls per control, PanelRaise per panel.
+  struct Draws {
+    int redraws = 0;        // with mode 1 or 3
+    int32_t lastMode = 0;   // of the last call
+  };
+  Draws drawsOf(const ControlRecord& control) const;
+  int raisesOf(const HostPanel& panel) const;
+
   bool runOpenPanel(HostPanel& panel) override;
+  void controlDrawn(ControlRecord& control, int32_t mode) override;
+  void panelRaised(HostPanel& panel) override;
 
   static PanelHost* current();
+  void forget(const HostPanel& panel);  // when it is destroyed
+
+ private:
+  std::map<const ControlRecord*, Draws> draws_;
+  std::map<const HostPanel*, int> raises_;
 };
 
 // The first control with that label, or the control at a place (from 1); the test fails
 // loudly when there is none.
 ControlRecord& labelled(PanelRecord& panel, std::string_view label);
 ControlRecord& at(PanelRecord& panel, int place);
-// The control's last complete picture, one drawing call a line as `dump` writes them.
+// The last complete picture of the control's draw callback, or of the panel's own, one drawing
+// call a line as `dump` writes them.
 std::vector<std::string> pictureOf(const ControlRecord& control);
+std::vector<std::string> pictureOf(const PanelRecord& panel);
+
+// A mouse button's press (flags with 0x80) or release, with the qualifier bits of the flags,
+// through the host's user action.
+void mouse(PanelRecord& panel, int32_t flags, int32_t x, int32_t y);
 
 }  // namespace fake
