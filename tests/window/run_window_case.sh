@@ -12,9 +12,13 @@ examples=$3
 case_file=$4
 work=$5
 
+here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
+# Under the sanitizers: fontconfig's caches are not the host's leaks.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
+export LSAN_OPTIONS
 
 xserver=""
 hostpid=""
