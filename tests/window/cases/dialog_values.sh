@@ -1,0 +1,48 @@
+# A button that opens a dialog: "Shift" opens "Shift Keys" modal over the main panel, values
+# are typed into its fields, Enter closes it with OK, and the main panel is raised again. The
+# main panel's OK with a save path then writes the saved scene that the same actions give
+# headless.
+scene="$examples/character.lws"
+cat >headless.ks <<SCRIPT
+set "Original Scene File" "$scene"
+ok
+press "Shift"
+expect panel "Shift Keys"
+set "Low Frame" 10
+set "High Frame" 100
+set "Shift Frames by" 7
+ok
+set "Save Scene File" "saved.lws"
+ok
+SCRIPT
+run_headless "$work/headless.ks"
+
+start_host
+first=$(window "Keyloom version 1.3")
+focus "$first"
+xdotool type --delay 2 "$scene"
+xdotool key Return
+gone "$first"
+main=$(window "Keyloom version 1.3")
+wait_pixel "$main" 22 61 3FFCFC "the main panel's dope sheet"
+
+click "$main" 690 80  # "Shift"
+dialog=$(window "Shift Keys")
+focus "$dialog"
+for value in 10 100 7; do  # Low Frame, High Frame, Shift Frames by
+  xdotool key ctrl+a
+  xdotool type --delay 2 "$value"
+  [ "$value" = 7 ] || xdotool key Tab
+done
+xdotool key Return
+gone "$dialog"
+
+focus "$main"
+click "$main" 400 560
+xdotool key ctrl+a
+xdotool type --delay 2 "saved.lws"
+xdotool key Return
+host_exit
+[ "$host_status" = 0 ] || fail "the windowed run ended with $host_status"
+same_file saved.lws headless/saved.lws
+same_file transcript.txt headless/transcript.txt

@@ -1,0 +1,42 @@
+# The envelope handler's motion panel, the host's own panel, opens as a window over the main
+# panel from "Motion Panel": the shown key's frame typed into "Frame", Enter keeps the edit,
+# and the saved scene is the one the same actions give headless.
+scene="$examples/character.lws"
+cat >headless.ks <<SCRIPT
+set "Original Scene File" "$scene"
+ok
+press "Motion Panel"
+set "Frame" 3
+ok
+set "Save Scene File" "saved.lws"
+ok
+SCRIPT
+run_headless "$work/headless.ks"
+
+start_host
+first=$(window "Keyloom version 1.3")
+focus "$first"
+xdotool type --delay 2 "$scene"
+xdotool key Return
+gone "$first"
+main=$(window "Keyloom version 1.3")
+wait_pixel "$main" 22 61 3FFCFC "the main panel's dope sheet"
+
+click "$main" 690 124  # "Motion Panel"
+motion=$(window_besides "Keyloom version 1.3" "$main")  # titled by the module's description
+focus "$motion"
+xdotool key Tab  # from "Key" to "Frame"
+xdotool key ctrl+a
+xdotool type --delay 2 3
+xdotool key Return
+gone "$motion"
+
+focus "$main"
+click "$main" 400 560
+xdotool key ctrl+a
+xdotool type --delay 2 "saved.lws"
+xdotool key Return
+host_exit
+[ "$host_status" = 0 ] || fail "the windowed run ended with $host_status"
+same_file saved.lws headless/saved.lws
+same_file transcript.txt headless/transcript.txt
