@@ -165,6 +165,32 @@ host_exit() {
   hostpid=""
 }
 
+# open_scene SCENE: starts the host, types SCENE into the scene file panel and presses Enter,
+# then waits for the main panel and its dope sheet (the ruler strip's shade where no tick or
+# number stands); the main panel's window id is then in $main.
+open_scene() {
+  start_host
+  first=$(window "Keyloom version 1.3")
+  focus "$first"
+  xdotool type --delay 2 "$1"
+  xdotool key Return
+  gone "$first"
+  main=$(window "Keyloom version 1.3")
+  wait_pixel "$main" 620 12 3C3C3C "the dope sheet's ruler strip"
+}
+
+# save_as PATH: types PATH into the main panel's "Save Scene File" field, presses Enter, and
+# waits for the run to end with the server's result 0.
+save_as() {
+  focus "$main"
+  click "$main" 400 560
+  xdotool key ctrl+a
+  xdotool type --delay 2 "$1"
+  xdotool key Return
+  host_exit
+  [ "$host_status" = 0 ] || fail "the windowed run ended with $host_status, not the server's 0"
+}
+
 same_file() {
   cmp -s "$1" "$2" || fail "$1 differs from $2: $(diff "$1" "$2" | head -20)"
 }

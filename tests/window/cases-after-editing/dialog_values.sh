@@ -17,14 +17,7 @@ ok
 SCRIPT
 run_headless "$work/headless.ks"
 
-start_host
-first=$(window "Keyloom version 1.3")
-focus "$first"
-xdotool type --delay 2 "$scene"
-xdotool key Return
-gone "$first"
-main=$(window "Keyloom version 1.3")
-wait_pixel "$main" 22 61 3FFCFC "the main panel's dope sheet"
+open_scene "$scene"
 
 click "$main" 690 80  # "Shift"
 dialog=$(window "Shift Keys")
@@ -37,12 +30,6 @@ done
 xdotool key Return
 gone "$dialog"
 
-focus "$main"
-click "$main" 400 560
-xdotool key ctrl+a
-xdotool type --delay 2 "saved.lws"
-xdotool key Return
-host_exit
-[ "$host_status" = 0 ] || fail "the windowed run ended with $host_status"
+save_as saved.lws
 same_file saved.lws headless/saved.lws
 same_file transcript.txt headless/transcript.txt

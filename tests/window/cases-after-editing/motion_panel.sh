@@ -13,14 +13,7 @@ ok
 SCRIPT
 run_headless "$work/headless.ks"
 
-start_host
-first=$(window "Keyloom version 1.3")
-focus "$first"
-xdotool type --delay 2 "$scene"
-xdotool key Return
-gone "$first"
-main=$(window "Keyloom version 1.3")
-wait_pixel "$main" 22 61 3FFCFC "the main panel's dope sheet"
+open_scene "$scene"
 
 click "$main" 690 124  # "Motion Panel"
 motion=$(window_besides "Keyloom version 1.3" "$main")  # titled by the module's description
@@ -31,12 +24,6 @@ xdotool type --delay 2 3
 xdotool key Return
 gone "$motion"
 
-focus "$main"
-click "$main" 400 560
-xdotool key ctrl+a
-xdotool type --delay 2 "saved.lws"
-xdotool key Return
-host_exit
-[ "$host_status" = 0 ] || fail "the windowed run ended with $host_status"
+save_as saved.lws
 same_file saved.lws headless/saved.lws
 same_file transcript.txt headless/transcript.txt

@@ -10,22 +10,10 @@ ok
 SCRIPT
 run_headless "$work/headless.ks"
 
-start_host
-first=$(window "Keyloom version 1.3")
-focus "$first"
-xdotool type --delay 2 "$scene"
-xdotool key Return
-gone "$first"
-
-main=$(window "Keyloom version 1.3")
+open_scene "$scene"
 # Hero_Body's chip in its item colour (cyan), a row past the last item in the empty shade.
 wait_pixel "$main" 22 61 3FFCFC "the colour chip of Hero_Body"
 wait_pixel "$main" 120 457 6E6E6E "an empty row"
-click "$main" 400 560
-xdotool type --delay 2 "saved.lws"
-xdotool key Return
-
-host_exit
-[ "$host_status" = 0 ] || fail "the windowed run ended with $host_status, not the server's result 0"
+save_as saved.lws
 same_file saved.lws headless/saved.lws
 same_file transcript.txt headless/transcript.txt

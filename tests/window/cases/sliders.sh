@@ -1,13 +1,6 @@
 # The sliders are real scroll bars: a click on the frame slider's arrow moves the view one
 # frame on, and the canvas is drawn again at once. Cancel then ends the run as headless.
-scene="$examples/character.lws"
-start_host
-first=$(window "Keyloom version 1.3")
-focus "$first"
-xdotool type --delay 2 "$scene"
-xdotool key Return
-gone "$first"
-main=$(window "Keyloom version 1.3")
+open_scene "$examples/character.lws"
 
 # The long line of the frame 10 tick, in an empty row: 66 pixels right of the track's left
 # edge while the view starts at frame 0 (400 pixels for 60 frames), 60 once it starts at 1.
