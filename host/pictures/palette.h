@@ -22,6 +22,7 @@ struct PanelShades {
   Colour field;   // a field, a canvas, a slider's track
   Colour ink;     // labels and values
   Colour accent;  // what is switched on
+  Colour drawing; // behind a panel's own drawing, where every ink of the palette reads
 };
 const PanelShades& panelShades();
 // "#rrggbb".

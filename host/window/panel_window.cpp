@@ -69,8 +69,9 @@ class PanelSurface : public Fl_Widget {
   PanelSurface(PanelWindow& window, int w, int h) : Fl_Widget(0, 0, w, h), window_(window) {}
 
   void draw() override {
-    const auto& picture = window_.panel().picture;
-    paintArea({x(), y(), w(), h()}, panelShades().panel, picture ? &*picture : nullptr);
+    const HostPanel& panel = window_.panel();
+    const Colour background = panel.drawCallback != nullptr ? panelShades().drawing : panelShades().panel;
+    paintArea({x(), y(), w(), h()}, background, panel.picture ? &*panel.picture : nullptr);
   }
   int handle(int event) override { return sendMouse(window_, event); }
 
