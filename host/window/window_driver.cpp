@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "panels/control_metrics.h"
+#include "panels/panel_life.h"
 #include "panels/panel_query.h"
 #include "window/message_box.h"
 #include "window/panel_window.h"
@@ -24,17 +25,18 @@ WindowDriver::~WindowDriver() {
 }
 
 // The toolkit's loop runs until the window's buttons, keys or a callback of the module (the
-// motion panel's "Remove Motion") ask the panel to close.
+// motion panel's "Remove Motion") ask the panel to close. A panel that the module destroys
+// while it is open closes as cancelled.
 bool WindowDriver::runOpenPanel(HostPanel& panel) {
   PanelWindow window(panel, moves_);
   open_.push_back(&window);
   window.showModal();
   std::optional<bool> closed;
-  while (!(closed = takeCloseAsked(&panel))) Fl::wait();
+  while (isLivePanel(&panel) && !(closed = takeCloseAsked(&panel))) Fl::wait();
   moves_.send();
   open_.pop_back();
   window.hide();
-  return *closed;
+  return closed.value_or(false);
 }
 
 PanelWindow* WindowDriver::windowOf(const HostPanel* panel) {
