@@ -1,6 +1,7 @@
 # The envelope handler's motion panel, the host's own panel, opens as a window over the main
-# panel from "Motion Panel": the shown key's frame typed into "Frame", Enter keeps the edit,
-# and the saved scene is the one the same actions give headless.
+# panel from "Motion Panel": the shown key's frame typed into "Frame", a word that is no number
+# typed into "X Position" (the field keeps its value), Enter keeps the edit, and the saved
+# scene is the one the same actions give headless.
 scene="$examples/character.lws"
 cat >headless.ks <<SCRIPT
 set "Original Scene File" "$scene"
@@ -21,6 +22,9 @@ focus "$motion"
 xdotool key Tab  # from "Key" to "Frame"
 xdotool key ctrl+a
 xdotool type --delay 2 3
+xdotool key Tab  # to "X Position"
+xdotool key ctrl+a
+xdotool type --delay 2 "abc"
 xdotool key Return
 gone "$motion"
 
