@@ -1,6 +1,6 @@
 # The envelope handler's motion panel, the host's own panel, opens as a window over the main
 # panel from "Motion Panel": the shown key's frame typed into "Frame", a word that is no number
-# typed into "X Position" (the field keeps its value), Enter keeps the edit, and the saved
+# typed into "X Scale" (the field keeps its 1), Enter keeps the edit, and the saved
 # scene is the one the same actions give headless.
 scene="$examples/character.lws"
 cat >headless.ks <<SCRIPT
@@ -22,7 +22,7 @@ focus "$motion"
 xdotool key Tab  # from "Key" to "Frame"
 xdotool key ctrl+a
 xdotool type --delay 2 3
-xdotool key Tab  # to "X Position"
+for field in X Y Z Heading Pitch Bank X_Scale; do xdotool key Tab; done  # to "X Scale"
 xdotool key ctrl+a
 xdotool type --delay 2 "abc"
 xdotool key Return
