@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "faults/fault_plan.h"
+#include "panels/panel_life.h"
 #include "panels/panel_table.h"
 #include "pictures/picture_dump.h"
 #include "transcript/transcript.h"
@@ -14,19 +15,15 @@ PanelHost* g_current = nullptr;
 
 HostPanel* createPanel(const char* title, PanelServices* services) {
   HostPanel* panel = host::panelServicesTable()->createPanel(title, services);
-  if (panel != nullptr) g_current->made.push_back({panel->title, panel, false});
+  if (panel != nullptr) g_current->made.push_back({panel->title, panel, false, 0});
   return panel;
 }
 
 void destroyPanel(HostPanel* panel) {
-  // The host may give a freed panel's address to a later one: the live entry is the last.
-  for (auto made = g_current->made.rbegin(); made != g_current->made.rend(); ++made) {
-    if (made->handle == panel && !made->destroyed) {
-      made->destroyed = true;
-      break;
-    }
+  if (host::isLivePanel(panel)) {
+    g_current->madeFor(*panel).destroyed = true;
+    g_current->forget(*panel);
   }
-  g_current->forget(*panel);
   host::panelServicesTable()->destroyPanel(panel);
 }
 
@@ -62,12 +59,21 @@ void PanelHost::controlDrawn(ControlRecord& control, int32_t mode) {
   draws.lastMode = mode;
 }
 
-void PanelHost::panelRaised(HostPanel& panel) { ++raises_[&panel]; }
+void PanelHost::panelRaised(HostPanel& panel) { ++madeFor(panel).raises; }
 
 // The host may give a freed record's address to a later one.
 void PanelHost::forget(const HostPanel& panel) {
   for (const auto& control : panel.controls) draws_.erase(control.get());
-  raises_.erase(&panel);
+}
+
+void PanelHost::forgetDraws(const ControlRecord& control) { draws_.erase(&control); }
+
+MadePanel& PanelHost::madeFor(const HostPanel& panel) {
+  // A freed panel's address may come back for a later one: the live entry is the last.
+  for (auto entry = made.rbegin(); entry != made.rend(); ++entry) {
+    if (entry->handle == &panel && !entry->destroyed) return *entry;
+  }
+  throw std::logic_error("no panel made at that address is alive");
 }
 
 PanelHost::Draws PanelHost::drawsOf(const ControlRecord& control) const {
@@ -75,10 +81,7 @@ PanelHost::Draws PanelHost::drawsOf(const ControlRecord& control) const {
   return found != draws_.end() ? found->second : Draws{};
 }
 
-int PanelHost::raisesOf(const HostPanel& panel) const {
-  const auto found = raises_.find(&panel);
-  return found != raises_.end() ? found->second : 0;
-}
+
 
 PanelHost* PanelHost::current() { return g_current; }
 

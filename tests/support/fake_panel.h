@@ -24,6 +24,7 @@ struct MadePanel {
   std::string title;
   const HostPanel* handle = nullptr;  // not to be followed once destroyed
   bool destroyed = false;
+  int raises = 0;  // PanelRaise requests
 };
 
 // One at a time: it drives every panel that opens while it lives.
@@ -44,24 +45,25 @@ class PanelHost : public host::PanelDriver {
   void refusePanel(const std::string& title);    // createPanel gives null for that title
   void refuseControl(const std::string& label);  // addControl gives null for that label
 
-  // What the module asked of the panels: drawControl calls per control, PanelRaise per panel.
+  // The drawControl calls of a control of an open panel.
   struct Draws {
-    int redraws = 0;        // with mode 1 or 3
-    int32_t lastMode = 0;   // of the last call
+    int redraws = 0;       // with mode 1 or 3
+    int32_t lastMode = 0;  // of the last call
   };
   Draws drawsOf(const ControlRecord& control) const;
-  int raisesOf(const HostPanel& panel) const;
+  void forgetDraws(const ControlRecord& control);
+  // The log entry of a panel made and not yet destroyed.
+  MadePanel& madeFor(const HostPanel& panel);
 
   bool runOpenPanel(HostPanel& panel) override;
   void controlDrawn(ControlRecord& control, int32_t mode) override;
   void panelRaised(HostPanel& panel) override;
 
   static PanelHost* current();
-  void forget(const HostPanel& panel);  // when it is destroyed
+  void forget(const HostPanel& panel);  // its controls' draws, when it is destroyed
 
  private:
   std::map<const ControlRecord*, Draws> draws_;
-  std::map<const HostPanel*, int> raises_;
 };
 
 // The first control with that label, or the control at a place (from 1); the test fails
