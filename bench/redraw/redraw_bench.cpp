@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "keyloom-redraw-bench: no display: set DISPLAY\n");
     return 64;
   }
-  const fs::path folder = fs::temp_directory_path() / ("keyloom-redraw-" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("keyloom-redraw-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const std::string scene = sceneWithAMillionKeys(folder);
 

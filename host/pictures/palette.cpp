@@ -30,8 +30,8 @@ Colour paletteColour(int32_t code) {
 }
 
 const PanelShades& panelShades() {
-  static const PanelShades shades{paletteColour(PaletteRuler), paletteColour(PaletteEmpty),
-                                  paletteColour(PaletteDark), paletteColour(PaletteInk),
+  static const PanelShades shades{paletteColour(PaletteRuler),  paletteColour(PaletteEmpty),
+                                  paletteColour(PaletteDark),   paletteColour(PaletteInk),
                                   paletteColour(PaletteAccent), paletteColour(PaletteEmpty)};
   return shades;
 }

@@ -17,12 +17,12 @@ Colour paletteColour(int32_t code);
 
 // The shades of the host's own parts of a panel, taken from the palette.
 struct PanelShades {
-  Colour panel;   // the panel's background
-  Colour face;    // a button's face
-  Colour field;   // a field, a canvas, a slider's track
-  Colour ink;     // labels and values
-  Colour accent;  // what is switched on
-  Colour drawing; // behind a panel's own drawing, where every ink of the palette reads
+  Colour panel;    // the panel's background
+  Colour face;     // a button's face
+  Colour field;    // a field, a canvas, a slider's track
+  Colour ink;      // labels and values
+  Colour accent;   // what is switched on
+  Colour drawing;  // behind a panel's own drawing, where every ink of the palette reads
 };
 const PanelShades& panelShades();
 // "#rrggbb".

@@ -87,7 +87,8 @@ void appendUtf8(std::string& out, char32_t c) {
 std::string utf8FromWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (const char byte : bytes) appendUtf8(out, windows1252Character(static_cast<unsigned char>(byte)));
+  for (const char byte : bytes)
+    appendUtf8(out, windows1252Character(static_cast<unsigned char>(byte)));
   return out;
 }
 

@@ -32,7 +32,7 @@ std::optional<int32_t> panelKeyCode(int toolkitKey, std::string_view typedUtf8) 
   const std::string typed = windows1252FromUtf8(typedUtf8);
   if (typed.size() != 1) return std::nullopt;
   const auto byte = static_cast<unsigned char>(typed[0]);
-  if (byte < 0x20 || byte == 0x7f) return std::nullopt;  // control keys type no character
+  if (byte < 0x20 || byte == 0x7f) return std::nullopt;      // control keys type no character
   if (byte == '?' && typedUtf8 != "?") return std::nullopt;  // a character the code page lacks
   return byte;
 }

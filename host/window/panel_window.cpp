@@ -70,7 +70,8 @@ class PanelSurface : public Fl_Widget {
 
   void draw() override {
     const HostPanel& panel = window_.panel();
-    const Colour background = panel.drawCallback != nullptr ? panelShades().drawing : panelShades().panel;
+    const Colour background =
+        panel.drawCallback != nullptr ? panelShades().drawing : panelShades().panel;
     paintArea({x(), y(), w(), h()}, background, panel.picture ? &*panel.picture : nullptr);
   }
   int handle(int event) override { return sendMouse(window_, event); }
@@ -246,9 +247,8 @@ PanelWindow::PanelWindow(HostPanel& panel, PointerMoves& moves)
     showControl(*control);
   }
   auto* ok = new Fl_Button(w() - 180, panelHeight + 6, 80, 24, "OK");
-  ok->callback([](Fl_Widget* button, void*) {
-    static_cast<PanelWindow*>(button->window())->closeWithOk();
-  });
+  ok->callback(
+      [](Fl_Widget* button, void*) { static_cast<PanelWindow*>(button->window())->closeWithOk(); });
   auto* cancel = new Fl_Button(w() - 90, panelHeight + 6, 80, 24, "Cancel");
   cancel->callback([](Fl_Widget* button, void*) {
     static_cast<PanelWindow*>(button->window())->closeWithCancel();
@@ -275,19 +275,22 @@ void PanelWindow::showModal() {
 }
 
 void PanelWindow::showControl(const ControlRecord& control) {
-  const auto found = std::find_if(views_.begin(), views_.end(),
-                                  [&control](const auto& view) { return view->control == &control; });
+  const auto found = std::find_if(views_.begin(), views_.end(), [&control](const auto& view) {
+    return view->control == &control;
+  });
   if (found == views_.end()) return;
   ControlView& view = **found;
   const int hotX = hotXOf(control);
   const int labelWidth = hotX - control.x;
-  if (view.label != nullptr) view.label->resize(control.x, control.y, labelWidth, control.hotHeight);
-  const int fieldWidth = view.browse != nullptr ? std::max(0, control.hotWidth - kBrowseWidth)
-                                                : control.hotWidth;
+  if (view.label != nullptr)
+    view.label->resize(control.x, control.y, labelWidth, control.hotHeight);
+  const int fieldWidth =
+      view.browse != nullptr ? std::max(0, control.hotWidth - kBrowseWidth) : control.hotWidth;
   const bool moved = view.widget->x() != hotX || view.widget->y() != control.y ||
                      view.widget->w() != fieldWidth || view.widget->h() != control.hotHeight;
   view.widget->resize(hotX, control.y, fieldWidth, control.hotHeight);
-  if (view.browse != nullptr) view.browse->resize(hotX + fieldWidth, control.y, kBrowseWidth, control.hotHeight);
+  if (view.browse != nullptr)
+    view.browse->resize(hotX + fieldWidth, control.y, kBrowseWidth, control.hotHeight);
 
   switch (control.type) {
     case ControlType::Canvas:
@@ -308,13 +311,14 @@ void PanelWindow::showControl(const ControlRecord& control) {
       slider->bounds(control.rangeMin, top);
       // With nothing to scroll the knob fills the track.
       slider->slider_size(top > control.rangeMin ? 0.1 : 1.0);
-      slider->value(static_cast<int>(std::clamp<long long>(control.integer, control.rangeMin, top)));
+      slider->value(
+          static_cast<int>(std::clamp<long long>(control.integer, control.rangeMin, top)));
       break;
     }
     case ControlType::File:
     case ControlType::Num:
     case ControlType::Float:
-      view.shownText = control.type == ControlType::File ? utf8FromWindows1252(control.text)
+      view.shownText = control.type == ControlType::File  ? utf8FromWindows1252(control.text)
                        : control.type == ControlType::Num ? std::to_string(control.integer)
                                                           : floatText(control.number);
       fieldOf(view).value(view.shownText.c_str());
@@ -323,8 +327,8 @@ void PanelWindow::showControl(const ControlRecord& control) {
       static_cast<Fl_Check_Button*>(view.widget)->value(control.integer != 0 ? 1 : 0);
       break;
   }
-  for (Fl_Widget* widget : {static_cast<Fl_Widget*>(view.label), view.widget,
-                            static_cast<Fl_Widget*>(view.browse)}) {
+  for (Fl_Widget* widget :
+       {static_cast<Fl_Widget*>(view.label), view.widget, static_cast<Fl_Widget*>(view.browse)}) {
     if (widget == nullptr) continue;
     if (control.ghosted) {
       widget->deactivate();

@@ -40,8 +40,9 @@ bool WindowDriver::runOpenPanel(HostPanel& panel) {
 }
 
 PanelWindow* WindowDriver::windowOf(const HostPanel* panel) {
-  const auto found = std::find_if(open_.begin(), open_.end(),
-                                  [panel](PanelWindow* window) { return &window->panel() == panel; });
+  const auto found = std::find_if(open_.begin(), open_.end(), [panel](PanelWindow* window) {
+    return &window->panel() == panel;
+  });
   return found != open_.end() ? *found : nullptr;
 }
 
@@ -53,7 +54,8 @@ void WindowDriver::panelRaised(HostPanel& panel) {
   if (PanelWindow* window = windowOf(&panel)) window->show();
 }
 
-void WindowDriver::messageShown(const std::string& first, const std::optional<std::string>& second) {
+void WindowDriver::messageShown(const std::string& first,
+                                const std::optional<std::string>& second) {
   showMessageBox(first, second);
 }
 

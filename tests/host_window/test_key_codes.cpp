@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <FL/Enumerations.H>
+#include <gtest/gtest.h>
 
 #include <optional>
 
@@ -27,9 +26,9 @@ TEST(WindowKeys, ReachThePanelWithTheModulesCodes) {
       {'s', "S", 0x53},  // with Shift: the character typed
       {',', ",", 0x2C},
       {'?', "?", '?'},
-      {0xe9, "\xc3\xa9", 0xE9},  // é, as the scene files' code page has it
-      {'e', "\xe2\x82\xac", 0x80},  // the euro sign
-      {'c', "\x03", std::nullopt},  // Ctrl+C types a control character
+      {0xe9, "\xc3\xa9", 0xE9},             // é, as the scene files' code page has it
+      {'e', "\xe2\x82\xac", 0x80},          // the euro sign
+      {'c', "\x03", std::nullopt},          // Ctrl+C types a control character
       {'x', "\xe2\x88\x9e", std::nullopt},  // a character the code page lacks
       {FL_F + 2, "", std::nullopt},
       {FL_Shift_L, "", std::nullopt},

@@ -45,7 +45,9 @@ PanelHost::~PanelHost() {
   g_current = nullptr;
 }
 
-void PanelHost::refusePanel(const std::string& title) { host::faultPlan().panelTitles.insert(title); }
+void PanelHost::refusePanel(const std::string& title) {
+  host::faultPlan().panelTitles.insert(title);
+}
 
 void PanelHost::refuseControl(const std::string& label) {
   host::faultPlan().controlLabels.insert(label);
@@ -81,8 +83,6 @@ PanelHost::Draws PanelHost::drawsOf(const ControlRecord& control) const {
   return found != draws_.end() ? found->second : Draws{};
 }
 
-
-
 PanelHost* PanelHost::current() { return g_current; }
 
 ControlRecord& labelled(PanelRecord& panel, std::string_view label) {
@@ -108,7 +108,9 @@ std::vector<std::string> linesOf(const std::optional<host::Picture>& picture) {
 
 }  // namespace
 
-std::vector<std::string> pictureOf(const ControlRecord& control) { return linesOf(control.picture); }
+std::vector<std::string> pictureOf(const ControlRecord& control) {
+  return linesOf(control.picture);
+}
 
 std::vector<std::string> pictureOf(const PanelRecord& panel) { return linesOf(panel.picture); }
 
