@@ -116,6 +116,12 @@ gone() {
 
 focus() { xdotool windowfocus --sync "$1"; }
 
+# retype TEXT: the text field that has the keyboard focus gets TEXT in place of what it held.
+retype() {
+  xdotool key Home shift+End
+  xdotool type --delay 2 "$1"
+}
+
 # click ID X Y [MODIFIER]: a click at panel coordinates (the window's own).
 click() {
   [ $# -ge 4 ] && xdotool keydown "$4"
@@ -184,8 +190,7 @@ open_scene() {
 save_as() {
   focus "$main"
   click "$main" 400 560
-  xdotool key ctrl+a
-  xdotool type --delay 2 "$1"
+  retype "$1"
   xdotool key Return
   host_exit
   [ "$host_status" = 0 ] || fail "the windowed run ended with $host_status, not the server's 0"

@@ -23,8 +23,7 @@ click "$main" 690 80  # "Shift"
 dialog=$(window "Shift Keys")
 focus "$dialog"
 for value in 10 100 7; do  # Low Frame, High Frame, Shift Frames by
-  xdotool key ctrl+a
-  xdotool type --delay 2 "$value"
+  retype "$value"
   [ "$value" = 7 ] || xdotool key Tab
 done
 xdotool key Return

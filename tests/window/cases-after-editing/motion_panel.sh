@@ -20,11 +20,9 @@ click "$main" 690 124  # "Motion Panel"
 motion=$(window_besides "Keyloom version 1.3" "$main")  # titled by the module's description
 focus "$motion"
 xdotool key Tab  # from "Key" to "Frame"
-xdotool key ctrl+a
-xdotool type --delay 2 3
+retype 3
 for field in X Y Z Heading Pitch Bank X_Scale; do xdotool key Tab; done  # to "X Scale"
-xdotool key ctrl+a
-xdotool type --delay 2 "abc"
+retype "abc"
 xdotool key Return
 gone "$motion"
 
