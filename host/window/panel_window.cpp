@@ -5,7 +5,9 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_Float_Input.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Int_Input.H>
 #include <FL/Fl_Scrollbar.H>
 #include <FL/Fl_Toggle_Button.H>
 
@@ -192,7 +194,13 @@ Fl_Widget* makeWidget(ControlView& view, int x, int y, int w, int h) {
     case ControlType::Num:
     case ControlType::Float: {
       const bool file = control.type == ControlType::File;
-      auto* field = new Fl_Input(x, y, file ? std::max(0, w - kBrowseWidth) : w, h);
+      const int fieldWidth = file ? std::max(0, w - kBrowseWidth) : w;
+      // The toolkit's number fields take only what may make a number; the text is still read
+      // when it is entered, and one that is no number keeps the value.
+      Fl_Input* field = control.type == ControlType::Num ? new Fl_Int_Input(x, y, fieldWidth, h)
+                        : control.type == ControlType::Float
+                            ? new Fl_Float_Input(x, y, fieldWidth, h)
+                            : new Fl_Input(x, y, fieldWidth, h);
       field->when(FL_WHEN_RELEASE);  // Enter is the panel's OK, which enters the text too
       field->callback(onField, &view);
       if (file) {

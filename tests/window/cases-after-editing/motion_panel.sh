@@ -22,7 +22,7 @@ focus "$motion"
 xdotool key Tab  # from "Key" to "Frame"
 retype 3
 for field in X Y Z Heading Pitch Bank X_Scale; do xdotool key Tab; done  # to "X Scale"
-retype "abc"
+retype "1e+"  # the toolkit lets it in; it is no number
 xdotool key Return
 gone "$motion"
 
