@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_scenes.h"
 #include "entry/stages.h"
 #include "envelope/envelope_table.h"
 #include "globals/info_messages.h"
@@ -26,7 +27,6 @@
 #include "panels/recording.h"
 #include "panels/user_actions.h"
 #include "scene/scene_items.h"
-#include "scene_gen/generated_scene.h"
 #include "transcript/transcript.h"
 #include "window/toolkit.h"
 #include "window/window_driver.h"
@@ -80,15 +80,11 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-std::string sceneWithAMillionKeys(const fs::path& folder) {
-  scenegen::SceneShape shape;
-  shape.bonesPerObject = 1;
-  shape.lights = 1;
-  shape.keysPerMotion = 200;
-  shape.objects = 2499;  // 2499 objects, their bones, a light and the camera: 1 000 000 keys
+// The benchmarks' large scene: 1 000 000 keys.
+std::string largeScene(const fs::path& folder) {
   const fs::path path = folder / "redraw-1000000.lws";
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  scenegen::writeGeneratedScene(shape, out);
+  scenegen::writeGeneratedScene(bench::sceneWithObjects(bench::kLargeObjects), out);
   return path.string();
 }
 
@@ -103,7 +99,7 @@ int main(int argc, char** argv) {
   const fs::path folder =
       fs::temp_directory_path() / ("keyloom-redraw-" + std::to_string(::getpid()));
   fs::create_directories(folder);
-  const std::string scene = sceneWithAMillionKeys(folder);
+  const std::string scene = largeScene(folder);
 
   std::vector<std::string> transcript;
   host::captureTranscript(&transcript);
