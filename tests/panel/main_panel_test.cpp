@@ -165,6 +165,10 @@ TEST_F(MainPanelTest, WiresTheStateToEveryControlAndThePanel) {
               EXPECT_EQ(at(panel, 2).eventCallback, &onRowSlider);
               EXPECT_EQ(at(panel, 3).eventCallback, &onFrameSlider);
               EXPECT_EQ(at(panel, 4).eventCallback, &onNameSlider);
+              for (int button = 5; button <= 18; ++button) {  // One, Multi, the command buttons
+                EXPECT_NE(at(panel, button).eventCallback, nullptr) << at(panel, button).label;
+              }
+              EXPECT_EQ(at(panel, 19).eventCallback, nullptr);
               EXPECT_EQ(state.canvas, handleOf(at(panel, 1)));
               EXPECT_EQ(state.rowSlider, handleOf(at(panel, 2)));
               EXPECT_EQ(state.frameSlider, handleOf(at(panel, 3)));
