@@ -1,5 +1,6 @@
 // Frame arithmetic: done in 64 bits, and clamped to the frame range when stored, so that keys
-// pushed past either end stay there in order instead of wrapping to the other end.
+// pushed past either end stay there in order instead of wrapping to the other end. Frames and
+// panel coordinates share the signed 32-bit range, and so does the clamp.
 #pragma once
 
 #include <algorithm>
@@ -10,3 +11,7 @@ inline int32_t clampedFrame(int64_t frame) {
   return static_cast<int32_t>(std::clamp<int64_t>(frame, std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max()));
 }
+
+// Spans and slider ranges are rounded one way throughout: cut to tens, then ten more (35 and
+// 30 both give 40).
+inline int32_t roundedUpToTens(int64_t frames) { return clampedFrame(frames / 10 * 10 + 10); }
