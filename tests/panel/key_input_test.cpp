@@ -41,7 +41,7 @@ TEST_F(KeyInputTest, ZoomKeysStepTheSpanWithinItsLimitsAndRedraw) {
       EXPECT_EQ(state.viewSpan, c.spanAfter) << c.span;
       EXPECT_EQ(state.tickStep, c.tickStep) << c.span;
       EXPECT_EQ(frameSlider().rangeMax, c.spanAfter > 1000 ? 0 : (1000 - c.spanAfter) / 10 * 10 + 10);
-      EXPECT_EQ(canvas().redraws, 1);
+      EXPECT_EQ(canvasDraws().redraws, 1);
     }
   });
 }
@@ -65,12 +65,12 @@ TEST_F(KeyInputTest, LeftAndRightStepTheViewWithinTheSlidersRange) {
   open([&] {
     for (const Case& c : cases) {
       state.viewStart = c.viewStart;
-      frameSlider().value = 1234;
+      frameSlider().integer = 1234;
       forgetRedraws();
       key(c.key);
       EXPECT_EQ(state.viewStart, c.viewStartAfter) << c.viewStart;
-      EXPECT_EQ(frameSlider().value, c.redraws ? c.viewStartAfter : 1234) << c.viewStart;
-      EXPECT_EQ(canvas().redraws, c.redraws ? 1 : 0) << c.viewStart;
+      EXPECT_EQ(frameSlider().integer, c.redraws ? c.viewStartAfter : 1234) << c.viewStart;
+      EXPECT_EQ(canvasDraws().redraws, c.redraws ? 1 : 0) << c.viewStart;
     }
   });
 }
@@ -105,13 +105,13 @@ TEST_F(ItemStepTest, UpAndDownMoveTheCurrentItemAndScrollByOneRowAtTheEdges) {
     for (const Case& c : cases) {
       state.currentItem = itemAtRow(c.fromRow);
       state.firstRow = c.firstRow;
-      rowSlider().value = c.firstRow;
+      rowSlider().integer = c.firstRow;
       forgetRedraws();
       key(c.key);
       EXPECT_EQ(state.currentItem, itemAtRow(c.toRow)) << "from row " << c.fromRow;
       EXPECT_EQ(state.firstRow, c.firstRowAfter) << "from row " << c.fromRow;
-      EXPECT_EQ(rowSlider().value, c.firstRowAfter);
-      EXPECT_EQ(canvas().redraws, 1);  // also at the ends, where the marks were cleared
+      EXPECT_EQ(rowSlider().integer, c.firstRowAfter);
+      EXPECT_EQ(canvasDraws().redraws, 1);  // also at the ends, where the marks were cleared
     }
   });
 }
@@ -141,12 +141,12 @@ TEST_F(ItemStepTest, InMultiModeAStepLeavesOneItemSelectedBesideTheAnchor) {
 TEST_F(KeyInputTest, CodesWithoutABindingDoNothing) {
   scene.addItems(3);
   open([&] {
-    const int32_t before = canvas().redraws;
+    const int32_t before = canvasDraws().redraws;
     for (int32_t code : std::vector<int32_t>{'x', 'A', 'z', 0x1002, 0x1014, 0x1021, 0, -1, 0x10000}) {
       key(code);
     }
-    EXPECT_EQ(canvas().redraws, before);
-    EXPECT_EQ(panels.panels.size(), 1u);  // no dialog was opened
+    EXPECT_EQ(canvasDraws().redraws, before);
+    EXPECT_EQ(panels.made.size(), 1u);  // no dialog was opened
     EXPECT_EQ(state.viewSpan, 60);
     EXPECT_EQ(state.viewStart, 0);
   });

@@ -40,22 +40,20 @@ struct MainPanelSession {
 
   std::function<int32_t(fake::PanelRecord&)> whileDialogOpen;
 
-  fake::ControlRecord& canvas() { return panel->at(1); }
-  fake::ControlRecord& rowSlider() { return panel->at(2); }
-  fake::ControlRecord& frameSlider() { return panel->at(3); }
+  fake::ControlRecord& canvas() { return fake::at(*panel, 1); }
+  fake::ControlRecord& rowSlider() { return fake::at(*panel, 2); }
+  fake::ControlRecord& frameSlider() { return fake::at(*panel, 3); }
 
-  // Counts the canvas's redraws from now on.
-  void forgetRedraws() {
-    canvas().redraws = 0;
-    canvas().lastDrawMode = 0;
-  }
+  // The canvas's drawControl calls, counted from the last forgetRedraws.
+  fake::PanelHost::Draws canvasDraws() const { return panels.drawsOf(fake::at(*panel, 1)); }
+  void forgetRedraws() { panels.forgetDraws(canvas()); }
 
   void press(int32_t x, int32_t y, int32_t modifiers = 0) {
-    fake::PanelHost::mouse(*panel, KL_MOUSE_DOWN | modifiers, x, y);
+    fake::mouse(*panel, KL_MOUSE_DOWN | modifiers, x, y);
   }
-  void release(int32_t x, int32_t y) { fake::PanelHost::mouse(*panel, 0, x, y); }
-  void move(int32_t x, int32_t y) { fake::PanelHost::move(*panel, x, y); }
-  void key(int32_t code) { fake::PanelHost::key(*panel, code); }
+  void release(int32_t x, int32_t y) { fake::mouse(*panel, 0, x, y); }
+  void move(int32_t x, int32_t y) { host::mouseMove(*panel, x, y); }
+  void key(int32_t code) { host::pressKey(*panel, code); }
 
   fake::Host host;
   fake::PanelHost panels;

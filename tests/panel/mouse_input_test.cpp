@@ -58,8 +58,8 @@ TEST_F(MouseInputTest, APressActsByTheRegionUnderItAndAlwaysRedraws) {
       press(kCanvasX + c.dx, kCanvasY + c.dy);
       EXPECT_EQ(state.currentItem, c.currentItem) << "dx " << c.dx << " dy " << c.dy;
       EXPECT_EQ(state.mouseFlags == BandStarted, c.bandStarted) << "dx " << c.dx << " dy " << c.dy;
-      EXPECT_EQ(canvas().redraws, 1);
-      EXPECT_EQ(canvas().lastDrawMode, DrawModeRedraw);
+      EXPECT_EQ(canvasDraws().redraws, 1);
+      EXPECT_EQ(canvasDraws().lastMode, DrawModeRedraw);
     }
   });
 }
@@ -110,18 +110,18 @@ TEST_F(MouseInputTest, ABandFollowsThePointerInsideTheTrackAndEndsAtTheRelease) 
     EXPECT_EQ(state.bandX1, kCanvasX + 216);
     EXPECT_EQ(state.bandY1, kCanvasY + 30);
     EXPECT_EQ(state.bandX0, kTrackX + 50);
-    EXPECT_EQ(canvas().redraws, 2);
-    EXPECT_EQ(canvas().lastDrawMode, DrawModeRedraw);
+    EXPECT_EQ(canvasDraws().redraws, 2);
+    EXPECT_EQ(canvasDraws().lastMode, DrawModeRedraw);
 
     release(kCanvasX + 3, kCanvasY + 2);
     EXPECT_EQ(state.mouseFlags, 0);
-    EXPECT_EQ(canvas().redraws, 3);
-    EXPECT_EQ(canvas().lastDrawMode, DrawModeDraw);
+    EXPECT_EQ(canvasDraws().redraws, 3);
+    EXPECT_EQ(canvasDraws().lastMode, DrawModeDraw);
 
     // With no band, a release and a move change nothing and draw nothing.
     release(kTrackX + 10, rowCentre(0));
     move(kTrackX + 10, rowCentre(0));
-    EXPECT_EQ(canvas().redraws, 3);
+    EXPECT_EQ(canvasDraws().redraws, 3);
     EXPECT_EQ(state.bandX1, kCanvasX + 216);
   });
 }

@@ -70,8 +70,8 @@ TEST_F(RulerTest, DrawsWhatAWalkOverEveryFrameDraws) {
       state.viewSpan = c.viewSpan;
       updateView(state);
       state.viewStart = c.viewStart;
-      canvas().table.drawControl(&canvas().table, DrawModeRedraw);
-      const std::vector<std::string> drawn = rulerOf(canvas().picture);
+      host::handleOf(canvas())->drawControl(host::handleOf(canvas()), DrawModeRedraw);
+      const std::vector<std::string> drawn = rulerOf(fake::pictureOf(canvas()));
       EXPECT_FALSE(drawn.empty()) << c.viewStart << " " << c.viewSpan;
       EXPECT_EQ(drawn, rulerOfEveryFrame(state)) << c.viewStart << " " << c.viewSpan;
     }
@@ -83,8 +83,8 @@ TEST_F(RulerTest, TheWidestViewDrawsAFewHundredTicks) {
   open([&] {
     state.viewSpan = std::numeric_limits<int32_t>::max();
     updateView(state);
-    canvas().table.drawControl(&canvas().table, DrawModeRedraw);
-    const std::vector<std::string> drawn = rulerOf(canvas().picture);
+    host::handleOf(canvas())->drawControl(host::handleOf(canvas()), DrawModeRedraw);
+    const std::vector<std::string> drawn = rulerOf(fake::pictureOf(canvas()));
     EXPECT_EQ(drawn.size(), 215u + 2 * 22u);  // 215 ticks, 22 of them numbered with a long line
     EXPECT_EQ(drawn[1], "text 4100 236 10 \"0\"");
   });

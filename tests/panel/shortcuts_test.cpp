@@ -44,9 +44,12 @@ class ShortcutsTest : public ::testing::Test, protected MainPanelSession {
     });
   }
 
-  const PanelRecord* listPanel() const {
-    for (const auto& p : panels.panels) {
-      if (p->title == "Keyboard Shortcuts") return p.get();
+  const fake::MadePanel* listPanel() const { return made("Keyboard Shortcuts"); }
+  int mainPanelRaises() const { return made("Keyloom version 1.3")->raises; }
+
+  const fake::MadePanel* made(const std::string& title) const {
+    for (const fake::MadePanel& p : panels.made) {
+      if (p.title == title) return &p;
     }
     return nullptr;
   }
@@ -64,13 +67,14 @@ TEST_F(ShortcutsTest, TheListRidesInTheUserDataSlotOnlyWhileItsPanelIsOpen) {
     ASSERT_EQ(rows->count, 19);
     EXPECT_STREQ(rows->keys[5], ">");
     EXPECT_STREQ(rows->descriptions[18], "Reduction");
-    ASSERT_FALSE(list.picture.empty());
-    EXPECT_EQ(list.picture.front(), "text 4100 84 8 \"F1\"");
+    const std::vector<std::string> picture = fake::pictureOf(list);
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(picture.front(), "text 4100 84 8 \"F1\"");
   });
   EXPECT_TRUE(listOpened);
   ASSERT_NE(listPanel(), nullptr);
   EXPECT_TRUE(listPanel()->destroyed);
-  EXPECT_EQ(mainPanel->raises, 1);
+  EXPECT_EQ(mainPanelRaises(), 1);
   EXPECT_EQ(state.panels->userData, &host.layout);
   EXPECT_TRUE(host.shown.empty());
 }
@@ -84,7 +88,7 @@ TEST_F(ShortcutsTest, FailuresReportAndLeaveTheLayoutTableInPlace) {
   // 1: the list itself, 2 and 3: its two arrays.
   for (const Case& c : std::vector<Case>{{1, false, 0}, {2, true, 1}, {3, true, 1}}) {
     SCOPED_TRACE("allocation " + std::to_string(c.failingAllocation));
-    panels.panels.clear();
+    panels.made.clear();
     host.shown.clear();
     listOpened = false;
     g_allocations = 0;
@@ -99,17 +103,17 @@ TEST_F(ShortcutsTest, FailuresReportAndLeaveTheLayoutTableInPlace) {
     if (c.panelMade) {
       EXPECT_TRUE(listPanel()->destroyed);
     }
-    EXPECT_EQ(mainPanel->raises, c.raises);
+    EXPECT_EQ(mainPanelRaises(), c.raises);
     EXPECT_EQ(state.panels->userData, &host.layout);
   }
 }
 
 TEST_F(ShortcutsTest, APanelThatTheHostCannotMakeIsNotReported) {
-  panels.refusePanels.push_back("Keyboard Shortcuts");
+  panels.refusePanel("Keyboard Shortcuts");
   showList();
   EXPECT_FALSE(listOpened);
   EXPECT_TRUE(host.shown.empty());
-  EXPECT_EQ(mainPanel->raises, 1);
+  EXPECT_EQ(mainPanelRaises(), 1);
   EXPECT_EQ(state.panels->userData, &host.layout);
 }
 

@@ -64,7 +64,7 @@ TEST_F(UpdateViewTest, TheFrameSliderReachesTheLastFramesView) {
       EXPECT_EQ(frameSlider().rangeMax, c.maximum) << c.lastFrame << " " << c.span;
       EXPECT_EQ(state.viewStart, c.viewStartAfter) << c.lastFrame << " " << c.span;
     }
-    EXPECT_EQ(canvas().redraws, 0);  // its callers redraw
+    EXPECT_EQ(canvasDraws().redraws, 0);  // its callers redraw
   });
   // Rounded up past the largest frame, the maximum stops there instead of wrapping.
   EXPECT_EQ(frameSliderMaximum(kLargest, 0), kLargest);
