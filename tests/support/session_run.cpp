@@ -16,9 +16,11 @@
 #include "envelope/motion_store.h"
 #include "faults/fault_plan.h"
 #include "globals/global_lookup.h"
-#include "panels/panel_commands.h"
+#include "panels/panel_driver.h"
+#include "panels/panel_query.h"
 #include "panels/panel_table.h"
 #include "scene/scene_items.h"
+#include "script/panel_commands.h"
 #include "script/script_lexer.h"
 #include "script/script_session.h"
 #include "transcript/transcript.h"
@@ -137,10 +139,10 @@ struct Watch {
   EnvelopeHandler hostEnvelopes{};
   EnvelopeHandler envelopes{};
   int32_t (*hostSetControlTag)(HostControl*, int32_t, ValueCell*) = nullptr;
-  std::map<HostPanel*, std::string> titles;
   std::map<HostPanel*, PanelHooks> hooks;
   std::map<HostControl*, ControlCallback> events;
   EditorState* state = nullptr;  // while the main panel is open
+  HostPanel* mainPanel = nullptr;
   int shortcutsOpen = 0;
   int64_t liveMotions = 0;
   std::optional<HeldScene> held;
@@ -216,10 +218,7 @@ int32_t setControlTag(HostControl* control, int32_t tag, ValueCell* cell) {
 
 HostPanel* createPanel(const char* title, PanelServices* services) {
   HostPanel* panel = g_watch->hostPanels.createPanel(title, services);
-  if (panel) {
-    g_watch->titles[panel] = title ? title : "";
-    g_watch->hooks[panel] = PanelHooks{};
-  }
+  if (panel) g_watch->hooks[panel] = PanelHooks{};
   return panel;
 }
 
@@ -229,7 +228,6 @@ void destroyPanel(HostPanel* panel) {
     for (HostControl* control : found->second.controls) g_watch->events.erase(control);
     g_watch->hooks.erase(found);
   }
-  g_watch->titles.erase(panel);
   g_watch->hostPanels.destroyPanel(panel);
 }
 
@@ -261,34 +259,34 @@ int32_t setPanelTag(HostPanel* panel, int32_t tag, void* value) {
   return g_watch->hostPanels.setPanelTag(panel, tag, given);
 }
 
-// What the host does when a panel opens, without its script: the panel's draw callback and
-// those of its controls. Then the answer's lines, until one of them closes the panel.
-int32_t answerPanel(HostPanel* panel, const std::string& title) {
-  void* drawCallback = nullptr;
-  void* userData = nullptr;
-  g_watch->hostPanels.getPanelTag(panel, PanelDrawCallback, &drawCallback);
-  g_watch->hostPanels.getPanelTag(panel, PanelUserData, &userData);
-  if (drawCallback) reinterpret_cast<PanelDrawFunction>(drawCallback)(panel, userData);
-  const std::vector<std::string> lines = g_watch->setup->answers(title, hooksOf(panel).labels);
-  for (const std::string& line : lines) {
-    const host::LexedLine lexed = host::lexScriptLine(line);
-    if (lexed.words.empty()) continue;
-    const host::PanelCommandResult result = host::runPanelCommand(panel, lexed.words);
-    if (result.outcome == host::PanelCommandOutcome::CloseOk) return 1;
-    if (result.outcome == host::PanelCommandOutcome::CloseCancel) return 0;
-    // "Remove Motion" closes the motion panel as soon as its callback returns.
-    if (lexed.words.size() == 2 && lexed.words[1].text == "Remove Motion") return 0;
+// Plays the user in the dialogs that open while the main panel is open, from the setup's
+// answers, and leaves every other panel to the driver it stands in for (the script).
+class AnsweringDriver : public host::PanelDriver {
+ public:
+  explicit AnsweringDriver(host::PanelDriver* script) : script_(script) {}
+
+  bool runOpenPanel(HostPanel& panel) override {
+    const bool dialog = g_watch->state && &panel != g_watch->mainPanel;
+    if (!dialog || !g_watch->setup->answers) return script_ && script_->runOpenPanel(panel);
+    for (const std::string& line : g_watch->setup->answers(panel.title, hooksOf(&panel).labels)) {
+      const host::LexedLine lexed = host::lexScriptLine(line);
+      if (!lexed.words.empty()) host::runPanelCommand(&panel, lexed.words);
+      if (const std::optional<bool> asked = host::takeCloseAsked(&panel)) return *asked;
+    }
+    return false;  // lines that do not close the panel leave it to Cancel
   }
-  return 0;
-}
+
+ private:
+  host::PanelDriver* script_;
+};
 
 int32_t openPanel(HostPanel* panel, int32_t flags) {
-  const std::string title = g_watch->titles.count(panel) ? g_watch->titles[panel] : "";
-  const bool shortcuts = title == kShortcutsTitle;
+  const bool shortcuts = host::panelTitle(panel) == kShortcutsTitle;
   if (flags == KL_OPEN_MAIN) {
     void* userData = nullptr;
     g_watch->hostPanels.getPanelTag(panel, PanelUserData, &userData);
     g_watch->state = static_cast<EditorState*>(userData);
+    g_watch->mainPanel = panel;
     g_watch->report->mainPanelOpened = true;
     if (g_watch->state) checkState("when the main panel opened");
     const int32_t closed = g_watch->hostPanels.openPanel(panel, flags);
@@ -297,13 +295,12 @@ int32_t openPanel(HostPanel* panel, int32_t flags) {
       if (closed) g_watch->held = holdScene(*g_watch->state);
     }
     g_watch->state = nullptr;
+    g_watch->mainPanel = nullptr;
     g_watch->report->mainPanelClosedWithOk = closed != 0;
     return closed;
   }
   g_watch->shortcutsOpen += shortcuts ? 1 : 0;
-  const int32_t closed = g_watch->state && g_watch->setup->answers
-                             ? answerPanel(panel, title)
-                             : g_watch->hostPanels.openPanel(panel, flags);
+  const int32_t closed = g_watch->hostPanels.openPanel(panel, flags);
   g_watch->shortcutsOpen -= shortcuts ? 1 : 0;
   return closed;
 }
@@ -414,9 +411,12 @@ SessionReport runSession(const SessionSetup& setup) {
   planFaults(setup.refusals);
   {
     host::ScriptSession run(script);
+    AnsweringDriver driver(host::panelDriver());
+    host::PanelDriver* const scriptDriver = host::usePanelDriver(&driver);
     const long long callsBefore = host::newMotionCalls();
     report.serverResult =
         serverEntry(KL_HOST_INTERFACE_VERSION, lookUpGlobal, host::layoutFunctionTable(), nullptr);
+    host::usePanelDriver(scriptDriver);
     report.motionCalls = host::newMotionCalls() - callsBefore;
     report.scriptFailed = run.failed();
     report.transcript = run.transcript();
