@@ -39,19 +39,14 @@ namespace {
 enum SceneKind : int64_t { ManyItems = 0, OneItem = 1 };
 
 scenegen::SceneShape shapeOf(int64_t keys, int64_t kind) {
-  scenegen::SceneShape shape;
   if (kind == OneItem) {
+    scenegen::SceneShape shape;
     shape.objects = 0;
     shape.lights = 0;
     shape.keysPerMotion = static_cast<int32_t>(keys);  // the camera's
     return shape;
   }
-  shape.bonesPerObject = 1;
-  shape.lights = 1;
-  shape.keysPerMotion = 200;
-  const int64_t items = keys / shape.keysPerMotion;
-  shape.objects = static_cast<int32_t>((items - shape.lights - 1) / (1 + shape.bonesPerObject));
-  return shape;
+  return scenegen::benchmarkShape(keys);
 }
 
 // The scene file, written once per run of the program.

@@ -25,16 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-scenegen::SceneShape shapeWithKeys(int64_t keys) {
-  scenegen::SceneShape shape;
-  shape.bonesPerObject = 1;
-  shape.lights = 1;
-  shape.keysPerMotion = 200;
-  // Every object with its bones, the lights and the camera hold keysPerMotion keys each.
-  const int64_t items = keys / shape.keysPerMotion;
-  shape.objects = static_cast<int32_t>((items - shape.lights - 1) / (1 + shape.bonesPerObject));
-  return shape;
-}
 
 fs::path workFolder() {
   static const fs::path folder = [] {
@@ -52,7 +42,7 @@ const fs::path& sceneWithKeys(int64_t keys) {
   if (found != scenes.end()) return found->second;
   const fs::path path = workFolder() / ("scene-" + std::to_string(keys) + ".lws");
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  scenegen::writeGeneratedScene(shapeWithKeys(keys), out);
+  scenegen::writeGeneratedScene(scenegen::benchmarkShape(keys), out);
   return scenes.emplace(keys, path).first->second;
 }
 
