@@ -3,10 +3,23 @@
 #pragma once
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdint>
 #include <limits>
 
 inline int32_t clampedFrame(int64_t frame) {
   return static_cast<int32_t>(std::clamp<int64_t>(frame, std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max()));
+}
+
+// A product of doubles as a double. Where the arithmetic runs in a wider format (x87), the
+// result is rounded to double precision through memory first, so that every build cuts the
+// same value to the same frame (10 x 0.7 is 7 in double precision, just below 7 in x87's).
+inline double roundedToDouble(double value) {
+  if constexpr (FLT_EVAL_METHOD == 0) {
+    return value;
+  } else {
+    volatile double stored = value;
+    return stored;
+  }
 }
