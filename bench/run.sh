@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the benchmarks, makes the generated scenes, runs everything and prints the tables:
 # the module's reader and writer in process (Google Benchmark), then whole processes on scenes
-# of 250 000 and 1 000 000 keys: keyloom-host against the stdio baseline, with the goals.
+# of 250 000 and 1 000 000 keys: keyloom-host against the stdio baseline and cp, with the goals.
 #
 #   sh bench/run.sh [BUILD_DIR]        (default: build/bench; scenes go to BUILD_DIR/bench-work)
 #

@@ -88,7 +88,7 @@ void begin(EditorState& state, std::string_view text) {
   // One host item per item start line and a camera, each with a parent picked by a byte of
   // the text: none, another item (loops too), or one that does not exist.
   g_items.clear();
-  SceneSource lines(text, false);
+  SceneSource lines(text);
   size_t start = 0;
   while (!lines.atEnd()) {
     if (const ItemKind* kind = itemKindStartedBy(lines.readLine(start))) {

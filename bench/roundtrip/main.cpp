@@ -2,10 +2,11 @@
 //
 // For each scene size it runs, in fresh processes: keyloom-host reading the scene and
 // cancelling the main panel (host load and read), keyloom-host saving the scene (host load,
-// read, write, host load of the new file), and the stdio baseline reading and writing the same
-// scene. Each run is repeated and the fastest wall time is kept; peak memory is the largest
-// resident set of the process (wait4's ru_maxrss). Every saved scene must equal its source,
-// since the generator writes the module's own layout, and the baseline's must equal the host's.
+// read, write, host load of the new file), the stdio baseline reading and writing the same
+// scene, and `cp` copying the file, the floor that no reading and writing goes below. Each run
+// is repeated and the fastest wall time is kept; peak memory is the largest resident set of the
+// process (wait4's ru_maxrss). Every saved scene must equal its source, since the generator
+// writes the module's own layout, and the baseline's must equal the host's.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_scenes.h"
+#include "hostapi/envelope_handler.h"
 #include "scene_gen/generated_scene.h"
 
 namespace fs = std::filesystem;
@@ -31,10 +35,11 @@ struct Options {
   std::string host;
   std::string baseline;
   std::string generator;
+  std::string copy = "cp";
   fs::path work = "bench-work";
   int repeat = 5;
-  scenegen::SceneShape shape = {.bonesPerObject = 1, .lights = 1, .keysPerMotion = 200};
-  std::vector<int> objects = {624, 2499};  // 250 000 and 1 000 000 keys with the defaults
+  scenegen::SceneShape shape = bench::kSceneShape;
+  std::vector<int> objects = {bench::kSmallObjects, bench::kLargeObjects};
 };
 
 struct Measure {
@@ -55,22 +60,15 @@ struct SceneSize {
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
-// Runs the command in `directory`, standard output and error to `logFile`.
-Measure runOnce(const std::vector<std::string>& command, const fs::path& directory,
-                const fs::path& logFile) {
+// Runs `inChild` in a fresh process, which it ends itself (an exit status of 0 is success), and
+// measures that process; `what` names it when it fails.
+template <typename InChild>
+Measure measureProcess(const std::string& what, InChild inChild) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child < 0) fail("cannot start a process");
   if (child == 0) {
-    if (chdir(directory.c_str()) != 0) _exit(127);
-    std::FILE* log = std::fopen(logFile.c_str(), "w");
-    if (log == nullptr) _exit(127);
-    dup2(fileno(log), 1);
-    dup2(fileno(log), 2);
-    std::vector<char*> argv;
-    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    inChild();
     _exit(127);
   }
   int status = 0;
@@ -78,21 +76,61 @@ Measure runOnce(const std::vector<std::string>& command, const fs::path& directo
   if (wait4(child, &status, 0, &usage) != child) fail("lost a child process");
   const auto end = std::chrono::steady_clock::now();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    fail(command[0] + " failed (status " + std::to_string(status) + "), see " + logFile.string());
+    fail(what + " failed (status " + std::to_string(status) + ")");
   }
   return {std::chrono::duration<double>(end - start).count(),
           static_cast<double>(usage.ru_maxrss) * 1024.0 / kMegabyte};
 }
 
-Measure runBest(const Options& options, const std::vector<std::string>& command,
+// Runs the command in `directory`, standard output and error to `logFile`.
+Measure runOnce(const std::vector<std::string>& command, const fs::path& directory,
                 const fs::path& logFile) {
+  return measureProcess(command[0] + ", see " + logFile.string(), [&] {
+    if (chdir(directory.c_str()) != 0) return;
+    std::FILE* log = std::fopen(logFile.c_str(), "w");
+    if (log == nullptr) return;
+    dup2(fileno(log), 1);
+    dup2(fileno(log), 2);
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+  });
+}
+
+template <typename Run>
+Measure best(const Options& options, Run run) {
   Measure best{1e300, 0};
   for (int i = 0; i < options.repeat; ++i) {
-    const Measure m = runOnce(command, options.work, logFile);
+    const Measure m = run();
     best.seconds = std::min(best.seconds, m.seconds);
     best.peakMegabytes = std::max(best.peakMegabytes, m.peakMegabytes);
   }
   return best;
+}
+
+Measure runBest(const Options& options, const std::vector<std::string>& command,
+                const fs::path& logFile) {
+  return best(options, [&] { return runOnce(command, options.work, logFile); });
+}
+
+// The key records alone in a fresh process, as a read of the scene allocates them (one zeroed
+// record a key, written to) and the teardown frees them: the part of a whole-process round trip
+// that is the same however the file is read and written.
+Measure keyRecordsBest(const Options& options, long long keys) {
+  return best(options, [&] {
+    return measureProcess("the key records", [keys] {
+      std::vector<MotionKey*> records(static_cast<size_t>(keys));
+      for (long long k = 0; k < keys; ++k) {
+        auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
+        if (key == nullptr) _exit(1);
+        key->frame = static_cast<int32_t>(k);
+        records[static_cast<size_t>(k)] = key;
+      }
+      for (MotionKey* key : records) std::free(key);
+      _exit(0);
+    });
+  });
 }
 
 bool sameFiles(const fs::path& a, const fs::path& b) {
@@ -141,6 +179,7 @@ Options parse(int argc, char** argv) {
     if (option == "--host") options.host = absolute(value);
     else if (option == "--baseline") options.baseline = absolute(value);
     else if (option == "--generator") options.generator = absolute(value);
+    else if (option == "--copy") options.copy = value;
     else if (option == "--work") options.work = fs::absolute(value);
     else if (option == "--repeat") options.repeat = std::max(1, count(option, value));
     else if (option == "--keys") options.shape.keysPerMotion = count(option, value);
@@ -150,7 +189,7 @@ Options parse(int argc, char** argv) {
   if ((argc - 1) % 2 != 0 || options.host.empty() || options.baseline.empty() ||
       options.generator.empty()) {
     fail("usage: keyloom-roundtrip --host FILE --baseline FILE --generator FILE [--work DIR]\n"
-         "       [--repeat N] [--objects N] [--keys N]");
+         "       [--copy PROGRAM] [--repeat N] [--objects N] [--keys N]");
   }
   if (options.shape.keysPerMotion < 1 || options.objects.front() < 1) {
     fail("the scenes need at least one key a motion and four objects in the larger one");
@@ -193,12 +232,15 @@ int main(int argc, char** argv) {
   std::vector<SceneSize> sizes;
   std::vector<Measure> roundTrips;
   std::vector<Measure> baselines;
+  std::vector<Measure> copies;
+  std::vector<Measure> keyRecords;
   for (int objects : options.objects) {
     const SceneSize size = makeScene(options, objects);
     const std::string scene = size.scene.filename().string();
     const std::string tag = std::to_string(size.keys);
     const fs::path hostSaved = options.work / ("host-saved-" + tag + ".lws");
     const fs::path baselineSaved = options.work / ("stdio-saved-" + tag + ".lws");
+    const fs::path copied = options.work / ("copied-" + tag + ".lws");
 
     writeText(options.work / ("read-" + tag + ".ks"), hostScript(scene, ""));
     writeText(options.work / ("round-" + tag + ".ks"), hostScript(scene, hostSaved.filename().string()));
@@ -212,24 +254,41 @@ int main(int argc, char** argv) {
                                                baselineSaved.string()},
                                      options.work / "baseline.log");
     if (!sameFiles(baselineSaved, hostSaved)) fail(baselineSaved.string() + " differs from the host's");
+    const Measure copy = runBest(options, {options.copy, size.scene.string(), copied.string()},
+                                 options.work / "copy.log");
+    if (!sameFiles(copied, size.scene)) fail(copied.string() + " differs from its source");
 
     printRow("keyloom-host: host load, read", size, read);
     printRow("keyloom-host: round trip", size, round);
     printRow("stdio baseline: read, write", size, baseline);
+    printRow("cp: copy of the file", size, copy);
+    const Measure records = keyRecordsBest(options, size.keys);
+    printRow("key records alone: calloc, free", size, records);
     sizes.push_back(size);
     roundTrips.push_back(round);
     baselines.push_back(baseline);
+    copies.push_back(copy);
+    keyRecords.push_back(records);
   }
 
   const size_t large = sizes.size() - 1;
   const double speedup = baselines[large].seconds / roundTrips[large].seconds;
+  const double copyTimes = roundTrips[large].seconds / copies[large].seconds;
   const double keyRatio = static_cast<double>(sizes[large].keys) / static_cast<double>(sizes[0].keys);
   const double timeRatio = roundTrips[large].seconds / roundTrips[0].seconds;
   const double budget =
       static_cast<double>(sizes[large].keys) * 168.0 / kMegabyte + 1.5 * sizes[large].fileMegabytes;
   std::printf("\n");
-  std::printf("speed:  the round trip is %.1fx faster than the stdio baseline (goal: at least 5x): %s\n",
-              speedup, verdict(speedup >= 5.0));
+  std::printf("speed:  the round trip is %.1fx faster than the stdio baseline (goal: at least 8x,"
+              " further out 10x): %s\n",
+              speedup, verdict(speedup >= 8.0));
+  std::printf("copy:   the round trip takes %.1fx the time of cp (goal: at most 8x, further out 5x):"
+              " %s\n",
+              copyTimes, verdict(copyTimes <= 8.0));
+  std::printf("floor:  the key records alone take %.1fx the time of cp; the rest of the round trip"
+              " %.1fx\n",
+              keyRecords[large].seconds / copies[large].seconds,
+              (roundTrips[large].seconds - keyRecords[large].seconds) / copies[large].seconds);
   std::printf("linear: %.1fx the keys take %.2fx the time (goal: at most %.2fx): %s\n", keyRatio,
               timeRatio, keyRatio * 4.5 / 4.0, verdict(timeRatio <= keyRatio * 4.5 / 4.0));
   std::printf("memory: peak %.1f MB for %lld keys in %.1f MB (goal: at most %.1f MB = 168 bytes a key"

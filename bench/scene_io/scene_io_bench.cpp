@@ -13,37 +13,35 @@
 #include <string>
 #include <vector>
 
+#include "bench_scenes.h"
 #include "entry/stages.h"
+#include "entry/temp_folder.h"
 #include "envelope/envelope_table.h"
 #include "globals/info_messages.h"
 #include "panels/panel_table.h"
 #include "scene/scene_items.h"
-#include "scene_gen/generated_scene.h"
 #include "transcript/transcript.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-
-fs::path workFolder() {
-  static const fs::path folder = [] {
-    fs::path path = fs::temp_directory_path() / "keyloom-bench";
-    fs::create_directories(path);
-    return path;
-  }();
+// A fresh folder of this run's own for the scenes, removed when the program ends.
+const TempFolder& workFolder() {
+  static const TempFolder folder;
   return folder;
 }
 
-// The scene of about `keys` keys, made once per run of the benchmark program.
-const fs::path& sceneWithKeys(int64_t keys) {
-  static std::map<int64_t, fs::path> scenes;
-  auto found = scenes.find(keys);
+// The scene of `objects` objects, made once per run of the benchmark program.
+const fs::path& sceneWithObjects(int32_t objects) {
+  static std::map<int32_t, fs::path> scenes;
+  auto found = scenes.find(objects);
   if (found != scenes.end()) return found->second;
-  const fs::path path = workFolder() / ("scene-" + std::to_string(keys) + ".lws");
+  const scenegen::SceneShape shape = bench::sceneWithObjects(objects);
+  const fs::path path = workFolder().file("scene-" + std::to_string(scenegen::keyCount(shape)) + ".lws");
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  scenegen::writeGeneratedScene(scenegen::benchmarkShape(keys), out);
-  return scenes.emplace(keys, path).first->second;
+  scenegen::writeGeneratedScene(shape, out);
+  return scenes.emplace(objects, path).first->second;
 }
 
 void setPath(char (&field)[kPathSize], const fs::path& path) {
@@ -87,24 +85,26 @@ std::vector<std::string>& quietTranscript() {
   return lines;
 }
 
-void setBytes(benchmark::State& run, const fs::path& scene) {
+void setCounters(benchmark::State& run, const fs::path& scene) {
   run.SetBytesProcessed(static_cast<int64_t>(run.iterations()) *
                         static_cast<int64_t>(fs::file_size(scene)));
+  run.counters["keys"] = static_cast<double>(
+      scenegen::keyCount(bench::sceneWithObjects(static_cast<int32_t>(run.range(0)))));
 }
 
 void BM_HostLoadScene(benchmark::State& run) {
-  const fs::path& scene = sceneWithKeys(run.range(0));
+  const fs::path& scene = sceneWithObjects(static_cast<int32_t>(run.range(0)));
   quietTranscript();
   for (auto _ : run) {
     if (!hostLoads(scene)) run.SkipWithError("the host could not load the scene");
     quietTranscript();
   }
-  setBytes(run, scene);
+  setCounters(run, scene);
 }
 
 // readScene: the text read, every key allocated and handed to insertKey, the item list built.
 void BM_ReadScene(benchmark::State& run) {
-  const fs::path& scene = sceneWithKeys(run.range(0));
+  const fs::path& scene = sceneWithObjects(static_cast<int32_t>(run.range(0)));
   quietTranscript();
   if (!hostLoads(scene)) run.SkipWithError("the host could not load the scene");
   for (auto _ : run) {
@@ -115,12 +115,12 @@ void BM_ReadScene(benchmark::State& run) {
     quietTranscript();
     run.ResumeTiming();
   }
-  setBytes(run, scene);
+  setCounters(run, scene);
 }
 
 // writeScene of a scene read once: the source copied with every motion block written anew.
 void BM_WriteScene(benchmark::State& run) {
-  const fs::path& scene = sceneWithKeys(run.range(0));
+  const fs::path& scene = sceneWithObjects(static_cast<int32_t>(run.range(0)));
   quietTranscript();
   if (!hostLoads(scene)) run.SkipWithError("the host could not load the scene");
   EditorState state = hostState(scene);
@@ -128,19 +128,25 @@ void BM_WriteScene(benchmark::State& run) {
     run.SkipWithError("readScene failed");
     return;
   }
-  const fs::path saved = workFolder() / ("saved-" + std::to_string(run.range(0)) + ".lws");
+  const fs::path saved = workFolder().file("saved-" + scene.filename().string());
   for (auto _ : run) {
     setPath(state.savePath, saved);
     if (writeScene(state) == 0) run.SkipWithError("writeScene failed");
     quietTranscript();
   }
-  setBytes(run, scene);
+  setCounters(run, scene);
   tearDown(state);
 }
 
-BENCHMARK(BM_HostLoadScene)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadScene)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteScene)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// Each benchmark is named by the scene's count of objects; the keys stand in its counters.
+void sceneSizes(benchmark::internal::Benchmark* run) {
+  run->ArgName("objects")->Arg(bench::kSmallObjects)->Arg(bench::kLargeObjects);
+  run->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_HostLoadScene)->Apply(sceneSizes);
+BENCHMARK(BM_ReadScene)->Apply(sceneSizes);
+BENCHMARK(BM_WriteScene)->Apply(sceneSizes);
 
 }  // namespace
 

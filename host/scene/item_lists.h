@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,29 +29,7 @@ struct ItemLists {
   std::size_t camera = kNoItem;
 };
 
-class SceneItemReader;
-
-// Reads the items of a scene file given piece by piece, in the order of the file; a line may
-// run across pieces. Keeps no more of the file than the line it has not finished.
-class SceneItemScanner {
- public:
-  SceneItemScanner();
-  ~SceneItemScanner();
-  SceneItemScanner(const SceneItemScanner&) = delete;
-  SceneItemScanner& operator=(const SceneItemScanner&) = delete;
-
-  void feed(std::string_view piece);
-  // The items, or nothing when the file's first word is not "LWSC".
-  std::optional<ItemLists> finish();
-
- private:
-  void readLine(std::string_view line, bool endedByNewline);
-
-  std::unique_ptr<SceneItemReader> reader_;
-  std::string partialLine_;
-};
-
-// The same for a whole text at once.
+// The items of a scene text, or nothing when its first word is not "LWSC".
 std::optional<ItemLists> readSceneItems(std::string_view text);
 
 // An object's name from its file path: the file name without directory and extension.

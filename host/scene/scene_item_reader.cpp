@@ -1,6 +1,5 @@
 #include <charconv>
 #include <cstring>
-#include <memory>
 #include <numeric>
 
 #include "scene/item_lists.h"
@@ -61,8 +60,6 @@ class JoinedTrees {
   std::vector<std::size_t> set_;
   std::vector<std::size_t> size_;
 };
-
-}  // namespace
 
 class SceneItemReader {
  public:
@@ -192,6 +189,8 @@ class SceneItemReader {
   std::vector<std::size_t> ownerObject_;    // per bone, the file place of its object
 };
 
+}  // namespace
+
 std::string objectNameFromPath(std::string_view path) {
   const auto separator = path.find_last_of("/\\");
   if (separator != std::string_view::npos) path.remove_prefix(separator + 1);
@@ -200,43 +199,23 @@ std::string objectNameFromPath(std::string_view path) {
   return std::string(path);
 }
 
-SceneItemScanner::SceneItemScanner() : reader_(std::make_unique<SceneItemReader>()) {}
-SceneItemScanner::~SceneItemScanner() = default;
-
-void SceneItemScanner::readLine(std::string_view line, bool endedByNewline) {
-  if (endedByNewline && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-  reader_->readLine(line);
-}
-
-void SceneItemScanner::feed(std::string_view piece) {
-  while (!piece.empty()) {
-    const auto* newline = static_cast<const char*>(std::memchr(piece.data(), '\n', piece.size()));
-    if (newline == nullptr) {
-      partialLine_.append(piece);
-      return;
-    }
-    const std::size_t length = static_cast<std::size_t>(newline - piece.data());
-    if (partialLine_.empty()) {
-      readLine(piece.substr(0, length), true);
-    } else {
-      partialLine_.append(piece.substr(0, length));
-      readLine(partialLine_, true);
-      partialLine_.clear();
-    }
-    piece.remove_prefix(length + 1);
-  }
-}
-
-std::optional<ItemLists> SceneItemScanner::finish() {
-  if (!partialLine_.empty()) readLine(partialLine_, false);
-  partialLine_.clear();
-  return reader_->finish();
-}
-
 std::optional<ItemLists> readSceneItems(std::string_view text) {
-  SceneItemScanner scanner;
-  scanner.feed(text);
-  return scanner.finish();
+  SceneItemReader reader;
+  // Each line is looked at where it stands in the text, without its line break (and the CR
+  // before an LF); the last line may have none.
+  while (!text.empty()) {
+    const auto* newline = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+    if (newline == nullptr) {
+      reader.readLine(text);
+      break;
+    }
+    const auto length = static_cast<std::size_t>(newline - text.data());
+    std::string_view line = text.substr(0, length);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    reader.readLine(line);
+    text.remove_prefix(length + 1);
+  }
+  return reader.finish();
 }
 
 }  // namespace host

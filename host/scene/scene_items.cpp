@@ -1,12 +1,11 @@
 #include "scene/scene_items.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "faults/fault_plan.h"
 #include "scene/item_lists.h"
+#include "scene/scene_file_bytes.h"
 #include "transcript/transcript.h"
 
 namespace host {
@@ -33,20 +32,11 @@ const HostItem* itemOf(ItemId id) {
   return &items[id - kFirstItemId];
 }
 
-// The file read in large pieces; nothing when it cannot be opened or read, or is no scene.
+// The file's items; nothing when it cannot be opened or read, or is no scene.
 std::optional<ItemLists> readSceneFile(const char* path) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return std::nullopt;
-  SceneItemScanner scanner;
-  std::vector<char> buffer(std::size_t{1} << 20);
-  std::size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-    scanner.feed(std::string_view(buffer.data(), got));
-  }
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return scanner.finish();
+  const SceneFileBytes file(path);
+  if (!file.held()) return std::nullopt;
+  return readSceneItems(file.bytes());
 }
 
 bool loadSceneItems(const char* path) {

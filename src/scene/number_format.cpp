@@ -62,15 +62,20 @@ uint64_t roundedShift(Wide n, int shift) {
 constexpr bool kRoundedProductIsDouble = FLT_EVAL_METHOD == 0;
 constexpr double kRoundedProductLimit = 1e4;
 constexpr double kTieMargin = 1.0 / 65536;
+constexpr double kTwoTo52 = 4503599627370496.0;
 
 // |value| × 10^6, rounded, for a finite value below kExactLimit in magnitude.
 uint64_t scaledMagnitude(double value) {
   const double magnitude = std::fabs(value);
   if (kRoundedProductIsDouble && magnitude < kRoundedProductLimit) {
     const double product = magnitude * 1e6;
-    const auto whole = static_cast<uint64_t>(product);
-    const double rest = product - static_cast<double>(whole);  // exact
-    if (std::fabs(rest - 0.5) > kTieMargin) return whole + (rest > 0.5 ? 1 : 0);
+    // Added to 2^52, the product is rounded to an integer in the last place of that sum, and
+    // the sum's bits above those of 2^52 are that integer. Both differences are exact.
+    const double rounded = product + kTwoTo52;
+    const double rest = product - (rounded - kTwoTo52);
+    if (std::fabs(rest) < 0.5 - kTieMargin) {
+      return std::bit_cast<uint64_t>(rounded) - std::bit_cast<uint64_t>(kTwoTo52);
+    }
   }
   const uint64_t bits = std::bit_cast<uint64_t>(value);
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -98,25 +103,49 @@ char* putSixDigits(char* out, uint32_t value) {
   return putPair(out, value % 100);
 }
 
-// Below this the integer part is put without a branch on its length: the digit counts of a
-// scene's values vary at random, and a mispredicted branch per number would cost more than
-// the digits.
-constexpr uint64_t kShortWholeLimit = 10000;
+// The four digits of every number below 10^4, leading zeros included: the decimals of a
+// scene's values are put four at a time from here, which costs less than working them out.
+struct FourDigitTable {
+  char digits[4 * 10000];
+};
 
-// The value's text, "W.FFFFFF" with W below kShortWholeLimit and without leading zeros. The
-// whole digits are stored from the highest on, each at its place or, while the number is
-// shorter than that, at the first place, where the digits after it write over it.
-char* putShortFixed(char* out, uint32_t whole, uint32_t fraction) {
+constexpr FourDigitTable makeFourDigitTable() {
+  FourDigitTable table{};
+  for (int n = 0; n < 10000; ++n) {
+    table.digits[4 * n] = static_cast<char>('0' + n / 1000);
+    table.digits[4 * n + 1] = static_cast<char>('0' + n / 100 % 10);
+    table.digits[4 * n + 2] = static_cast<char>('0' + n / 10 % 10);
+    table.digits[4 * n + 3] = static_cast<char>('0' + n % 10);
+  }
+  return table;
+}
+
+constexpr FourDigitTable kFourDigits = makeFourDigitTable();
+
+// Below this a value times a million has a whole part of at most four digits, which are put
+// without a branch on their count: the digit counts of a scene's values vary at random, and a
+// mispredicted branch per number would cost more than the digits. (The four whole digits are
+// moved as one word, which needs a little-endian machine.)
+constexpr bool kWordsInMemoryOrder = std::endian::native == std::endian::little;
+constexpr uint64_t kShortScaledLimit = 10000 * kMillion;
+
+// "W.FFFFFF" for a value times a million below kShortScaledLimit: the whole part without
+// leading zeros (one digit at least), the six decimals with theirs. Stores up to eleven
+// characters.
+char* putShortFixed(char* out, uint64_t scaled) {
+  const auto whole = static_cast<uint32_t>(scaled / kMillion);
+  const auto fraction = static_cast<uint32_t>(scaled - uint64_t{whole} * kMillion);
+  uint32_t wholeDigits;
+  std::memcpy(&wholeDigits, kFourDigits.digits + 4 * whole, sizeof wholeDigits);
   const int length = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000);
-  const char* high = kDigitPairs + 2 * (whole / 100);
-  const char* low = kDigitPairs + 2 * (whole % 100);
-  out[std::max(length - 4, 0)] = high[0];
-  out[std::max(length - 3, 0)] = high[1];
-  out[std::max(length - 2, 0)] = low[0];
-  out[length - 1] = low[1];
+  // The leading zeros are the first characters in memory, the low bytes of the word.
+  wholeDigits >>= 8 * (4 - length);
+  std::memcpy(out, &wholeDigits, sizeof wholeDigits);
   out += length;
-  *out++ = '.';
-  return putSixDigits(out, fraction);
+  *out = '.';
+  std::memcpy(out + 1, kDigitPairs + 2 * (fraction / 10000), 2);
+  std::memcpy(out + 3, kFourDigits.digits + 4 * (fraction % 10000), 4);
+  return out + 7;
 }
 
 }  // namespace
@@ -130,12 +159,10 @@ char* formatFixed6(char* out, double value) {
   // As printf: -0.0 and tiny negatives keep the sign.
   *out = '-';
   out += std::signbit(value) ? 1 : 0;
-  const uint64_t whole = scaled / kMillion;
-  const auto fraction = static_cast<uint32_t>(scaled % kMillion);
-  if (whole < kShortWholeLimit) return putShortFixed(out, static_cast<uint32_t>(whole), fraction);
-  out = std::to_chars(out, out + kMaxFixedLength, whole).ptr;
+  if (kWordsInMemoryOrder && scaled < kShortScaledLimit) return putShortFixed(out, scaled);
+  out = std::to_chars(out, out + kMaxFixedLength, scaled / kMillion).ptr;
   *out++ = '.';
-  return putSixDigits(out, fraction);
+  return putSixDigits(out, static_cast<uint32_t>(scaled % kMillion));
 }
 
 char* formatInt(char* out, int32_t value) {

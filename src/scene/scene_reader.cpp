@@ -128,20 +128,18 @@ class MainPass {
 // layout would give nonsense. A file with no version there is taken as this layout too. The
 // version is only looked at: the frame scan still begins with its line.
 bool laterFormat(SceneSource& source) {
-  const std::string_view ahead = source.lookAhead(kMaxLineLength);
+  const std::string_view ahead = source.rest();
   const std::string_view line = ahead.substr(0, lineLength(ahead.data(), ahead.size()));
   size_t pos = 0;
   int32_t version = 1;
   return readSceneInteger(line, pos, version) && version >= 2;
 }
 
-// Reads the scene in two passes over the text, each from a source that `sourceFor` makes
-// (given whether it will count lines): the frame range and the item count, then the items.
-template <typename SourceFor>
-bool readScenePasses(EditorState& state, SourceFor sourceFor) {
+// Reads the scene in two passes over the text: the frame range and the item count, then the
+// items.
+bool readScenePasses(EditorState& state, std::string_view text) {
   {
-    SceneSource source = sourceFor(false);
-    if (source.failed()) return reportFailure(state, kMsgOpenFailed);
+    SceneSource source(text);
     std::string_view word;
     if (!source.readWord(word) || word != "LWSC") return reportFailure(state, kMsgNotScene);
     source.skipSpace();
@@ -149,13 +147,10 @@ bool readScenePasses(EditorState& state, SourceFor sourceFor) {
       return reportFailure(state, kMsgReadFailed);
     }
     const int32_t count = countItems(source);
-    if (source.failed()) return reportFailure(state, kMsgOpenFailed);
     if (count < 0 || !allocateItems(state, count)) return reportFailure(state, kMsgNoMemory);
   }
-  SceneSource source = sourceFor(true);
+  SceneSource source(text);
   if (!MainPass(state, source).run()) return false;
-  // Text that could not be read through was read as if it ended there.
-  if (source.failed()) return reportFailure(state, kMsgOpenFailed);
   buildItemList(state);
   return true;
 }
@@ -163,24 +158,19 @@ bool readScenePasses(EditorState& state, SourceFor sourceFor) {
 }  // namespace
 
 bool readSceneText(EditorState& state, std::string_view text) {
-  return readScenePasses(state, [text](bool countsLines) {
-    return SceneSource(text, countsLines);
-  });
+  return readScenePasses(state, text);
 }
 
-bool readSceneFile(EditorState& state, const char* path, size_t pieceSize) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return reportFailure(state, kMsgOpenFailed);
-  const bool read = readScenePasses(state, [file, pieceSize](bool countsLines) {
-    return SceneSource(file, pieceSize, countsLines);
-  });
-  std::fclose(file);
-  return read;
+bool readSceneFile(EditorState& state, const char* path) {
+  // Both passes walk the one text; the file is closed once it is held.
+  SceneFileText file;
+  if (!file.open(path)) return reportFailure(state, kMsgOpenFailed);
+  return readScenePasses(state, file.text());
 }
 
 int32_t readScene(EditorState& state) {
   const bool read = loadSceneInHost(state, state.scenePath)
-                        ? readSceneFile(state, state.scenePath, SceneSource::kDefaultPieceSize)
+                        ? readSceneFile(state, state.scenePath)
                         : reportFailure(state, kMsgReadFailed);
   return read ? 1 : 0;
 }

@@ -15,5 +15,5 @@ int32_t readScene(EditorState& state);
 // the item list. False after a failure, which has been reported.
 bool readSceneText(EditorState& state, std::string_view text);
 
-// The same for the file at `path`, read `pieceSize` bytes at a time.
-bool readSceneFile(EditorState& state, const char* path, size_t pieceSize);
+// The same for the file at `path`.
+bool readSceneFile(EditorState& state, const char* path);

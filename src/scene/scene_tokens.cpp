@@ -1,10 +1,8 @@
 #include "scene/scene_tokens.h"
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <charconv>
-#include <cstring>
 #include <system_error>
 
 namespace {
@@ -25,15 +23,11 @@ size_t afterSign(std::string_view text, size_t pos) {
   return pos < text.size() && (text[pos] == '+' || text[pos] == '-') ? pos + 1 : pos;
 }
 
-// Most numbers of a scene have few digits and a small exponent. Their value is then the
-// product or quotient of two doubles that are exact, m and a power of ten, which one IEEE
-// operation rounds correctly. Where the arithmetic runs in a wider format than double (x87),
-// that rounding could happen twice, so the general parse is used there.
-constexpr bool kExactDoubleArithmetic = FLT_EVAL_METHOD == 0;
+using short_numbers::kExactDoubleArithmetic;
+using short_numbers::kExactPowersOfTen;
+using short_numbers::withSign;
+
 constexpr uint64_t kMaxExactMantissa = uint64_t{1} << 53;
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kMaxExactPower = 22;
 
 // The digits of a decimal: what they are worth as an integer while that stays exact.
@@ -54,86 +48,13 @@ size_t scanDigits(std::string_view text, size_t pos, Mantissa& mantissa) {
   return pos;
 }
 
-// The digits of a scene's numbers come in runs of random length, and a loop over them
-// mispredicts its end on nearly every run. Eight characters at a time, the run's length and
-// value come from a few integer operations instead. (The arithmetic reads the characters in
-// memory order, so it needs a little-endian machine.)
-constexpr bool kEightAtATime = std::endian::native == std::endian::little;
-constexpr uint64_t kEveryByte = 0x0101010101010101u;
-
-// The leading digits of the eight characters at `at`: how many (0 to 8) and their value.
-struct DigitRun {
-  int count;
-  uint64_t value;
-};
-
-DigitRun leadingDigits(const char* at) {
-  uint64_t chars;
-  std::memcpy(&chars, at, sizeof chars);
-  // A digit becomes its value 0..9; any other character a byte of 10 or more. Adding 0x76 sets
-  // a byte's top bit from 10 on; bytes with the top bit already set are no digit either.
-  // (Carries only run from such bytes into later ones, which do not count after them.)
-  const uint64_t values = chars ^ (kEveryByte * '0');
-  const uint64_t notDigit = ((values + kEveryByte * 0x76) | values) & (kEveryByte * 0x80);
-  const int count = notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
-  if (count == 0) return {0, 0};
-  // The run moved to the end of the word, behind leading zeros, then read as eight digits.
-  uint64_t digits = values << (64 - 8 * count);
-  digits = (digits * 10 + (digits >> 8)) & 0x00ff00ff00ff00ffu;
-  digits = (digits * 100 + (digits >> 16)) & 0x0000ffff0000ffffu;
-  digits = (digits * 10000 + (digits >> 32)) & 0xffffffffu;
-  return {count, digits};
-}
-
-// The magnitude with the sign of the text at `start`. Signs vary at random in a scene, so the
-// sign bit is set without a branch.
-double withSign(std::string_view text, size_t start, double magnitude) {
-  const uint64_t negative = text[start] == '-' ? 1 : 0;
-  return std::bit_cast<double>(std::bit_cast<uint64_t>(magnitude) | negative << 63);
-}
-
-constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-
-// A decimal of fewer than eight whole and fewer than eight fraction digits and no exponent,
-// from `mantissaStart` on: the common number, read without a loop. False for any other text,
-// which the general read takes; it also decides what is no number.
-bool readShortDecimal(std::string_view text, size_t start, size_t mantissaStart, size_t& pos,
-                      double& value) {
-  // Room for both eight-character reads: the whole digits and the point, then the fraction.
-  if (!kEightAtATime || text.size() - mantissaStart < 17) return false;
-  const char* at = text.data() + mantissaStart;
-  const DigitRun whole = leadingDigits(at);
-  if (whole.count == 8) return false;
-  at += whole.count;
-  uint64_t digits = whole.value;
-  int fractionDigits = 0;
-  if (*at == '.') {
-    const DigitRun fraction = leadingDigits(at + 1);
-    if (fraction.count == 8) return false;
-    digits = digits * kPowersOfTen[fraction.count] + fraction.value;
-    fractionDigits = fraction.count;
-    at += 1 + fraction.count;
-  }
-  if (whole.count + fractionDigits == 0 || *at == 'e' || *at == 'E') return false;
-  const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
-  value = withSign(text, start, magnitude);
-  pos = static_cast<size_t>(at - text.data());
-  return true;
-}
-
 }  // namespace
 
-size_t skipSceneSpace(std::string_view text, size_t pos) {
-  while (pos < text.size() && isSceneSpace(text[pos])) ++pos;
-  return pos;
-}
-
-bool readSceneInteger(std::string_view text, size_t& pos, int32_t& value) {
-  const size_t start = skipSceneSpace(text, pos);
+bool readAnyInteger(std::string_view text, size_t start, size_t& pos, int32_t& value) {
   const size_t digits = afterSign(text, start);
   const size_t end = skipDigits(text, digits);
   if (end == digits) return false;
-  // Nine digits always fit: the common frame numbers need no general parse.
+  // Nine digits always fit, near the end of the text too.
   if (end - digits <= 9) {
     int32_t magnitude = 0;
     for (size_t i = digits; i < end; ++i) magnitude = magnitude * 10 + (text[i] - '0');
@@ -150,12 +71,8 @@ bool readSceneInteger(std::string_view text, size_t& pos, int32_t& value) {
   return true;
 }
 
-bool readSceneDecimal(std::string_view text, size_t& pos, double& value) {
-  const size_t start = skipSceneSpace(text, pos);
+bool readAnyDecimal(std::string_view text, size_t start, size_t& pos, double& value) {
   const size_t mantissaStart = afterSign(text, start);
-  if (kExactDoubleArithmetic && readShortDecimal(text, start, mantissaStart, pos, value)) {
-    return true;
-  }
   Mantissa mantissa;
   const size_t wholeEnd = scanDigits(text, mantissaStart, mantissa);
   size_t end = wholeEnd;
@@ -188,7 +105,7 @@ bool readSceneDecimal(std::string_view text, size_t& pos, double& value) {
     const double digits = static_cast<double>(mantissa.value);
     const double magnitude = power < 0 ? digits / kExactPowersOfTen[-power]
                                        : digits * kExactPowersOfTen[power];
-    value = withSign(text, start, magnitude);
+    value = withSign(text[start] == '-', magnitude);
     pos = end;
     return true;
   }

@@ -8,22 +8,39 @@
 #include <cstdint>
 #include <string_view>
 
+#include "scene/short_numbers.h"
+
 // Space, tab, line feed, vertical tab, form feed and carriage return.
 constexpr bool isSceneSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 // The first position at or after `pos` that is not white space (the size of `text` if none).
-size_t skipSceneSpace(std::string_view text, size_t pos);
+inline size_t skipSceneSpace(std::string_view text, size_t pos) {
+  while (pos < text.size() && isSceneSpace(text[pos])) ++pos;
+  return pos;
+}
+
+// The general reads behind the two below, from the first non-blank place `start` on.
+bool readAnyInteger(std::string_view text, size_t start, size_t& pos, int32_t& value);
+bool readAnyDecimal(std::string_view text, size_t start, size_t& pos, double& value);
 
 // An optional sign and decimal digits, as a signed 32-bit integer. False when there is no such
 // number at the first non-blank place or it lies outside the range; `value` is then unchanged.
-bool readSceneInteger(std::string_view text, size_t& pos, int32_t& value);
+inline bool readSceneInteger(std::string_view text, size_t& pos, int32_t& value) {
+  const size_t start = skipSceneSpace(text, pos);
+  return short_numbers::readShortInteger(text, start, pos, value) ||
+         readAnyInteger(text, start, pos, value);
+}
 
 // An optional sign, digits with an optional point and fraction (one digit at least), and an
 // optional exponent. False when there is none at the first non-blank place, when an exponent
 // mark has no digits, or when the value lies outside the range of a double.
-bool readSceneDecimal(std::string_view text, size_t& pos, double& value);
+inline bool readSceneDecimal(std::string_view text, size_t& pos, double& value) {
+  const size_t start = skipSceneSpace(text, pos);
+  return short_numbers::readShortDecimal(text, start, pos, value) ||
+         readAnyDecimal(text, start, pos, value);
+}
 
 // A run of characters other than white space. False when only white space is left.
 bool readSceneWord(std::string_view text, size_t& pos, std::string_view& word);

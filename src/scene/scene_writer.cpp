@@ -70,16 +70,14 @@ bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& 
       out.text(line);
     }
   }
-  if (source.failed()) return false;
   // Items without a block have line 0 and stand at the end of the list.
   return next >= state.itemCount || state.items[next].motionLine == 0;
 }
 
 // The first line break of the text ends in CR LF.
-bool crLfLines(SceneSource& source) {
-  const std::string_view start = source.lookAhead(SceneSource::kDefaultPieceSize);
-  const size_t firstBreak = start.find('\n');
-  return firstBreak != std::string_view::npos && firstBreak > 0 && start[firstBreak - 1] == '\r';
+bool crLfLines(std::string_view text) {
+  const size_t firstBreak = text.find('\n');
+  return firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r';
 }
 
 // Each motion's keys hold its channels and the mark after them; a motion that claims more
@@ -101,15 +99,14 @@ bool savePathGiven(const char* savePath) {
 // Writes the new scene file from the source. False when it has reported why not.
 bool writeSavedScene(const EditorState& state) {
   if (!channelsFitTheKeys(state)) return reportFailure(state, kMsgWriteFailed);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> sourceFile(
-      std::fopen(state.scenePath, "rb"), &std::fclose);
-  if (!sourceFile) return reportFailure(state, kMsgOpenFailed);
-  SceneSource source(sourceFile.get(), SceneSource::kDefaultPieceSize, false);
+  // The source is read now, as it is at the time of writing, and its bytes once.
+  SceneFileText sourceText;
+  if (!sourceText.open(state.scenePath)) return reportFailure(state, kMsgOpenFailed);
+  SceneSource source(sourceText.text());
   // The lines that the writer makes end as the source's lines do, so that a saved file never
   // mixes two kinds of line break. (On Windows the source shows no CR before an LF, as the
   // reader saw it, and the text-mode file writes every line break as CR LF.)
-  const bool crLf = crLfLines(source);
-  if (source.failed()) return reportFailure(state, kMsgOpenFailed);
+  const bool crLf = crLfLines(sourceText.text());
   ReplacingFile file;
   SceneWriteBuffer out(file, crLf ? "\r\n" : "\n");
   if (!out.ready()) return reportFailure(state, kMsgNoMemory);

@@ -167,28 +167,6 @@ const WalkCase kWalkCases[] = {
     {"only the camera", "  LWSC\n\nCameraMotion\nParentObject 1\n", "C Camera<-\n"},
 };
 
-// The file is read in pieces: lines that run across pieces, CR LF split between two pieces
-// included, must read as in one piece.
-TEST_P(SceneItemWalk, ReadsTheSameInPieces) {
-  const std::string_view text = GetParam().scene;
-  const auto whole = host::readSceneItems(text);
-  ASSERT_TRUE(whole.has_value());
-  for (const std::size_t pieceSize : {1u, 2u, 7u}) {
-    host::SceneItemScanner scanner;
-    for (std::size_t at = 0; at < text.size(); at += pieceSize) scanner.feed(text.substr(at, pieceSize));
-    const auto pieces = scanner.finish();
-    ASSERT_TRUE(pieces.has_value());
-    ASSERT_EQ(pieces->items.size(), whole->items.size()) << pieceSize;
-    for (std::size_t i = 0; i < whole->items.size(); ++i) {
-      const host::HostItem& a = pieces->items[i];
-      const host::HostItem& b = whole->items[i];
-      EXPECT_EQ(std::tie(a.type, a.name, a.parent, a.next, a.firstBone),
-                std::tie(b.type, b.name, b.parent, b.next, b.firstBone))
-          << "piece size " << pieceSize << ", item " << i;
-    }
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneItemWalk, testing::ValuesIn(kWalkCases));
 
 TEST(SceneItemWalk, ObjectListEndsWithCamera) {

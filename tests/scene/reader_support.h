@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,14 +51,13 @@ class ReaderRun {
   ReaderRun(const ReaderRun&) = delete;
   ReaderRun& operator=(const ReaderRun&) = delete;
 
-  // Reads `text` from memory into `state`. The same text read from a file, in pieces of
-  // every size from a character on, must give the same outcome.
+  // Reads `text` from memory into `state`. The same text read from a file must give the same
+  // outcome.
   bool read(const std::string& text) {
-    const std::vector<std::string> fromFile = fileReadOutcomes(text);
+    const std::optional<std::string> fromFile = fileReadOutcome(text);
     const bool result = readSceneText(state, text);
-    const std::string expected = readOutcome(state, result, host.shown);
-    for (size_t i = 0; i < fromFile.size(); ++i) {
-      EXPECT_EQ(fromFile[i], expected) << "read from a file in pieces of " << kPieceSizes[i];
+    if (fromFile) {
+      EXPECT_EQ(*fromFile, readOutcome(state, result, host.shown)) << "read from a file";
     }
     return result;
   }
@@ -84,32 +84,27 @@ class ReaderRun {
   EditorState state;
 
  private:
-  static constexpr size_t kPieceSizes[] = {1, 2, 7, 300, size_t{1} << 20};
-
-  // Each file read runs on this host and leaves it as it found it, so that what the test
+  // The file read runs on this host and leaves it as it found it, so that what the test
   // counts on the host is what the memory read did.
-  std::vector<std::string> fileReadOutcomes(const std::string& text) {
+  std::optional<std::string> fileReadOutcome(const std::string& text) {
 #ifdef _WIN32
     // There the file read drops the CR of each CR LF, as a text-mode read does.
-    if (text.find("\r\n") != std::string::npos) return {};
+    if (text.find("\r\n") != std::string::npos) return std::nullopt;
 #endif
     TempFolder folder;
     folder.write("scene.lws", text);
     const std::string path = folder.file("scene.lws");
-    std::vector<std::string> outcomes;
-    for (size_t pieceSize : kPieceSizes) {
-      const std::vector<fake::Message> shown = host.shown;
-      const long long newMotionCalls = host.newMotionCalls;
-      const std::vector<const Motion*> freedMotions = host.freedMotions;
-      EditorState fileState = state;  // as the test set it up, before any read
-      const bool result = readSceneFile(fileState, path.c_str(), pieceSize);
-      outcomes.push_back(readOutcome(fileState, result, host.shown));
-      tearDown(fileState);
-      host.shown = shown;
-      host.newMotionCalls = newMotionCalls;
-      host.freedMotions = freedMotions;
-    }
-    return outcomes;
+    const std::vector<fake::Message> shown = host.shown;
+    const long long newMotionCalls = host.newMotionCalls;
+    const std::vector<const Motion*> freedMotions = host.freedMotions;
+    EditorState fileState = state;  // as the test set it up, before any read
+    const bool result = readSceneFile(fileState, path.c_str());
+    const std::string outcome = readOutcome(fileState, result, host.shown);
+    tearDown(fileState);
+    host.shown = shown;
+    host.newMotionCalls = newMotionCalls;
+    host.freedMotions = freedMotions;
+    return outcome;
   }
 };
 

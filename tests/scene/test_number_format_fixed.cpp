@@ -86,6 +86,20 @@ TEST(NumberFormat, FixedMatchesPrintfOnManyRandomValues) {
   }
 }
 
+// Every whole part that the short layout puts from its table, with fractions that carry into
+// it and across the point (x.9999995 and the doubles beside it), as printf gives them.
+TEST(NumberFormat, FixedMatchesPrintfForEveryShortWholePart) {
+  for (int whole = 0; whole < 10001; ++whole) {
+    for (double fraction : {0.0, 0.000001, 0.25, 0.5000005, 0.9999994, 0.9999995, 0.9999996}) {
+      for (double value : {whole + fraction, -(whole + fraction)}) {
+        for (double near : {std::nextafter(value, -1e9), value, std::nextafter(value, 1e9)}) {
+          ASSERT_EQ(fixed6(near), printfFixed(near)) << std::hexfloat << near;
+        }
+      }
+    }
+  }
+}
+
 TEST(NumberFormat, NegativeZeroAndTinyNegativesKeepTheirSign) {
   EXPECT_EQ(fixed6(-0.0), "-0.000000");
   EXPECT_EQ(fixed6(-1e-9), "-0.000000");

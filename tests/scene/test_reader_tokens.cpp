@@ -1,6 +1,7 @@
 // The number reads: what they take, where they stop, and what is unreadable.
 #include <charconv>
 #include <cmath>
+#include <system_error>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -131,6 +132,140 @@ TEST(ReaderTokens, DecimalsRoundAsFromChars) {
       ASSERT_EQ(pos, number.size()) << text;
     }
   }
+}
+
+// What a read of the number at `pos` must give, worked out the slow way: the extent of the
+// number by its grammar, its value from from_chars.
+struct Expected {
+  bool readable = false;
+  double decimal = 0;
+  int32_t integer = 0;
+  size_t end = 0;
+};
+
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+Expected expectedDecimal(const std::string& text, size_t pos) {
+  size_t at = pos;
+  while (at < text.size() && isSpace(text[at])) ++at;
+  const size_t start = at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  const size_t digits = at;
+  while (at < text.size() && isDigitChar(text[at])) ++at;
+  size_t count = at - digits;
+  if (at < text.size() && text[at] == '.') {
+    const size_t point = ++at;
+    while (at < text.size() && isDigitChar(text[at])) ++at;
+    count += at - point;
+  }
+  if (count == 0) return {};
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    size_t exponent = at + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    const size_t exponentDigits = exponent;
+    while (exponent < text.size() && isDigitChar(text[exponent])) ++exponent;
+    if (exponent == exponentDigits) return {};
+    at = exponent;
+  }
+  const size_t from = text[start] == '+' ? start + 1 : start;
+  Expected expected;
+  const auto result = std::from_chars(text.data() + from, text.data() + at, expected.decimal);
+  expected.readable = result.ec == std::errc() && result.ptr == text.data() + at;
+  expected.end = at;
+  return expected;
+}
+
+Expected expectedInteger(const std::string& text, size_t pos) {
+  size_t at = pos;
+  while (at < text.size() && isSpace(text[at])) ++at;
+  const size_t from = at < text.size() && text[at] == '+' ? at + 1 : at;
+  Expected expected;
+  const auto result = std::from_chars(text.data() + from, text.data() + text.size(), expected.integer);
+  // from_chars would take a minus after a plus: no number has two signs.
+  const bool twoSigns = from > at && from < text.size() && text[from] == '-';
+  expected.readable = result.ec == std::errc() && !twoSigns;
+  expected.end = static_cast<size_t>(result.ptr - text.data());
+  return expected;
+}
+
+// Reads every number of `text` in turn, as the reader walks a key, and compares each read
+// with the slow way, bit for bit and position for position.
+void checkNumberRun(const std::string& text, bool decimals) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const Expected expected = decimals ? expectedDecimal(text, pos) : expectedInteger(text, pos);
+    size_t at = pos;
+    if (decimals) {
+      double value = -99;
+      ASSERT_EQ(readSceneDecimal(text, at, value), expected.readable) << text.substr(pos, 40);
+      if (!expected.readable) return;
+      ASSERT_EQ(std::memcmp(&value, &expected.decimal, sizeof value), 0) << text.substr(pos, 40);
+    } else {
+      int32_t value = -99;
+      ASSERT_EQ(readSceneInteger(text, at, value), expected.readable) << text.substr(pos, 40);
+      if (!expected.readable) return;
+      ASSERT_EQ(value, expected.integer) << text.substr(pos, 40);
+    }
+    ASSERT_EQ(at, expected.end) << text.substr(pos, 40);
+    pos = at;
+  }
+}
+
+// The shapes at the edges of the quick roads: the count of whole and fraction digits around
+// their limits, signs, what stands after the number, and numbers close to the end of the text,
+// where there is no room for a quick read.
+TEST(ReaderTokens, QuickRoadEdgesReadAsTheSlowWay) {
+  const std::string numbers[] = {
+      "0", "7", "-0", "+0", "1234567", "12345678", "-1234567", "+12345678", "123456789",
+      "0.000000", "-0.000000", "1.000000", "9999999.999999", "-9999999.999999", "12345678.000000",
+      "0.0000005", "0.1234567", "0.12345678", "1234567.1234567", "-1234567.1234567",
+      "12345678.1234567", "1.5", "-0.5", "180.0", "3.", "-3.", ".5", "-.5", "+.5", ".",
+      "-", "+", "--1", "+-1", "-+1", "1.000000e3", "1.000000E-3", "2.5e", "2.5e+", "1.5e400",
+      "0.000001", "4503599627370496.0", "9007199254740993", "9007199254740993.000000",
+      "1e22", "1e23", "0.999999", "999.9999995", "1.2.3", "1.000000.5", "-0.000000x"};
+  const std::string afters[] = {"", " ", "\n", "\r\n", "x", "e", "E", ".", "-", "  \n  9"};
+  for (const std::string& number : numbers) {
+    for (const std::string& after : afters) {
+      for (const std::string& room : {std::string(), std::string(20, ' '), std::string(3, ' ')}) {
+        const std::string text = " " + number + after + room;
+        SCOPED_TRACE("\"" + text + "\"");
+        checkNumberRun(text, true);
+        checkNumberRun(text, false);
+      }
+    }
+  }
+}
+
+// Runs of numbers in the layouts that scene files hold: the writer's six decimals, "%1.1f" and
+// no decimals, integers, and the general forms of other writers, each run read number by number
+// through every road.
+TEST(ReaderTokens, NumberRunsInEveryLayoutReadAsTheSlowWay) {
+  std::mt19937_64 random(20261222);
+  const char* formats[] = {"%f", "%1.1f", "%.0f", "%.3f", "%.7f", "%.8f", "%g", "%.17g", "%e"};
+  char buffer[400];
+  for (const char* format : formats) {
+    SCOPED_TRACE(format);
+    std::string run;
+    for (int i = 0; i < 20000; ++i) {
+      const int scale = static_cast<int>(random() % 20) - 8;
+      const double magnitude = static_cast<double>(random() % 100000000) * std::pow(10.0, scale - 6);
+      const double value = (random() & 1) ? -magnitude : magnitude;
+      std::snprintf(buffer, sizeof buffer, format, value);
+      run += buffer;
+      run += (i % 9 == 8) ? "\n  " : " ";
+    }
+    checkNumberRun(run, true);
+  }
+  std::string integers;
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = static_cast<int>(random() % 11);
+    int64_t value = static_cast<int64_t>(random() % 10000000000ull);
+    for (int d = digits; d < 10; ++d) value /= 10;
+    integers += ((random() & 1) ? "-" : (random() & 1) ? "+" : "") + std::to_string(value);
+    integers += (i % 2) ? "\n  " : " ";
+  }
+  checkNumberRun(integers, false);
 }
 
 TEST(ReaderTokens, NegativeZeroKeepsItsSign) {

@@ -1,6 +1,6 @@
-// The line rule shared by the reader and the writer, and a file read a piece at a time.
-#include <cstdio>
+// The line rule shared by the reader and the writer, and the text of a scene file.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 // The lines of a text in memory, each numbered as the reader numbers it.
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
-  SceneSource source(text, true);
+  SceneSource source(text);
   size_t start = 0;
   while (!source.atEnd()) {
     lines.emplace_back(source.readLine(start));
@@ -47,9 +47,9 @@ TEST(SceneTextLines, OneLineReadHoldsAtMost255Characters) {
   }
 }
 
-// The reader takes a file a piece at a time; whatever the pieces, its lines are those of the
-// whole text. On Windows a CR LF is read as an LF, also where a piece ends between the two.
-TEST(SceneTextLines, AFileReadInPiecesGivesTheLinesOfItsText) {
+// A scene file's text is its bytes, walked by the same line rule; on Windows a CR LF is read as
+// an LF, as a text-mode read there would, and a lone CR stays.
+TEST(SceneTextLines, AFileGivesTheLinesOfItsText) {
   TempFolder folder;
   const std::string z300(300, 'z');
   const std::string bytes = "LWSC\r\n1\r\n\r\nlone\rcr\n" + z300 + "\r\nend\r";
@@ -61,25 +61,30 @@ TEST(SceneTextLines, AFileReadInPiecesGivesTheLinesOfItsText) {
   const std::string& text = bytes;
 #endif
   for (const std::string name : {"crlf.lws", "empty.lws"}) {
-    for (size_t pieceSize : {size_t{1}, size_t{2}, size_t{3}, size_t{1} << 20}) {
-      SCOPED_TRACE(name + " in pieces of " + std::to_string(pieceSize));
-      std::FILE* file = std::fopen(folder.file(name).c_str(), "rb");
-      ASSERT_NE(file, nullptr);
-      std::vector<std::string> lines;
-      {
-        SceneSource source(file, pieceSize, false);
-        size_t start = 0;
-        while (!source.atEnd()) {
-          const std::string_view line = source.readLine(start);
-          EXPECT_EQ(start + line.size(), source.position());
-          lines.emplace_back(line);
-        }
-        EXPECT_FALSE(source.failed());
-      }
-      std::fclose(file);
-      EXPECT_EQ(lines, linesOf(name == "empty.lws" ? "" : text));
+    SCOPED_TRACE(name);
+    SceneFileText file;
+    ASSERT_TRUE(file.open(folder.file(name).c_str()));
+    SceneSource source(file.text());
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (!source.atEnd()) {
+      const std::string_view line = source.readLine(start);
+      EXPECT_EQ(start + line.size(), source.position());
+      lines.emplace_back(line);
     }
+    EXPECT_EQ(lines, linesOf(name == "empty.lws" ? "" : text));
   }
+  EXPECT_FALSE(SceneFileText().open(folder.file("missing.lws").c_str()));
+}
+
+// Line numbers asked in rising order, from the first character to past the end.
+TEST(SceneTextLines, LineAtCountsByTheLineRule) {
+  const std::string text = "a\n" + std::string(300, 'x') + "\n\nlast";
+  SceneSource source(text);
+  const std::pair<size_t, int32_t> cases[] = {
+      {0, 1}, {1, 1}, {2, 2}, {256, 2}, {257, 3}, {302, 3}, {303, 4}, {304, 5}, {307, 5},
+      {1000, 5}};
+  for (const auto& [offset, line] : cases) EXPECT_EQ(source.lineAt(offset), line) << offset;
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST(WriterScene, LinesAreCountedAlikeAcrossALargeSource) {
   }
   const std::string head = "LWSC\n1\nFirstFrame 1\nLastFrame 60\n" + comments + "AddLight\n";
   const std::string tail = "LightColor 1 1 1\n" + comments;
-  SceneSource headLines(head, true);
+  SceneSource headLines(head);
   size_t start = 0;
   while (!headLines.atEnd()) headLines.readLine(start);
   const int32_t headLineCount = headLines.lineAt(head.size() - 1);

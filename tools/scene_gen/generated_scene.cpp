@@ -127,17 +127,6 @@ int64_t itemCount(const SceneShape& shape) {
 
 int64_t keyCount(const SceneShape& shape) { return itemCount(shape) * shape.keysPerMotion; }
 
-SceneShape benchmarkShape(int64_t keys) {
-  SceneShape shape;
-  shape.bonesPerObject = 1;
-  shape.lights = 1;
-  shape.keysPerMotion = 200;
-  // Every object with its bones, the lights and the camera hold keysPerMotion keys each.
-  const int64_t items = keys / shape.keysPerMotion;
-  shape.objects = static_cast<int32_t>((items - shape.lights - 1) / (1 + shape.bonesPerObject));
-  return shape;
-}
-
 bool writeGeneratedScene(const SceneShape& shape, std::ostream& out) {
   Random random(shape.seed);
   SceneText scene(out);

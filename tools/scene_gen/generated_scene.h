@@ -20,10 +20,6 @@ struct SceneShape {
 int64_t itemCount(const SceneShape& shape);
 int64_t keyCount(const SceneShape& shape);
 
-// The benchmarks' scene of about `keys` keys: objects with one bone each, one light and the
-// camera, 200 keys in every motion.
-SceneShape benchmarkShape(int64_t keys);
-
 // Writes the scene; returns false when the stream failed.
 bool writeGeneratedScene(const SceneShape& shape, std::ostream& out);
 
