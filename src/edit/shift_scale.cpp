@@ -6,9 +6,9 @@
 
 #include "edit/acted_items.h"
 #include "edit/dialog.h"
-#include "edit/frame_arithmetic.h"
 #include "edit/key_order.h"
 #include "edit/key_timing.h"
+#include "state/frame_arithmetic.h"
 
 namespace {
 
