@@ -18,12 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "bench_scenes.h"
 #include "edit/clipboard.h"
 #include "edit/key_timing.h"
 #include "edit/selection.h"
 #include "entry/stages.h"
-#include "entry/temp_folder.h"
 #include "envelope/envelope_table.h"
 #include "globals/info_messages.h"
 #include "hostapi/value_cells.h"
@@ -41,24 +39,19 @@ namespace {
 enum SceneKind : int64_t { ManyItems = 0, OneItem = 1 };
 
 scenegen::SceneShape shapeOf(int64_t keys, int64_t kind) {
+  scenegen::SceneShape shape;
   if (kind == OneItem) {
-    scenegen::SceneShape shape;
     shape.objects = 0;
     shape.lights = 0;
     shape.keysPerMotion = static_cast<int32_t>(keys);  // the camera's
     return shape;
   }
-  // Every object with its bones, the lights and the camera hold keysPerMotion keys each.
-  const scenegen::SceneShape& shape = bench::kSceneShape;
+  shape.bonesPerObject = 1;
+  shape.lights = 1;
+  shape.keysPerMotion = 200;
   const int64_t items = keys / shape.keysPerMotion;
-  return bench::sceneWithObjects(
-      static_cast<int32_t>((items - shape.lights - 1) / (1 + shape.bonesPerObject)));
-}
-
-// A fresh folder of this run's own for the scenes, removed when the program ends.
-const TempFolder& workFolder() {
-  static const TempFolder folder;
-  return folder;
+  shape.objects = static_cast<int32_t>((items - shape.lights - 1) / (1 + shape.bonesPerObject));
+  return shape;
 }
 
 // The scene file, written once per run of the program.
@@ -66,8 +59,10 @@ std::string sceneFile(int64_t keys, int64_t kind) {
   static std::map<std::pair<int64_t, int64_t>, std::string> made;
   auto found = made.find({keys, kind});
   if (found != made.end()) return found->second;
-  const fs::path path = workFolder().file("scene-" + std::to_string(keys) +
-                                          (kind == OneItem ? "-one" : "-many") + ".lws");
+  const fs::path folder = fs::temp_directory_path() / "keyloom-edit-bench";
+  fs::create_directories(folder);
+  const fs::path path =
+      folder / ("scene-" + std::to_string(keys) + (kind == OneItem ? "-one" : "-many") + ".lws");
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   scenegen::writeGeneratedScene(shapeOf(keys, kind), out);
   return made.emplace(std::make_pair(keys, kind), path.string()).first->second;
