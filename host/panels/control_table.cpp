@@ -224,9 +224,11 @@ int32_t changeControlTag(ControlRecord& control, int32_t tag, const ValueCell* c
       return kDone;
     }
     case ControlFocus: {
-      const auto value = integerIn(*cell);
-      if (!value) return kRefused;
-      control.focus = *value != 0;
+      // Setting the tag asks for the input focus; the value carries nothing (the module
+      // passes 0). One control of a panel has the focus at a time.
+      if (!integerIn(*cell)) return kRefused;
+      for (const auto& other : control.panel->controls) other->focus = false;
+      control.focus = true;
       return kDone;
     }
     default:

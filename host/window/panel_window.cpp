@@ -273,7 +273,14 @@ void PanelWindow::showModal() {
   set_modal();
   placeOverTopWindow(*this);
   show();
-  // The first canvas or field in the order of creation takes the keys.
+  // The control that the module gave the focus takes the keys; without one, the first canvas
+  // or field in the order of creation.
+  const auto focused = std::find_if(views_.begin(), views_.end(),
+                                    [](const auto& view) { return view->control->focus; });
+  if (focused != views_.end()) {
+    (*focused)->widget->take_focus();
+    return;
+  }
   for (const auto& view : views_) {
     if (view->control->type == ControlType::Canvas || isField(view->control->type)) {
       view->widget->take_focus();

@@ -49,7 +49,8 @@ void shiftRange(EditorState& state, const DialogValues& values) {
 int32_t scaledFrame(int32_t frame, int32_t low, double factor) {
   constexpr double kLimit = 9.2e18;  // below 2^63, which a double would round up out of range
   const double distance = static_cast<double>(int64_t{frame} - low);
-  const double product = distance == 0.0 ? 0.0 : std::clamp(distance * factor, -kLimit, kLimit);
+  const double product =
+      distance == 0.0 ? 0.0 : std::clamp(roundedToDouble(distance * factor), -kLimit, kLimit);
   return clampedFrame(int64_t{low} + static_cast<int64_t>(product));
 }
 

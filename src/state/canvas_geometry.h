@@ -3,7 +3,6 @@
 // the canvas and the scene, frame to x and pointer to row and frame.
 #pragma once
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -33,18 +32,6 @@ inline int64_t truncateToWhole(double value) {
   if (value < -limit) return static_cast<int64_t>(-limit);
   if (value > limit) return static_cast<int64_t>(limit);
   return static_cast<int64_t>(value);
-}
-
-// A product or quotient of doubles as a double. Where the arithmetic runs in a wider format
-// (x87), the result is rounded to double precision through memory first, so that every build
-// maps the same frames to the same pixels and back.
-inline double roundedToDouble(double value) {
-  if constexpr (FLT_EVAL_METHOD == 0) {
-    return value;
-  } else {
-    volatile double stored = value;
-    return stored;
-  }
 }
 
 // Frame to x: frame f stands at X + 216 + trunc((f - viewStart) * pixelsPerFrame).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdint>
 #include <limits>
 
@@ -15,3 +16,16 @@ inline int32_t clampedFrame(int64_t frame) {
 // Spans and slider ranges are rounded one way throughout: cut to tens, then ten more (35 and
 // 30 both give 40).
 inline int32_t roundedUpToTens(int64_t frames) { return clampedFrame(frames / 10 * 10 + 10); }
+
+// A product or quotient of doubles as a double. Where the arithmetic runs in a wider format
+// (x87), the result is rounded to double precision through memory first, so that every build
+// cuts the same value to the same frame (10 x 0.7 is 7 in double precision, just below 7 in
+// x87's) and maps the same frames to the same pixels and back.
+inline double roundedToDouble(double value) {
+  if constexpr (FLT_EVAL_METHOD == 0) {
+    return value;
+  } else {
+    volatile double stored = value;
+    return stored;
+  }
+}
