@@ -69,7 +69,10 @@ class SceneWriter {
   explicit SceneWriter(Bytes& bytes) : bytes_(bytes) {}
 
   std::string write() {
-    const int objects = bytes_.front() % 4;
+    // Up to 31 null objects more, so that the rows outgrow the canvas's 35 and scroll.
+    const uint8_t count = bytes_.front();
+    const int objects = count % 4;
+    const int moreNulls = count >= 128 ? (count - 128) / 4 : 0;
     const int lights = bytes_.front() % 3;
     text_ = "LWSC\n1\n\n";
     text_ += "FirstFrame " + std::to_string(frameLineValue(0)) + "\n";
@@ -86,6 +89,10 @@ class SceneWriter {
         item("ShowBone", "BoneMotion");
         parent(4);
       }
+    }
+    for (int n = 1; n <= moreNulls; ++n) {
+      text_ += "AddNullObject Row_" + std::to_string(n) + "\n";
+      item("ShowObject", "ObjectMotion");
     }
     for (int l = 1; l <= lights; ++l) {
       text_ += "AddLight\nLightName Light_" + std::to_string(l) + "\n";

@@ -241,11 +241,39 @@ def non_finite_fields():
     return s
 
 
+def many_rows():
+    """More items than the canvas has rows: scrolling by slider and by Up and Down, picks and
+    bands on scrolled rows, MULTI runs across the fold."""
+    s = Seed()
+    s.f(128 + 4 * 30 + 1, 1)  # one object, 30 null objects more, one light
+    s.frame_line(None)
+    s.frame_line(None)
+    s.object([0, 5, 10], bones=[[0, 2]])
+    for n in range(30):
+        s.motion([0, n % 12])
+    s.light([0, 3])
+    s.camera([0, 1])
+    s.actions()
+    for _ in range(36):
+        s.key(0x1013)
+    s.slider(2, 10)
+    s.mouse("down", CANVAS_X + 50, row(34))
+    s.press("Multi")
+    s.mouse("down", CANVAS_X + 50, row(2), shift=True)
+    s.mouse("down", track(5), row(3), shift=True)
+    s.mouse("move", track(40), row(30))
+    s.mouse("up", track(40), row(30))
+    s.key(0x1012)
+    s.slider(2, 100)
+    s.press("Delete")
+    return s
+
+
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "session")
     os.makedirs(folder, exist_ok=True)
     for name, make in [("every-operation", every_operation), ("multi-mode", multi_mode),
-                       ("extremes", extremes), ("non-finite-fields", non_finite_fields)]:
+                       ("extremes", extremes), ("non-finite-fields", non_finite_fields), ("many-rows", many_rows)]:
         with open(os.path.join(folder, name + ".bin"), "wb") as out:
             out.write(make().data())
 
