@@ -1,28 +1,49 @@
 #!/bin/sh
-# Fuzzes the scene reader for SECONDS seconds and fails on any finding.
-#   fuzz/run.sh BUILD_DIR SECONDS
-# BUILD_DIR is a build configured with CC=clang CXX=clang++ -DKEYLOOM_FUZZ=ON. The corpus
-# starts from the example scenes and the reader's end-to-end scenes and grows in BUILD_DIR/fuzz-corpus;
-# a finding is written to BUILD_DIR/fuzz-findings.
+# Runs each fuzz target for SECONDS seconds and fails on any finding.
+#   fuzz/run.sh BUILD_DIR SECONDS [TARGET...]
+# BUILD_DIR is a build configured with CC=clang CXX=clang++ -DKEYLOOM_FUZZ=ON. The targets are
+# fuzz_scene_reader (any bytes as a scene file) and fuzz_session (whole editing sessions), both
+# by default. Each corpus starts from its seeds and grows in BUILD_DIR/fuzz-corpus/TARGET; a
+# finding is written to BUILD_DIR/fuzz-findings.
 set -eu
-if [ $# -ne 2 ]; then
-  echo "usage: $0 BUILD_DIR SECONDS" >&2
+if [ $# -lt 2 ]; then
+  echo "usage: $0 BUILD_DIR SECONDS [TARGET...]" >&2
   exit 64
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 seconds=$2
-fuzzer="$build/bin/fuzz_scene_reader"
-[ -x "$fuzzer" ] || cmake --build "$build" --target fuzz_scene_reader
+shift 2
+[ $# -gt 0 ] || set -- fuzz_scene_reader fuzz_session
 
-corpus="$build/fuzz-corpus"
 findings="$build/fuzz-findings"
-mkdir -p "$corpus" "$findings"
-for seed in "$root"/examples/*.lws "$root"/tests/e2e/cases/scene_read_*/*.lws; do
-  [ -f "$seed" ] && cp "$seed" "$corpus/"
+mkdir -p "$findings"
+for target in "$@"; do
+  fuzzer="$build/bin/$target"
+  [ -x "$fuzzer" ] || cmake --build "$build" --target "$target"
+  corpus="$build/fuzz-corpus/$target"
+  mkdir -p "$corpus"
+  case $target in
+    fuzz_scene_reader)
+      for seed in "$root"/examples/*.lws "$root"/tests/e2e/cases/scene_read_*/*.lws; do
+        [ -f "$seed" ] && cp "$seed" "$corpus/"
+      done
+      options="-max_len=65536 -dict=$root/fuzz/scene.dict"
+      ;;
+    fuzz_session)
+      # Hand-made sessions and the inputs of every finding fixed so far.
+      cp "$root"/fuzz/seeds/session/*.bin "$corpus/"
+      options="-max_len=4096"
+      ;;
+    *)
+      echo "$0: unknown fuzz target $target" >&2
+      exit 64
+      ;;
+  esac
+  echo "== $target for $seconds seconds"
+  # Leaks count as findings; a single input may not take longer than 10 seconds.
+  # shellcheck disable=SC2086
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$fuzzer" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      $options -artifact_prefix="$findings/$target-" -print_final_stats=1
 done
-
-# Leaks count as findings; a single input may not take longer than 10 seconds.
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  "$fuzzer" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -dict="$root/fuzz/scene.dict" -artifact_prefix="$findings/" -print_final_stats=1

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds Keyloom three ways and runs every test in each: Linux, Linux with AddressSanitizer and
-# UBSan, and the 32-bit Windows build under wine. Then fuzzes the scene reader for a minute.
+# UBSan, and the 32-bit Windows build under wine (the Linux builds include a soak run of a long
+# editing session). Then fuzzes the scene reader and whole editing sessions for a minute each.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)

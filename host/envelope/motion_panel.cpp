@@ -1,6 +1,7 @@
 #include "envelope/motion_panel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -58,14 +59,21 @@ void showKey(MotionPanel& state) {
   setControlInteger(state.linear, ControlValue, key->linear);
 }
 
+// A key holds only numbers that a scene file can keep: a field that holds none (nan, inf)
+// leaves the key's value as it was.
+double fieldValue(HostControl* control, double kept) {
+  const double value = getControlFloat(control, ControlValue);
+  return std::isfinite(value) ? value : kept;
+}
+
 // Every field but the frame, from the controls into `key`.
 void writeFields(const MotionPanel& state, MotionKey& key) {
   for (std::size_t i = 0; i < writableChannels(state); ++i) {
-    key.values[i] = getControlFloat(state.channels[i], ControlValue);
+    key.values[i] = fieldValue(state.channels[i], key.values[i]);
   }
-  key.tension = getControlFloat(state.tension, ControlValue);
-  key.continuity = getControlFloat(state.continuity, ControlValue);
-  key.bias = getControlFloat(state.bias, ControlValue);
+  key.tension = fieldValue(state.tension, key.tension);
+  key.continuity = fieldValue(state.continuity, key.continuity);
+  key.bias = fieldValue(state.bias, key.bias);
   key.linear = getControlInteger(state.linear, ControlValue) != 0 ? 1 : 0;
 }
 
@@ -87,7 +95,9 @@ void onFrame(HostControl* /*control*/, void* userData) {
 
 void onKeyField(HostControl* /*control*/, void* userData) {
   MotionPanel& state = panelOf(userData);
-  if (state.shown != nullptr) writeFields(state, *state.shown);
+  if (state.shown == nullptr) return;
+  writeFields(state, *state.shown);
+  showKey(state);  // a field that was refused shows the key's value again
 }
 
 void onAddKey(HostControl* /*control*/, void* userData) {

@@ -116,6 +116,9 @@ void pasteIntoItem(EditorState& state, int32_t item, int32_t frame) {
     key = next;
   }
   const int64_t offset = low - state.clipboard->frame;
+  // A motion without keys has lastKeyFrame 0, which is no key's frame: the first copy sets it,
+  // also below 0.
+  const bool empty = motion->keyCount == 0;
   for (const MotionKey* node = state.clipboard; node != nullptr; node = node->next) {
     MotionKey* copy = copyOfKey(*node);
     if (copy == nullptr) {
@@ -126,7 +129,8 @@ void pasteIntoItem(EditorState& state, int32_t item, int32_t frame) {
     // The mark place of this motion, which need not be the source motion's.
     setKeyMark(*motion, *copy, false);
     state.envelopes->insertKey(motion, copy);
-    if (copy->frame > motion->lastKeyFrame) motion->lastKeyFrame = copy->frame;
+    if ((empty && node == state.clipboard) || copy->frame > motion->lastKeyFrame)
+      motion->lastKeyFrame = copy->frame;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "scene/motion_reader.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "state/report.h"
@@ -44,7 +45,9 @@ bool readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
       std::free(key);  // never handed over: still ours
       return reportFailure(state, kMsgReadFailed);
     }
-    lastFrame = key->frame;
+    // insertKey puts a key after every key of lower or equal frame, so the list's last key
+    // holds the highest frame: in a file whose keys are out of order that is not the last read.
+    lastFrame = k == 0 ? key->frame : std::max(lastFrame, key->frame);
     state.envelopes->insertKey(motion, key);
   }
   motion->lastKeyFrame = lastFrame;

@@ -100,6 +100,16 @@ TEST(Paste, InMultiModeGoesIntoEverySelectedItemAndTheClipboardStays) {
   EXPECT_FALSE(host.scriptFailed());
 }
 
+// A motion without keys holds lastKeyFrame 0, no key's frame: keys pasted below 0 set it.
+TEST(Paste, BelowFrame0IntoAMotionWithoutKeysSetsLastKeyFrame) {
+  EditingHost host;
+  host.addItems({{{0}, {3, true}, {5, true}}, {}});
+  copyKeys(host.state);
+  pasteIntoItem(host.state, 1, -24);
+  EXPECT_EQ(host.frames(1), (std::vector<int32_t>{-24, -22}));
+  EXPECT_EQ(host.state.items[1].motion->lastKeyFrame, -22);
+}
+
 TEST(Paste, KeysArriveUnmarkedInAMotionWithOtherChannels) {
   EditingHost host("set \"Paste Frame\" 10\nok\n");
   host.addItems({{{0}, {3, true}}}, 9);

@@ -166,6 +166,32 @@ TEST_F(MotionPanelTest, FieldsEditTheShownKeyAndFrameMovesIt) {
   EXPECT_EQ(keyAt(motion_, 3)->values[0], 5.0) << "the key first at frame 10 is untouched";
 }
 
+// A scene file cannot keep them, so a key never takes them: the field shows the key's value
+// again, and a key built from the fields takes 0 for them.
+TEST_F(MotionPanelTest, FieldsWithoutAFiniteNumberLeaveTheKeyAsItWas) {
+  addKeys({0, 10});
+  const int32_t result = edit(
+      "set Key 2\n"
+      "set \"X Position\" nan\n"
+      "expect value \"X Position\" 5\n"
+      "set Bias -inf\n"
+      "expect value Bias 0\n"
+      "set Key 1\n"
+      "set Tension inf\n"
+      "expect value Tension 0.25\n"
+      "press \"Delete Key\"\n"
+      "press \"Delete Key\"\n"
+      "set \"Y Position\" 3\n"
+      "set Continuity nan\n"
+      "press \"Add Key\"\n"
+      "ok\n");
+  EXPECT_EQ(result, 1);
+  ASSERT_EQ(motion_->keyCount, 1);
+  const MotionKey& built = *motion_->firstKey;
+  EXPECT_EQ(built.values[1], 3.0);
+  EXPECT_EQ(built.continuity, 0.0);
+}
+
 TEST_F(MotionPanelTest, DeleteShowsTheKeyNowInThatPlaceElseTheLastElseNone) {
   addKeys({0, 10, 20});
   const int32_t result = edit(

@@ -246,10 +246,12 @@ TEST(ReaderScene, LargeTextReadsAcrossPieces) {
   EXPECT_EQ(run.item(1).motionLineCount, static_cast<int32_t>(1 + (longLine + 254) / 255 + 2999 + 3));
 }
 
-TEST(ReaderScene, LastKeyFrameIsTheLastKeyReadNotTheLargest) {
+// Keys out of frame order in the file stand in frame order in the motion: lastKeyFrame is the
+// frame of the list's last key, the highest, as every key operation keeps it.
+TEST(ReaderScene, LastKeyFrameIsTheFrameOfTheListsLastKey) {
   ReaderRun run;
   ASSERT_EQ(run.read(kFrames + block("CameraMotion", {0, 30, 10})), 1);
-  EXPECT_EQ(run.item(0).motion->lastKeyFrame, 10);
+  EXPECT_EQ(run.item(0).motion->lastKeyFrame, 30);
   EXPECT_EQ(run.item(0).motion->keyCount, 3);
 }
 

@@ -1,11 +1,11 @@
 // keyloom-scene-gen: writes a large valid scene for benchmarks and stress runs.
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string_view>
 
 #include "scene_gen/generated_scene.h"
+#include "tool_options.h"
 
 namespace {
 
@@ -21,47 +21,38 @@ constexpr std::string_view kUsage =
     "Every item, the camera too, gets a motion of --keys keys: (objects x (1 + bones) + lights\n"
     "+ 1) x keys keys in all, about 125 bytes each.\n";
 
-template <typename Number>
-bool parseNumber(std::string_view text, Number& value, Number minimum) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && value >= minimum;
-}
+constexpr std::string_view kTool = "keyloom-scene-gen";
 
-int usageError(std::string_view what) {
-  std::cerr << "keyloom-scene-gen: " << what << "\n" << kUsage;
-  return 64;
-}
+int usageError(std::string_view what) { return tooloptions::usageError(kTool, kUsage, what); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   scenegen::SceneShape shape;
   std::string_view outputPath;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    if (option == "--help") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (i + 1 >= argc) return usageError("missing value after " + std::string(option));
-    const std::string_view value = argv[++i];
+  const auto take = [&](std::string_view option, std::string_view value) -> std::string {
     bool valid = true;
     if (option == "--objects") {
-      valid = parseNumber(value, shape.objects, 0);
+      valid = tooloptions::parseNumber(value, shape.objects, 0);
     } else if (option == "--bones") {
-      valid = parseNumber(value, shape.bonesPerObject, 0);
+      valid = tooloptions::parseNumber(value, shape.bonesPerObject, 0);
     } else if (option == "--lights") {
-      valid = parseNumber(value, shape.lights, 0);
+      valid = tooloptions::parseNumber(value, shape.lights, 0);
     } else if (option == "--keys") {
-      valid = parseNumber(value, shape.keysPerMotion, 0);
+      valid = tooloptions::parseNumber(value, shape.keysPerMotion, 0);
     } else if (option == "--seed") {
-      valid = parseNumber(value, shape.seed, uint64_t{0});
+      valid = tooloptions::parseNumber(value, shape.seed, uint64_t{0});
     } else if (option == "--output") {
       outputPath = value;
     } else {
-      return usageError("unknown option " + std::string(option));
+      return "unknown option " + std::string(option);
     }
-    if (!valid) return usageError("not a valid count for " + std::string(option) + ": " + std::string(value));
+    return valid ? "" : "not a valid count for " + std::string(option) + ": " + std::string(value);
+  };
+  switch (tooloptions::parseOptions(argc, argv, kTool, kUsage, take)) {
+    case tooloptions::Parsed::Help: return 0;
+    case tooloptions::Parsed::Error: return 64;
+    case tooloptions::Parsed::Run: break;
   }
   // The module numbers items and keys in 32 bits; a larger scene could not be read.
   if (scenegen::itemCount(shape) > INT32_MAX || scenegen::keyCount(shape) > INT32_MAX) {

@@ -1,0 +1,160 @@
+#include "editor_invariants.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/canvas_geometry.h"
+
+namespace invariants {
+namespace {
+
+class Findings {
+ public:
+  void add(const std::string& what) { text_ += what + "\n"; }
+  std::string take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
+std::string itemName(int32_t index) { return "item " + std::to_string(index); }
+
+// A list of keys linked by prev/next: frames never decrease and the links agree, and when
+// `markPlace` is not negative every mark there is 0.0 or 1.0. The walk is bounded by
+// `expected` + 1 steps, so a list that loops is reported instead of followed. Returns the
+// number of keys walked and the last one.
+struct Walk {
+  int64_t count = 0;
+  const MotionKey* last = nullptr;
+};
+
+Walk walkKeys(const MotionKey* first, int64_t expected, int32_t markPlace, const std::string& who,
+              Findings& findings) {
+  Walk walk;
+  const MotionKey* previous = nullptr;
+  for (const MotionKey* key = first; key; key = key->next) {
+    if (walk.count > std::max<int64_t>(expected, 0)) {
+      findings.add(who + ": more keys along the list than its count of " +
+                   std::to_string(expected) + " (a loop?)");
+      return walk;
+    }
+    if (key->prev != previous) findings.add(who + ": key " + std::to_string(walk.count) + " has a wrong prev link");
+    if (previous && previous->frame > key->frame) {
+      findings.add(who + ": frame " + std::to_string(key->frame) + " follows frame " +
+                   std::to_string(previous->frame));
+    }
+    if (markPlace >= 0 && key->values[markPlace] != 0.0 && key->values[markPlace] != 1.0) {
+      findings.add(who + ": the mark of the key at frame " + std::to_string(key->frame) +
+                   " is neither 0.0 nor 1.0");
+    }
+    previous = key;
+    walk.last = key;
+    ++walk.count;
+  }
+  return walk;
+}
+
+void checkMotion(const Motion& motion, const std::string& who, Findings& findings) {
+  if (motion.channelCount < 0 || motion.channelCount > KL_MAX_CHANNELS) {
+    findings.add(who + ": channelCount " + std::to_string(motion.channelCount) +
+                 " does not fit the key record");
+    return;
+  }
+  const Walk walk = walkKeys(motion.firstKey, motion.keyCount, motion.channelCount, who, findings);
+  if (walk.count != motion.keyCount) {
+    findings.add(who + ": keyCount " + std::to_string(motion.keyCount) + " but " +
+                 std::to_string(walk.count) + " keys in the list");
+  }
+  const int32_t lastFrame = walk.last ? walk.last->frame : 0;
+  if (motion.lastKeyFrame != lastFrame) {
+    findings.add(who + ": lastKeyFrame " + std::to_string(motion.lastKeyFrame) +
+                 " but the last key is at frame " + std::to_string(lastFrame));
+  }
+}
+
+// Copies of the keys of one motion, counted from the first; the list does not say how many
+// channels they have, so their marks are not looked at.
+void checkClipboard(const EditorState& state, Findings& findings) {
+  if (!state.clipboard) return;
+  if (state.clipboard->frame != 0) findings.add("clipboard: the first copy is not at frame 0");
+  walkKeys(state.clipboard, INT32_MAX, -1, "clipboard", findings);
+}
+
+void checkRows(const EditorState& state, Findings& findings) {
+  std::vector<bool> seen(static_cast<size_t>(state.itemCount), false);
+  for (int32_t r = 0; r < state.itemCount; ++r) {
+    const int32_t i = state.rowOrder[r];
+    if (i < 0 || i >= state.itemCount || seen[static_cast<size_t>(i)]) {
+      findings.add("rowOrder[" + std::to_string(r) + "] = " + std::to_string(i) +
+                   " is no item or stands twice");
+      continue;
+    }
+    seen[static_cast<size_t>(i)] = true;
+    if (state.items[i].row != r) findings.add(itemName(i) + ": row is not its place in rowOrder");
+  }
+}
+
+void checkSelection(const EditorState& state, Findings& findings) {
+  int64_t flagged = 0;
+  for (int32_t i = 0; i < state.itemCount; ++i) flagged += state.itemSelected[i] != 0 ? 1 : 0;
+  if (state.selectionMode == SelectionOne) {
+    if (flagged != 0) findings.add("ONE mode with " + std::to_string(flagged) + " items flagged");
+  } else if (state.selectionMode == SelectionMulti) {
+    if (state.selectedCount != flagged || flagged < 1) {
+      findings.add("MULTI mode: selectedCount " + std::to_string(state.selectedCount) + " but " +
+                   std::to_string(flagged) + " items flagged");
+    }
+  } else {
+    findings.add("selectionMode " + std::to_string(state.selectionMode) + " is no mode");
+  }
+  if (state.currentItem < 0 || state.currentItem >= state.itemCount)
+    findings.add("currentItem " + std::to_string(state.currentItem) + " is no item index");
+  if (state.anchorItem < 0 || state.anchorItem >= state.itemCount)
+    findings.add("anchorItem " + std::to_string(state.anchorItem) + " is no item index");
+}
+
+void checkViewAndGesture(const EditorState& state, Findings& findings) {
+  if ((state.mouseFlags & BandStarted) == 0 && state.mouseFlags != 0)
+    findings.add("mouseFlags " + std::to_string(state.mouseFlags) + " outside a band");
+  if ((state.mouseFlags & ~0x0F) != 0) findings.add("mouseFlags holds unknown bits");
+  const int32_t rowMaximum = std::max(0, state.itemCount - kVisibleRows);
+  if (state.firstRow < 0 || state.firstRow > rowMaximum) {
+    findings.add("firstRow " + std::to_string(state.firstRow) + " outside 0 to " +
+                 std::to_string(rowMaximum));
+  }
+  if (state.viewSpan < 30) findings.add("viewSpan " + std::to_string(state.viewSpan) + " below 30");
+  if (state.viewSpan != 0) {
+    // Stored first, so that an x87 build compares two doubles, not an 80-bit quotient.
+    const volatile double scale = 400.0 / state.viewSpan;
+    if (state.pixelsPerFrame != scale) findings.add("pixelsPerFrame is not 400 / viewSpan");
+  }
+  if (state.tickStep < 1) findings.add("tickStep " + std::to_string(state.tickStep) + " below 1");
+}
+
+}  // namespace
+
+std::string brokenInvariants(const EditorState& state, const void* localTable) {
+  Findings findings;
+  if (state.itemCount < 1 || !state.items || !state.rowOrder || !state.itemSelected) {
+    findings.add("no items read");
+    return findings.take();
+  }
+  for (int32_t i = 0; i < state.itemCount; ++i) {
+    if (!state.items[i].motion) {
+      findings.add(itemName(i) + " has no motion");
+      continue;
+    }
+    checkMotion(*state.items[i].motion, itemName(i), findings);
+  }
+  checkClipboard(state, findings);
+  checkRows(state, findings);
+  checkSelection(state, findings);
+  checkViewAndGesture(state, findings);
+  if (localTable && state.panels && state.panels->userData != localTable)
+    findings.add("the panel services' user-data slot does not hold the Layout function table");
+  return findings.take();
+}
+
+}  // namespace invariants
