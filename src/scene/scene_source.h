@@ -64,6 +64,15 @@ class SceneSource {
   // Asked in rising order of offsets, the lines are counted once over the whole read.
   int32_t lineAt(size_t offset);
 
+  // Passes over `count` lines from the position, a line start, as that many line reads would;
+  // returns how many there were (fewer when the text ends first).
+  int64_t skipLines(int64_t count);
+
+  // From the position, a line start, moves to a later line start such that no line passed
+  // begins with `a` or `b`; it may stay where it is. (For walks that look only at lines
+  // beginning so.)
+  void skipLinesNotStartingWith(char a, char b);
+
  private:
   std::string_view text_;
   size_t position_ = 0;
