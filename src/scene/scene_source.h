@@ -39,6 +39,10 @@ class SceneSource {
   // Where the next read starts, counted from the start of the text.
   size_t position() const { return position_; }
   bool atEnd() const { return position_ >= text_.size(); }
+  // The whole text, and a move of the position to `offset` in it: for loops over many tokens
+  // that keep the position in a register of their own.
+  std::string_view text() const { return text_; }
+  void moveTo(size_t offset) { position_ = offset; }
   // The text from the position to its end.
   std::string_view rest() const { return text_.substr(position_); }
 
