@@ -67,45 +67,39 @@ uint64_t scaledMagnitude(double value) {
   return roundedShift(multiply(mantissa, kScale), -exponent);
 }
 
-using fixed6::kDigitPairs;
-
-char* putPair(char* out, uint32_t pair) {
-  std::memcpy(out, kDigitPairs + 2 * pair, 2);
-  return out + 2;
-}
-
-// Six digits, leading zeros included, of a value below 10^6.
-char* putSixDigits(char* out, uint32_t value) {
-  out = putPair(out, value / 10000);
-  out = putPair(out, value / 100 % 100);
-  return putPair(out, value % 100);
-}
-
 }  // namespace
 
 namespace fixed6 {
 
-const char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 namespace {
 
-constexpr FourDigitTable makeFourDigitTable() {
-  FourDigitTable table{};
-  for (int n = 0; n < 10000; ++n) {
-    table.digits[4 * n] = static_cast<char>('0' + n / 1000);
-    table.digits[4 * n + 1] = static_cast<char>('0' + n / 100 % 10);
-    table.digits[4 * n + 2] = static_cast<char>('0' + n / 10 % 10);
-    table.digits[4 * n + 3] = static_cast<char>('0' + n % 10);
+constexpr WholePartTable makeWholePartTable() {
+  WholePartTable table{};
+  for (uint64_t n = 0; n < 10000; ++n) {
+    uint64_t digits = 0;
+    uint64_t count = 0;
+    for (uint64_t rest = n; count == 0 || rest > 0; rest /= 10, ++count) {
+      digits = digits << 8 | ('0' + rest % 10);
+    }
+    table.heads[n] = digits | uint64_t{'.'} << (8 * count) | (count + 1) << 56;
+  }
+  return table;
+}
+
+constexpr ThreeDigitTable makeThreeDigitTable() {
+  ThreeDigitTable table{};
+  for (int n = 0; n < 1000; ++n) {
+    table.digits[n][0] = static_cast<char>('0' + n / 100);
+    table.digits[n][1] = static_cast<char>('0' + n / 10 % 10);
+    table.digits[n][2] = static_cast<char>('0' + n % 10);
   }
   return table;
 }
 
 }  // namespace
 
-const FourDigitTable kFourDigits = makeFourDigitTable();
+const WholePartTable kWholeParts = makeWholePartTable();
+const ThreeDigitTable kThreeDigits = makeThreeDigitTable();
 
 char* formatExactly(char* out, double value) {
   if (!(value > -kExactLimit && value < kExactLimit)) {

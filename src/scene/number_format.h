@@ -16,14 +16,27 @@ inline constexpr size_t kMaxIntLength = 12;
 
 namespace fixed6 {
 
-// The four digits of every number below 10^4, leading zeros included, and the two digits of
-// every number below 100: the decimals of a scene's values are put four at a time from here,
-// which costs less than working them out.
-struct FourDigitTable {
-  char digits[4 * 10000];
+// The digits of a scene's values are put from tables in whole words, which costs less than
+// working them out: the three digits of every number below 1000, leading zeros included (and
+// a fourth character that the next digits overwrite), and the digits of every whole part below
+// 10^4 without leading zeros, followed by the point, in the low bytes of a word whose top byte
+// is their count (which is only read on a little-endian machine, where low bytes come first).
+struct WholePartTable {
+  uint64_t heads[10000];
 };
-extern const FourDigitTable kFourDigits;
-extern const char kDigitPairs[201];
+struct ThreeDigitTable {
+  char digits[1000][4];
+};
+extern const WholePartTable kWholeParts;
+extern const ThreeDigitTable kThreeDigits;
+
+// Six digits, leading zeros included, of a value below 10^6; stores seven characters.
+inline char* putSixDigits(char* out, uint32_t value) {
+  const uint32_t high = value / 1000;
+  std::memcpy(out, kThreeDigits.digits[high], 4);
+  std::memcpy(out + 3, kThreeDigits.digits[value - high * 1000], 4);
+  return out + 6;
+}
 
 // The value at `out` by the road that is exact for every double.
 char* formatExactly(char* out, double value);
@@ -39,29 +52,20 @@ inline constexpr double kTwoTo52 = 4503599627370496.0;
 
 // Below this a value times a million has a whole part of at most four digits, which are put
 // without a branch on their count: the digit counts of a scene's values vary at random, and a
-// mispredicted branch per number would cost more than the digits. (The four whole digits are
-// moved as one word, which needs a little-endian machine.)
+// mispredicted branch per number would cost more than the digits.
 inline constexpr bool kWordsInMemoryOrder = std::endian::native == std::endian::little;
 inline constexpr uint64_t kScale = 1000000;
 inline constexpr uint64_t kShortScaledLimit = 10000 * kScale;
 
 // "W.FFFFFF" for a value times a million below kShortScaledLimit: the whole part without
-// leading zeros (one digit at least), the six decimals with theirs. Stores up to eleven
+// leading zeros (one digit at least), the six decimals with theirs. Stores up to twelve
 // characters.
 inline char* putShortFixed(char* out, uint64_t scaled) {
   const auto whole = static_cast<uint32_t>(scaled / kScale);
-  const auto fraction = static_cast<uint32_t>(scaled - uint64_t{whole} * kScale);
-  uint32_t wholeDigits;
-  std::memcpy(&wholeDigits, kFourDigits.digits + 4 * whole, sizeof wholeDigits);
-  const int length = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000);
-  // The leading zeros are the first characters in memory, the low bytes of the word.
-  wholeDigits >>= 8 * (4 - length);
-  std::memcpy(out, &wholeDigits, sizeof wholeDigits);
-  out += length;
-  *out = '.';
-  std::memcpy(out + 1, kDigitPairs + 2 * (fraction / 10000), 2);
-  std::memcpy(out + 3, kFourDigits.digits + 4 * (fraction % 10000), 4);
-  return out + 7;
+  const uint64_t head = kWholeParts.heads[whole];
+  std::memcpy(out, &head, sizeof head);
+  out += head >> 56;
+  return putSixDigits(out, static_cast<uint32_t>(scaled - uint64_t{whole} * kScale));
 }
 
 }  // namespace fixed6
