@@ -38,21 +38,21 @@ struct PassedLines {
 };
 
 // Walks from the line start `start` over the chunks of text that lie before `limit` and that
-// `passable` accepts, while the line feeds in them come to at most `maxLines`, and gives the
-// lines that end in the chunks walked. Every line feed ends a line, and the line after it
+// `feedsIn` finds passable, while the line feeds in them come to at most `maxLines`, and gives
+// the lines that end in the chunks walked. Every line feed ends a line, and the line after it
 // starts a line read, so each feed counts one line as long as no line is longer than one line
 // read takes (255 characters): the walk stops before a third chunk without a feed in a row,
 // where one could be. The lines after the last feed are left to line reads.
-template <typename Passable>
+template <typename FeedsIn>
 PassedLines passLinesQuickly(std::string_view text, size_t start, size_t limit,
-                             int64_t maxLines, Passable passable) {
+                             int64_t maxLines, FeedsIn feedsIn) {
   static_assert(3 * kTextChunk + kTextChunk - 1 <= kMaxLineLength);
   size_t at = start;
   int64_t feeds = 0;
   int chunksWithoutFeed = 0;
-  while (limit - at >= kTextChunk && passable(text.data() + at)) {
-    const unsigned inChunk = lineFeedsIn(text.data() + at);
-    if (feeds + inChunk > maxLines) break;
+  while (limit - at >= kTextChunk) {
+    const unsigned inChunk = feedsIn(text.data() + at);
+    if (inChunk == kHoldsEither || feeds + inChunk > maxLines) break;
     chunksWithoutFeed = inChunk == 0 ? chunksWithoutFeed + 1 : 0;
     if (chunksWithoutFeed == 3) break;
     feeds += inChunk;
@@ -62,13 +62,11 @@ PassedLines passLinesQuickly(std::string_view text, size_t start, size_t limit,
   return {text.rfind('\n', at - 1) + 1, feeds};
 }
 
-bool anyChunk(const char*) { return true; }
-
 }  // namespace
 
 int64_t SceneSource::skipLines(int64_t count) {
   const PassedLines passed =
-      passLinesQuickly(text_, position_, text_.size(), count, anyChunk);
+      passLinesQuickly(text_, position_, text_.size(), count, lineFeedsIn);
   position_ = passed.next;
   int64_t skipped = passed.count;
   for (size_t start = 0; skipped < count && !atEnd(); ++skipped) readLine(start);
@@ -77,14 +75,14 @@ int64_t SceneSource::skipLines(int64_t count) {
 
 void SceneSource::skipLinesNotStartingWith(char a, char b) {
   position_ = passLinesQuickly(text_, position_, text_.size(), INT64_MAX, [a, b](const char* at) {
-                return !chunkHoldsEither(at, a, b);
+                return lineFeedsInChunkWithout(at, a, b);
               }).next;
 }
 
 int32_t SceneSource::lineAt(size_t offset) {
   if (lineOffset_ <= offset && lineOffset_ < text_.size()) {
     const PassedLines passed = passLinesQuickly(
-        text_, lineOffset_, std::min(offset, text_.size()), INT64_MAX, anyChunk);
+        text_, lineOffset_, std::min(offset, text_.size()), INT64_MAX, lineFeedsIn);
     lineOffset_ = passed.next;
     lineNumber_ += static_cast<int32_t>(passed.count);
   }

@@ -15,9 +15,15 @@ inline unsigned lineFeedsIn(const char* at) {
   return count;
 }
 
-// Whether any of the kTextChunk characters at `at` is `a` or `b`.
-inline bool chunkHoldsEither(const char* at, char a, char b) {
+// What lineFeedsIn gives, or kHoldsEither when any of the kTextChunk characters at `at` is `a`
+// or `b`: one look at the characters for both.
+inline constexpr unsigned kHoldsEither = 255;
+inline unsigned lineFeedsInChunkWithout(const char* at, char a, char b) {
+  unsigned char count = 0;
   unsigned char found = 0;
-  for (size_t i = 0; i < kTextChunk; ++i) found |= (at[i] == a) | (at[i] == b);
-  return found != 0;
+  for (size_t i = 0; i < kTextChunk; ++i) {
+    count += at[i] == '\n';
+    found |= (at[i] == a) | (at[i] == b);
+  }
+  return found != 0 ? kHoldsEither : count;
 }
