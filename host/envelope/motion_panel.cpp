@@ -7,6 +7,7 @@
 
 #include "envelope/key_places.h"
 #include "envelope/motion_store.h"
+#include "hostapi/value_cells.h"
 #include "panels/panel_query.h"
 #include "transcript/transcript.h"
 
@@ -32,38 +33,7 @@ struct MotionPanel {
 
 MotionPanel& panelOf(void* userData) { return *static_cast<MotionPanel*>(userData); }
 
-void putInteger(HostControl* control, long long value) {
-  ValueCell cell{};
-  cell.integer.kind = ValueKindInteger;
-  cell.integer.value = static_cast<intptr_t>(value);
-  control->setControlTag(control, ControlValue, &cell);
-}
-
-void putFloat(HostControl* control, double value) {
-  ValueCell cell{};
-  cell.number.kind = ValueKindFloat;
-  cell.number.value = value;
-  control->setControlTag(control, ControlValue, &cell);
-}
-
-long long integerOf(HostControl* control) {
-  ValueCell cell{};
-  cell.integer.kind = ValueKindInteger;
-  control->getControlTag(control, ControlValue, &cell);
-  return cell.integer.value;
-}
-
-double floatOf(HostControl* control) {
-  ValueCell cell{};
-  cell.number.kind = ValueKindFloat;
-  control->getControlTag(control, ControlValue, &cell);
-  return cell.number.value;
-}
-
-int32_t frameOf(HostControl* control) {
-  const long long value = integerOf(control);
-  return static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
-}
+int32_t frameOf(HostControl* control) { return getControlInteger(control, ControlValue); }
 
 // The channels the panel may write: those of the description that the motion has. Place
 // channelCount of a key holds its mark, which is not the panel's to change.
@@ -75,31 +45,35 @@ std::size_t writableChannels(const MotionPanel& state) {
 // Puts the shown key's place and fields into the controls; without a key shown the fields
 // keep what they hold, for "Add Key" to build from.
 void showKey(MotionPanel& state) {
-  putInteger(state.key, placeOfKey(*state.motion, state.shown));
+  setControlInteger(state.key, ControlValue, placeOfKey(*state.motion, state.shown));
   const MotionKey* key = state.shown;
   if (key == nullptr) return;
-  putInteger(state.frame, key->frame);
-  for (std::size_t i = 0; i < writableChannels(state); ++i) putFloat(state.channels[i], key->values[i]);
-  putFloat(state.tension, key->tension);
-  putFloat(state.continuity, key->continuity);
-  putFloat(state.bias, key->bias);
-  putInteger(state.linear, key->linear);
+  setControlInteger(state.frame, ControlValue, key->frame);
+  for (std::size_t i = 0; i < writableChannels(state); ++i) {
+    setControlFloat(state.channels[i], ControlValue, key->values[i]);
+  }
+  setControlFloat(state.tension, ControlValue, key->tension);
+  setControlFloat(state.continuity, ControlValue, key->continuity);
+  setControlFloat(state.bias, ControlValue, key->bias);
+  setControlInteger(state.linear, ControlValue, key->linear);
 }
 
 // Every field but the frame, from the controls into `key`.
 void writeFields(const MotionPanel& state, MotionKey& key) {
-  for (std::size_t i = 0; i < writableChannels(state); ++i) key.values[i] = floatOf(state.channels[i]);
-  key.tension = floatOf(state.tension);
-  key.continuity = floatOf(state.continuity);
-  key.bias = floatOf(state.bias);
-  key.linear = integerOf(state.linear) != 0 ? 1 : 0;
+  for (std::size_t i = 0; i < writableChannels(state); ++i) {
+    key.values[i] = getControlFloat(state.channels[i], ControlValue);
+  }
+  key.tension = getControlFloat(state.tension, ControlValue);
+  key.continuity = getControlFloat(state.continuity, ControlValue);
+  key.bias = getControlFloat(state.bias, ControlValue);
+  key.linear = getControlInteger(state.linear, ControlValue) != 0 ? 1 : 0;
 }
 
 void onKeyPlace(HostControl* /*control*/, void* userData) {
   MotionPanel& state = panelOf(userData);
   const int count = keyCountOf(*state.motion);
-  const long long wanted = std::clamp<long long>(integerOf(state.key), 1, std::max(count, 1));
-  state.shown = keyAtPlace(*state.motion, static_cast<int>(wanted));
+  const int wanted = std::clamp(getControlInteger(state.key, ControlValue), 1, std::max(count, 1));
+  state.shown = keyAtPlace(*state.motion, wanted);
   showKey(state);
 }
 
@@ -167,12 +141,8 @@ HostControl* addControl(MotionPanel& state, const ControlPlan& plan) {
   HostControl* control =
       state.services->addControl(state.panel, plan.typeName, &plan.descriptor, plan.label);
   if (control == nullptr) return nullptr;
-  ValueCell cell{};
-  cell.integer.kind = ValueKindInteger;
-  cell.integer.value = reinterpret_cast<intptr_t>(&state);
-  control->setControlTag(control, ControlUserData, &cell);
-  cell.integer.value = reinterpret_cast<intptr_t>(plan.onEvent);
-  control->setControlTag(control, ControlEventCallback, &cell);
+  setControlPointer(control, ControlUserData, &state);
+  setControlCallback(control, ControlEventCallback, plan.onEvent);
   if (plan.kept != nullptr) *plan.kept = control;
   return control;
 }

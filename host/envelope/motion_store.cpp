@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "faults/fault_plan.h"
@@ -20,6 +21,9 @@ struct HandlerMotion {
   // away from it since (the motion then waits in the list of stale motions).
   const MotionKey* mappedLastKey;
   bool lastKeyStale;
+  // The key under which the first-key map holds this motion: it differs from firstKey only
+  // for the motion whose first key moved last (see setFirst).
+  const MotionKey* mappedFirstKey;
 };
 
 HandlerMotion& handlerMotion(Motion* motion) { return *reinterpret_cast<HandlerMotion*>(motion); }
@@ -70,15 +74,68 @@ EndMap& motionsByLastKey() {
 
 long long newMotionCount = 0;
 
-// A motion's first key changes seldom (its first key, a key put before it, its removal), so
-// its entry is simply moved.
-void setFirst(HandlerMotion& motion, MotionKey* key) {
-  MotionKey*& first = motion.motion.firstKey;
-  if (first == key) return;
+// The key that insertKey linked in last, and its motion. A paste inserts its keys in frame
+// order, each right after the one before it, so the next key's place is found from there in
+// constant time, wherever in a long list the paste lands. Forgotten when that key leaves its
+// list or its motion goes.
+struct LastInsertion {
+  HandlerMotion* motion = nullptr;
+  MotionKey* key = nullptr;
+};
+
+LastInsertion lastInsertion;
+
+void forgetInsertionOf(const MotionKey* key) {
+  if (lastInsertion.key == key) lastInsertion = {};
+}
+
+void forgetInsertionsInto(const HandlerMotion* motion) {
+  if (lastInsertion.motion == motion) lastInsertion = {};
+}
+
+// The key after which `key` goes when that is the key inserted last into the same motion:
+// every key up to it has a lower or equal frame, and the next one a higher frame.
+MotionKey* placeAfterLastInsertion(const HandlerMotion& motion, const MotionKey* key) {
+  MotionKey* before = lastInsertion.key;
+  if (lastInsertion.motion != &motion || before == nullptr) return nullptr;
+  if (before->frame > key->frame) return nullptr;
+  if (before->next != nullptr && before->next->frame <= key->frame) return nullptr;
+  return before;
+}
+
+// The one motion whose first-key entry is not yet moved to its first key. Deleting from the
+// front of a motion (a range that starts at its first key) changes its first key at every
+// removal; the entry is moved once that motion's turn is over, not at every key.
+HandlerMotion* firstKeyPending = nullptr;
+
+void settleFirstKeyEntry() {
+  HandlerMotion* motion = std::exchange(firstKeyPending, nullptr);
+  if (motion == nullptr || motion->mappedFirstKey == motion->motion.firstKey) return;
   EndMap& map = motionsByFirstKey();
-  if (first != nullptr) map.erase(first);
-  if (key != nullptr) map[key] = &motion;
-  first = key;
+  if (motion->mappedFirstKey != nullptr) {
+    // A freed first key's address may since be another motion's first key: only its own entry
+    // goes.
+    const auto found = map.find(motion->mappedFirstKey);
+    if (found != map.end() && found->second == motion) map.erase(found);
+  }
+  if (motion->motion.firstKey != nullptr) map[motion->motion.firstKey] = motion;
+  motion->mappedFirstKey = motion->motion.firstKey;
+}
+
+void setFirst(HandlerMotion& motion, MotionKey* key) {
+  if (motion.motion.firstKey == key) return;
+  if (firstKeyPending != &motion) settleFirstKeyEntry();
+  motion.motion.firstKey = key;
+  firstKeyPending = &motion;
+}
+
+// The motion whose first key `key` is, or null.
+HandlerMotion* motionStartingAt(const MotionKey* key) {
+  if (firstKeyPending != nullptr && firstKeyPending->motion.firstKey == key) return firstKeyPending;
+  settleFirstKeyEntry();
+  const EndMap& map = motionsByFirstKey();
+  const auto found = map.find(key);
+  return found != map.end() ? found->second : nullptr;
 }
 
 void setLast(HandlerMotion& motion, MotionKey* key) {
@@ -108,9 +165,12 @@ void linkKey(HandlerMotion& motion, MotionKey* key) {
     setLast(motion, key);
     return;
   }
-  // Keys arrive mostly near the end (pasting, moving a key): look back from the last one.
-  MotionKey* before = last->prev;
-  while (before != nullptr && before->frame > key->frame) before = before->prev;
+  // Otherwise keys arrive mostly near the end (moving a key): look back from the last one.
+  MotionKey* before = placeAfterLastInsertion(motion, key);
+  if (before == nullptr) {
+    before = last->prev;
+    while (before != nullptr && before->frame > key->frame) before = before->prev;
+  }
   MotionKey* after = before != nullptr ? before->next : motion.motion.firstKey;
   key->prev = before;
   key->next = after;
@@ -124,11 +184,12 @@ void linkKey(HandlerMotion& motion, MotionKey* key) {
 
 // Takes `key` out of its motion's list. False when it is in no motion that this handler holds.
 bool unlinkKey(MotionKey* key) {
-  HandlerMotion* first = key->prev == nullptr ? motionEndingAt(motionsByFirstKey(), key) : nullptr;
+  HandlerMotion* first = key->prev == nullptr ? motionStartingAt(key) : nullptr;
   HandlerMotion* last = key->next == nullptr ? motionEndingAt(motionsByLastKey(), key) : nullptr;
   if ((key->prev == nullptr && first == nullptr) || (key->next == nullptr && last == nullptr)) {
     return false;
   }
+  forgetInsertionOf(key);
   if (key->prev != nullptr) key->prev->next = key->next;
   if (key->next != nullptr) key->next->prev = key->prev;
   if (first != nullptr) setFirst(*first, key->next);
@@ -162,8 +223,10 @@ Motion* newMotion(int32_t* /*info*/) {
 void freeMotion(Motion* motion) {
   if (motion == nullptr) return;
   HandlerMotion& held = handlerMotion(motion);
+  forgetInsertionsInto(&held);
   MotionKey* keys = motion->firstKey;
   setFirst(held, nullptr);
+  settleFirstKeyEntry();  // its entry goes before the record does
   setLast(held, nullptr);
   motionsByLastKey();  // drops the motion from the stale list and its entry from the map
   freeKeys(keys);
@@ -188,6 +251,7 @@ int32_t copyMotion(const Motion* source, Motion* target) {
     last = copy;
   }
   HandlerMotion& held = handlerMotion(target);
+  forgetInsertionsInto(&held);
   MotionKey* oldKeys = target->firstKey;
   setFirst(held, first);
   setLast(held, last);
@@ -201,7 +265,9 @@ int32_t copyMotion(const Motion* source, Motion* target) {
 
 void insertKey(Motion* motion, MotionKey* key) {
   if (motion == nullptr || key == nullptr) return;
-  linkKey(handlerMotion(motion), key);
+  HandlerMotion& held = handlerMotion(motion);
+  linkKey(held, key);
+  lastInsertion = {&held, key};
   ++motion->keyCount;
 }
 

@@ -12,5 +12,8 @@ void enterSelectionMode(EditorState& state, int32_t mode);
 void onOneButton(EditorState& state, HostControl* button);
 void onMultiButton(EditorState& state, HostControl* button);
 void selectKeyFrame(EditorState& state);
+// What "Select KeyFrame" does on OK: the keys in [low, high] of the items acted on are marked
+// (high below low is taken as low); with `add` the other marks stay.
+void markFrameRange(EditorState& state, int32_t low, int32_t high, bool add);
 void selectAllKeys(EditorState& state);
 void deselectAllKeys(EditorState& state);

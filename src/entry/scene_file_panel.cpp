@@ -1,6 +1,7 @@
 // The first stage: a small panel in which the user confirms or picks the source scene file.
 #include "state/report.h"
 #include "entry/stages.h"
+#include "hostapi/value_cells.h"
 
 int32_t askSceneFile(EditorState& state) {
   PanelServices& panels = *state.panels;
@@ -16,15 +17,13 @@ int32_t askSceneFile(EditorState& state) {
     return 0;
   }
 
-  ValueCell cell{};
-  cell.text = TextValue{ValueKindText, state.scenePath, kPathSize};
-  file->setControlTag(file, ControlValue, &cell);
+  setControlText(file, ControlValue, state.scenePath, kPathSize);
   if (!panels.openPanel(panel, KL_OPEN_DIALOG)) {
     panels.destroyPanel(panel);
     return 0;
   }
-  file->getControlTag(file, ControlValue, &cell);
-  state.scenePath[kPathSize - 1] = '\0';  // even a host that fills the whole buffer leaves a path
+  // Even a host that fills the whole buffer leaves a terminated path.
+  getControlText(file, ControlValue, state.scenePath, kPathSize);
   panels.destroyPanel(panel);
   // The path is not tested here: an empty or unusable one fails in the reader.
   return 1;

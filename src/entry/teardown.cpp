@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "edit/clipboard.h"
 #include "entry/stages.h"
 
 void tearDown(EditorState& state) {
@@ -12,12 +13,7 @@ void tearDown(EditorState& state) {
     std::free(state.items);
     state.items = nullptr;
   }
-  for (MotionKey* key = state.clipboard; key;) {
-    MotionKey* next = key->next;
-    std::free(key);
-    key = next;
-  }
-  state.clipboard = nullptr;
+  releaseClipboard(state);
   std::free(state.itemSelected);
   state.itemSelected = nullptr;
   std::free(state.rowOrder);

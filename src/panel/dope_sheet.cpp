@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "panel/canvas_size.h"
-#include "panel/control_cells.h"
+#include "hostapi/value_cells.h"
 #include "panel/frame_list.h"
 #include "panel/item_colours.h"
 #include "panel/item_icons.h"

@@ -2,26 +2,11 @@
 // on to the scene writer.
 #include "state/report.h"
 #include "panel/main_panel.h"
-#include "panel/control_cells.h"
-#include "panel/dope_sheet.h"
+#include "hostapi/value_cells.h"
 #include "panel/main_panel_controls.h"
 #include "panel/main_panel_layout.h"
-#include "panel/sliders.h"
 
 namespace {
-
-// Every control gets the state as its user data; those whose operation exists get it as their
-// event callback.
-void wireControls(EditorState& state, const MainPanelControls& controls) {
-  for (int32_t which = 0; which < MainControlCount; ++which) {
-    if (which == SaveFileField) continue;  // read once, after the panel closes
-    setControlPointer(controls[which], ControlUserData, &state);
-  }
-  setControlCallback(controls[CanvasArea], ControlDrawCallback, drawDopeSheet);
-  setControlCallback(controls[RowSlider], ControlEventCallback, onRowSlider);
-  setControlCallback(controls[FrameSlider], ControlEventCallback, onFrameSlider);
-  setControlCallback(controls[NameSlider], ControlEventCallback, onNameSlider);
-}
 
 void keepControls(EditorState& state, HostPanel* panel, const MainPanelControls& controls) {
   state.mainPanel = panel;
@@ -61,7 +46,7 @@ int32_t openMainPanel(EditorState& state) {
     return 0;
   }
   placeMainControls(services, panel, controls);
-  wireControls(state, controls);
+  wireMainControls(state, controls);
   services.setPanelTag(panel, PanelUserData, &state);
   keepControls(state, panel, controls);
   setInitialValues(state);

@@ -1,35 +1,55 @@
 #include "panel/main_panel_controls.h"
 
+#include "edit/clipboard.h"
+#include "edit/key_timing.h"
+#include "edit/motion_edit.h"
+#include "edit/selection.h"
+#include "hostapi/value_cells.h"
 #include "panel/canvas_size.h"
+#include "panel/dope_sheet.h"
 #include "panel/sliders.h"
+#include "panel/view.h"
 
 namespace {
+
+// A button's event callback: the operation, given the state that rides as the user data.
+template <void (*Operation)(EditorState&)>
+void runOperation(HostControl* /*control*/, void* state) {
+  Operation(*static_cast<EditorState*>(state));
+}
+
+// The same for the two mode buttons, whose operation reads the button clicked.
+template <void (*Operation)(EditorState&, HostControl*)>
+void runButtonOperation(HostControl* control, void* state) {
+  Operation(*static_cast<EditorState*>(state), control);
+}
 
 struct ControlEntry {
   const char* typeName;
   const char* label;
+  ControlCallback onEvent;  // null: the control has no event callback
 };
 
-constexpr std::array<ControlEntry, MainControlCount> kControlEntries{{
-    {"CanvasControl", ""},
-    {"VSlideControl", ""},
-    {"HSlideControl", ""},
-    {"HSlideControl", ""},
-    {"BoolButtonControl", "One"},
-    {"BoolButtonControl", "Multi"},
-    {"ButtonControl", "Select"},
-    {"ButtonControl", "Select All"},
-    {"ButtonControl", "Shift"},
-    {"ButtonControl", "Scale"},
-    {"ButtonControl", "Motion Panel"},
-    {"ButtonControl", "Cut"},
-    {"ButtonControl", "Copy"},
-    {"ButtonControl", "Paste"},
-    {"ButtonControl", "Delete"},
-    {"ButtonControl", "Options"},
-    {"ButtonControl", "Auto Scale"},
-    {"ButtonControl", "Reduction"},
-    {"FileControl", "Save Scene File"},
+const std::array<ControlEntry, MainControlCount> kControlEntries{{
+    {"CanvasControl", "", nullptr},
+    {"VSlideControl", "", onRowSlider},
+    {"HSlideControl", "", onFrameSlider},
+    {"HSlideControl", "", onNameSlider},
+    {"BoolButtonControl", "One", runButtonOperation<onOneButton>},
+    {"BoolButtonControl", "Multi", runButtonOperation<onMultiButton>},
+    {"ButtonControl", "Select", runOperation<selectKeyFrame>},
+    {"ButtonControl", "Select All", runOperation<selectAllKeys>},
+    {"ButtonControl", "Shift", runOperation<shiftKeys>},
+    {"ButtonControl", "Scale", runOperation<scaleKeys>},
+    {"ButtonControl", "Motion Panel", runOperation<editItemMotion>},
+    {"ButtonControl", "Cut", runOperation<cutKeys>},
+    {"ButtonControl", "Copy", runOperation<copyKeys>},
+    {"ButtonControl", "Paste", runOperation<pasteKeys>},
+    {"ButtonControl", "Delete", runOperation<deleteKeys>},
+    {"ButtonControl", "Options", runOperation<editOptions>},
+    {"ButtonControl", "Auto Scale", runOperation<autoScale>},
+    {"ButtonControl", "Reduction", runOperation<reduceKeys>},
+    {"FileControl", "Save Scene File", nullptr},
 }};
 
 constexpr int32_t kRowSliderLength = 490;
@@ -74,4 +94,15 @@ bool addMainControls(EditorState& state, HostPanel* panel, MainPanelControls& co
     if (!controls[control]) return false;
   }
   return true;
+}
+
+void wireMainControls(EditorState& state, const MainPanelControls& controls) {
+  for (int32_t control = 0; control < MainControlCount; ++control) {
+    if (control == SaveFileField) continue;  // read once, after the panel closes
+    setControlPointer(controls[control], ControlUserData, &state);
+    if (ControlCallback onEvent = kControlEntries[control].onEvent) {
+      setControlCallback(controls[control], ControlEventCallback, onEvent);
+    }
+  }
+  setControlCallback(controls[CanvasArea], ControlDrawCallback, drawDopeSheet);
 }

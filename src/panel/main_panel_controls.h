@@ -34,3 +34,7 @@ using MainPanelControls = std::array<HostControl*, MainControlCount>;
 // Adds every control in order, setting `viewStart` to 0 before the frame slider, whose
 // minimum it is. False as soon as the host refuses one.
 bool addMainControls(EditorState& state, HostPanel* panel, MainPanelControls& controls);
+
+// Every control but the save field gets the state as its user data and its operation as its
+// event callback; the canvas draws the dope sheet.
+void wireMainControls(EditorState& state, const MainPanelControls& controls);

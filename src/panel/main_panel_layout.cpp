@@ -1,7 +1,7 @@
 #include "panel/main_panel_layout.h"
 
 #include "panel/canvas_size.h"
-#include "panel/control_cells.h"
+#include "hostapi/value_cells.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "panel/sliders.h"
 
-#include "panel/control_cells.h"
+#include "hostapi/value_cells.h"
 
 int32_t rowSliderMaximum(int32_t itemCount) {
   return itemCount > kVisibleRows ? itemCount - kVisibleRows : 0;

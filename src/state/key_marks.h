@@ -8,3 +8,10 @@ inline bool isKeyMarked(const Motion& motion, const MotionKey& key) {
   if (markPlace < 0 || markPlace >= KL_KEY_VALUE_PLACES) return false;
   return key.values[markPlace] == 1.0;
 }
+
+// Marks or unmarks a key: its mark place gets exactly 1.0 or 0.0.
+inline void setKeyMark(const Motion& motion, MotionKey& key, bool marked) {
+  const int32_t markPlace = motion.channelCount;
+  if (markPlace < 0 || markPlace >= KL_KEY_VALUE_PLACES) return;
+  key.values[markPlace] = marked ? 1.0 : 0.0;
+}

@@ -16,6 +16,9 @@ inline constexpr const char* kMsgNoMemory = "Couldn't allocate memory !!";
 inline constexpr const char* kMsgPanelFailed = "Couldn't open the panel !!";
 inline constexpr const char* kMsgSameFile = "Save File name must not be as same as original scene file !!";
 inline constexpr const char* kMsgWriteFailed = "Couldn't write the file !!";
+inline constexpr const char* kMsgNoClipboard = "No keyframe information !!";
+inline constexpr const char* kMsgNoMotionPanel = "Couldn't display motion panel !!";
+inline constexpr const char* kMsgNoNewMotion = "Couldn't remove motion !!";
 
 // Shows `first` with no second line.
 void reportError(const EditorState& state, const char* first);

@@ -175,6 +175,50 @@ TEST_F(EnvelopeHandlerTest, RemovingEveryKeyTheWayTheModuleDeletes) {
   EXPECT_EQ(framesOf(m).back(), 100);
 }
 
+TEST_F(EnvelopeHandlerTest, FirstKeysStayKnownWhileMotionsLoseThemInTurn) {
+  std::vector<Motion*> ms;
+  for (int i = 0; i < 3; ++i) ms.push_back(motion());
+  for (int32_t frame = 0; frame < 4; ++frame) {
+    for (Motion* m : ms) handler().insertKey(m, makeKey(frame));
+  }
+  // From the front of one motion, then another, then back to the first; then a key put before
+  // the others, and the freed first keys' memory given to new keys.
+  handler().removeKey(ms[0]->firstKey);
+  handler().removeKey(ms[0]->firstKey);
+  handler().removeKey(ms[1]->firstKey);
+  handler().removeKey(ms[0]->firstKey);
+  handler().insertKey(ms[2], makeKey(-5));
+  handler().insertKey(ms[1], makeKey(-1));
+  handler().removeKey(ms[2]->firstKey);
+  handler().removeKey(ms[1]->firstKey);
+  handler().removeKey(ms[1]->firstKey);
+  EXPECT_EQ(framesOf(ms[0]), (std::vector<int32_t>{3}));
+  EXPECT_EQ(framesOf(ms[1]), (std::vector<int32_t>{2, 3}));
+  EXPECT_EQ(framesOf(ms[2]), (std::vector<int32_t>{0, 1, 2, 3}));
+  handler().removeKey(ms[0]->firstKey);
+  EXPECT_EQ(ms[0]->firstKey, nullptr);
+}
+
+TEST_F(EnvelopeHandlerTest, KeysInFrameOrderGoRightAfterTheKeyInsertedBefore) {
+  Motion* m = motion();
+  for (int32_t frame : {0, 100, 200}) handler().insertKey(m, makeKey(frame));
+  // A paste into the middle: each key after the one before it, equal frames after it too.
+  for (int32_t frame : {100, 101, 101, 150, 199}) handler().insertKey(m, makeKey(frame, 1.0));
+  // Then keys elsewhere, which must not follow the last insertion.
+  handler().insertKey(m, makeKey(50));
+  handler().insertKey(m, makeKey(-3));
+  handler().insertKey(m, makeKey(250));
+  EXPECT_EQ(framesOf(m), (std::vector<int32_t>{-3, 0, 50, 100, 100, 101, 101, 150, 199, 200, 250}));
+  std::vector<double> pasted;
+  for (const MotionKey* key : keysOf(m)) pasted.push_back(key->values[0]);
+  EXPECT_EQ(pasted, (std::vector<double>{0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0}));
+  // The key inserted last removed: the next insertion does not start from it.
+  MotionKey* last = keysOf(m).back();
+  handler().removeKey(last);
+  handler().insertKey(m, makeKey(120));
+  EXPECT_EQ(framesOf(m), (std::vector<int32_t>{-3, 0, 50, 100, 100, 101, 101, 120, 150, 199, 200}));
+}
+
 TEST_F(EnvelopeHandlerTest, CopyIsDeepAndReplacesTheTargetsKeys) {
   Motion* source = motion();
   Motion* target = motion();

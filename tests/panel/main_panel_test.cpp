@@ -146,6 +146,10 @@ TEST_F(MainPanelTest, WiresTheStateToEveryControlAndThePanel) {
   EXPECT_EQ(opened->at(2).eventCallback, &onRowSlider);
   EXPECT_EQ(opened->at(3).eventCallback, &onFrameSlider);
   EXPECT_EQ(opened->at(4).eventCallback, &onNameSlider);
+  for (int32_t button = 5; button <= 18; ++button) {  // One and Multi, then the command buttons
+    EXPECT_NE(opened->at(button).eventCallback, nullptr) << opened->at(button).label;
+  }
+  EXPECT_EQ(opened->at(19).eventCallback, nullptr);
   EXPECT_EQ(state.canvas, &opened->at(1).table);
   EXPECT_EQ(state.rowSlider, &opened->at(2).table);
   EXPECT_EQ(state.frameSlider, &opened->at(3).table);

@@ -1,0 +1,338 @@
+// The editing operations in process, against the stand-in host's own envelope handler and panel
+// services, on generated scenes of a quarter million and a million keys: a scene of many items
+// with 200 keys each, and a scene whose one item (the camera) holds every key. Each operation
+// is timed alone, with the values its dialog would give; what an operation destroys (Delete,
+// Reduction, Paste) is put back by reading the scene again between runs, untimed, so that each
+// run meets the keys as a freshly read scene lays them out in memory. The canvas
+// counts as drawn at once for every operation but the redraw itself, which draws the dope sheet
+// through a drawing table that only counts the calls.
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <cstring>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "edit/clipboard.h"
+#include "edit/key_timing.h"
+#include "edit/selection.h"
+#include "entry/stages.h"
+#include "envelope/envelope_table.h"
+#include "globals/info_messages.h"
+#include "hostapi/value_cells.h"
+#include "panel/dope_sheet.h"
+#include "panel/view.h"
+#include "panels/panel_table.h"
+#include "scene/scene_items.h"
+#include "scene_gen/generated_scene.h"
+#include "transcript/transcript.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum SceneKind : int64_t { ManyItems = 0, OneItem = 1 };
+
+scenegen::SceneShape shapeOf(int64_t keys, int64_t kind) {
+  scenegen::SceneShape shape;
+  if (kind == OneItem) {
+    shape.objects = 0;
+    shape.lights = 0;
+    shape.keysPerMotion = static_cast<int32_t>(keys);  // the camera's
+    return shape;
+  }
+  shape.bonesPerObject = 1;
+  shape.lights = 1;
+  shape.keysPerMotion = 200;
+  const int64_t items = keys / shape.keysPerMotion;
+  shape.objects = static_cast<int32_t>((items - shape.lights - 1) / (1 + shape.bonesPerObject));
+  return shape;
+}
+
+// The scene file, written once per run of the program.
+std::string sceneFile(int64_t keys, int64_t kind) {
+  static std::map<std::pair<int64_t, int64_t>, std::string> made;
+  auto found = made.find({keys, kind});
+  if (found != made.end()) return found->second;
+  const fs::path folder = fs::temp_directory_path() / "keyloom-edit-bench";
+  fs::create_directories(folder);
+  const fs::path path =
+      folder / ("scene-" + std::to_string(keys) + (kind == OneItem ? "-one" : "-many") + ".lws");
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  scenegen::writeGeneratedScene(shapeOf(keys, kind), out);
+  return made.emplace(std::make_pair(keys, kind), path.string()).first->second;
+}
+
+void drawNothing(HostControl*, void*) {}
+
+// The host's drawing calls, counted instead of recorded: the stand-in host keeps every call of
+// a picture for its dumps, which a real host does not, and the redraw is timed as the module's
+// own work.
+long long g_drawingCalls = 0;
+
+void countPoint(HostPanel*, int32_t, int32_t, int32_t) { ++g_drawingCalls; }
+void countLine(HostPanel*, int32_t, int32_t, int32_t, int32_t, int32_t) { ++g_drawingCalls; }
+void countBox(HostPanel*, int32_t, int32_t, int32_t, int32_t, int32_t) { ++g_drawingCalls; }
+void countRGBBox(HostPanel*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
+  ++g_drawingCalls;
+}
+int32_t measureText(HostPanel*, const char* text) {
+  return 8 * static_cast<int32_t>(std::strlen(text));
+}
+void countText(HostPanel*, const char*, int32_t, int32_t, int32_t) { ++g_drawingCalls; }
+void unusedSlot() {}
+
+PanelServices* countingPanelServices() {
+  static DrawFunctions drawing{countPoint, unusedSlot, countLine, countBox,
+                               countRGBBox, unusedSlot, measureText, countText};
+  static PanelServices services = [] {
+    PanelServices table = *host::panelServicesTable();
+    table.drawing = &drawing;
+    return table;
+  }();
+  return &services;
+}
+
+// A scene read by the module, with the part of the main panel that the operations touch.
+class EditedScene {
+ public:
+  EditedScene(benchmark::State& run, ControlCallback drawCanvas = drawNothing) {
+    host::captureTranscript(&transcript_);
+    initEditorState(state);
+    state.messages = host::infoMessagesTable();
+    state.panels = countingPanelServices();
+    state.panels->userData = host::layoutFunctionTable();
+    state.itemInfo = host::itemInfoTable();
+    state.envelopes = host::envelopeHandlerTable();
+    scene_ = sceneFile(run.range(0), run.range(1));
+    read(run);
+    makePanel(drawCanvas);
+  }
+
+  ~EditedScene() {
+    tearDown(state);
+    state.panels->destroyPanel(panel_);
+    host::captureTranscript(nullptr);
+  }
+
+  EditedScene(const EditedScene&) = delete;
+  EditedScene& operator=(const EditedScene&) = delete;
+
+  // MULTI mode with every item selected, so that the operations act on every key.
+  void selectEveryItem() {
+    state.selectionMode = SelectionMulti;
+    for (int32_t i = 0; i < state.itemCount; ++i) state.itemSelected[i] = 1;
+  }
+
+  void markEveryKey() {
+    for (int32_t i = 0; i < state.itemCount; ++i) markKeys(state, 0, -1, i);
+  }
+
+  // Every motion as it was read, with the selection of before.
+  void reread(benchmark::State& run) {
+    const int32_t mode = state.selectionMode;
+    tearDown(state);
+    read(run);
+    if (mode == SelectionMulti) selectEveryItem();
+  }
+
+  int64_t keys() const {
+    int64_t count = 0;
+    for (int32_t i = 0; i < state.itemCount; ++i) count += state.items[i].motion->keyCount;
+    return count;
+  }
+
+  EditorState state{};
+
+ private:
+  void makePanel(ControlCallback drawCanvas) {
+    PanelServices& services = *state.panels;
+    panel_ = services.createPanel("Keyloom version 1.3", &services);
+    const ControlDescriptor canvas{DescriptorSized, {616, 520, 0}};
+    const ControlDescriptor slider{DescriptorSlider, {400, 0, 0}};
+    const ControlDescriptor button{DescriptorSized, {102, 0, 0}};
+    state.mainPanel = panel_;
+    state.canvas = services.addControl(panel_, "CanvasControl", &canvas, "");
+    setControlPointer(state.canvas, ControlUserData, &state);
+    setControlCallback(state.canvas, ControlDrawCallback, drawCanvas);
+    state.frameSlider = services.addControl(panel_, "HSlideControl", &slider, "");
+    state.rowSlider = services.addControl(panel_, "VSlideControl", &slider, "");
+    HostControl** buttons[] = {&state.oneButton, &state.multiButton, &state.cutButton,
+                               &state.copyButton, &state.motionButton};
+    for (HostControl** kept : buttons) *kept = services.addControl(panel_, "ButtonControl", &button, "b");
+    state.canvasX = getControlInteger(state.canvas, ControlHotX);
+    state.canvasY = getControlInteger(state.canvas, ControlHotY);
+  }
+
+  void read(benchmark::State& run) {
+    std::snprintf(state.scenePath, kPathSize, "%s", scene_.c_str());
+    if (readScene(state) == 0) run.SkipWithError("readScene failed");
+    transcript_.clear();
+  }
+
+  std::string scene_;
+  std::vector<std::string> transcript_;
+  HostPanel* panel_ = nullptr;
+};
+
+void countKeys(benchmark::State& run, const EditedScene& scene) {
+  run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * scene.keys());
+}
+
+void BM_SelectAll(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  for (auto _ : run) selectAllKeys(scene.state);
+  countKeys(run, scene);
+}
+
+// The middle half of the first item's frames, in every item.
+void BM_RangeSelect(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  const int32_t last = scene.state.items[0].motion->lastKeyFrame;
+  for (auto _ : run) markFrameRange(scene.state, last / 4, last / 4 * 3, false);
+  countKeys(run, scene);
+}
+
+// Every key but those at frame 0 and below, one frame later and back again.
+void BM_Shift(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  int32_t by = 1;
+  for (auto _ : run) {
+    shiftFrameRange(scene.state, 1, INT32_MAX, by);
+    by = -by;
+  }
+  countKeys(run, scene);
+}
+
+// Every key above frame 1 twice as far from it, and back again.
+void BM_Scale(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  double factor = 2.0;
+  for (auto _ : run) {
+    scaleFrameRange(scene.state, 1, INT32_MAX, factor);
+    factor = 1.0 / factor;
+  }
+  countKeys(run, scene);
+}
+
+// Every second key removed, the last one kept.
+void BM_Reduction(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  const int64_t keys = scene.keys();
+  for (auto _ : run) {
+    thinOutKeys(scene.state, 2, false);
+    run.PauseTiming();
+    scene.reread(run);
+    run.ResumeTiming();
+  }
+  run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * keys);
+}
+
+// Every key marked and deleted (those at frame 0 stay).
+void BM_Delete(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  const int64_t keys = scene.keys();
+  for (auto _ : run) {
+    run.PauseTiming();
+    scene.reread(run);
+    scene.markEveryKey();
+    run.ResumeTiming();
+    deleteKeys(scene.state);
+  }
+  run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * keys);
+}
+
+// Copy acts on the current item only: on the one item that holds every key. Each run replaces
+// the clipboard of the run before (the first copy, untimed, takes its memory from the system).
+void BM_CopyEveryKey(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.markEveryKey();
+  copyKeys(scene.state);
+  for (auto _ : run) copyKeys(scene.state);
+  countKeys(run, scene);
+}
+
+// A clipboard of a tenth of the item's keys, pasted in the middle of the item's frames.
+void BM_PasteIntoTheMiddle(benchmark::State& run) {
+  EditedScene scene(run);
+  EditorState& state = scene.state;
+  const Motion* motion = state.items[0].motion;
+  const MotionKey* key = motion->firstKey;
+  for (int64_t k = 0; k < scene.keys() / 10 - 1; ++k) key = key->next;
+  markKeys(state, motion->firstKey->frame, key->frame, 0);
+  copyKeys(state);
+  const int32_t middle = motion->lastKeyFrame / 2;
+  for (auto _ : run) {
+    pasteAtFrame(state, middle);
+    run.PauseTiming();
+    MotionKey* clipboard = std::exchange(state.clipboard, nullptr);  // kept over the read
+    scene.reread(run);
+    state.clipboard = clipboard;
+    run.ResumeTiming();
+  }
+  run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * scene.keys());
+}
+
+void BM_AutoScale(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  scene.markEveryKey();
+  for (auto _ : run) autoScale(scene.state);
+  countKeys(run, scene);
+}
+
+// The dope sheet drawn once, every key of the items acted on marked, the whole scene in view.
+void BM_Redraw(benchmark::State& run) {
+  EditedScene scene(run, drawDopeSheet);
+  scene.selectEveryItem();
+  scene.markEveryKey();
+  scene.state.viewSpan = scene.state.lastFrame;
+  updateView(scene.state);
+  g_drawingCalls = 0;
+  for (auto _ : run) redrawControl(scene.state.canvas);
+  countKeys(run, scene);
+  run.counters["drawing_calls"] = benchmark::Counter(static_cast<double>(g_drawingCalls),
+                                                     benchmark::Counter::kAvgIterations);
+}
+
+// A quarter million, a million and four million keys: the step from the first to the second
+// leaves the processor's caches, the second step compares two scenes far beyond them.
+constexpr int64_t kKeyCounts[] = {250000, 1000000, 4000000};
+
+void bothScenes(benchmark::internal::Benchmark* bench) {
+  for (int64_t kind : {ManyItems, OneItem}) {
+    for (int64_t keys : kKeyCounts) bench->Args({keys, kind});
+  }
+  bench->ArgNames({"keys", "one_item"})->Unit(benchmark::kMillisecond);
+}
+
+void oneItem(benchmark::internal::Benchmark* bench) {
+  for (int64_t keys : kKeyCounts) bench->Args({keys, OneItem});
+  bench->ArgNames({"keys", "one_item"})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_SelectAll)->Apply(bothScenes);
+BENCHMARK(BM_RangeSelect)->Apply(bothScenes);
+BENCHMARK(BM_Shift)->Apply(bothScenes);
+BENCHMARK(BM_Scale)->Apply(bothScenes);
+BENCHMARK(BM_Reduction)->Apply(bothScenes);
+BENCHMARK(BM_Delete)->Apply(bothScenes);
+BENCHMARK(BM_CopyEveryKey)->Apply(oneItem);
+BENCHMARK(BM_PasteIntoTheMiddle)->Apply(oneItem);
+BENCHMARK(BM_AutoScale)->Apply(bothScenes);
+BENCHMARK(BM_Redraw)->Apply(bothScenes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

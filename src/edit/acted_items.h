@@ -1,0 +1,29 @@
+// The items that a key operation acts on: the current item in ONE mode, every selected item
+// in ascending index order in MULTI mode.
+#pragma once
+
+#include <cstdint>
+
+#include "state/editor_state.h"
+
+template <typename Visit>
+void forEachActedItem(const EditorState& state, Visit&& visit) {
+  if (state.selectionMode != SelectionMulti) {
+    visit(state.currentItem);
+    return;
+  }
+  for (int32_t item = 0; item < state.itemCount; ++item) {
+    if (state.itemSelected[item] != 0) visit(item);
+  }
+}
+
+// The motion of an item, or null for an index outside the scene.
+inline Motion* motionOf(const EditorState& state, int32_t item) {
+  if (item < 0 || item >= state.itemCount) return nullptr;
+  return state.items[item].motion;
+}
+
+// Has the canvas draw itself again from the state.
+inline void redrawCanvas(const EditorState& state) {
+  state.canvas->drawControl(state.canvas, DrawModeRedraw);
+}

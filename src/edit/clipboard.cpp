@@ -1,0 +1,160 @@
+#include "edit/clipboard.h"
+
+#include <cstdlib>
+
+#include "edit/acted_items.h"
+#include "edit/dialog.h"
+#include "edit/frame_arithmetic.h"
+#include "edit/selection.h"
+#include "state/key_marks.h"
+#include "state/report.h"
+
+namespace {
+
+// A key record of the handler's size, allocated as every key that is handed over must be.
+MotionKey* copyOfKey(const MotionKey& key) {
+  auto* copy = static_cast<MotionKey*>(std::malloc(sizeof(MotionKey)));
+  if (copy != nullptr) *copy = key;
+  return copy;
+}
+
+void removeFromMotion(const EditorState& state, Motion& motion, MotionKey* key) {
+  state.envelopes->removeKey(key);
+  --motion.keyCount;
+}
+
+int32_t clipboardSpan(const EditorState& state) {
+  const MotionKey* last = state.clipboard;
+  while (last->next != nullptr) last = last->next;
+  return last->frame;
+}
+
+void pasteAtChosenFrame(EditorState& state, const DialogValues& values) {
+  pasteAtFrame(state, values.integer[0]);
+}
+
+void releaseKeyList(MotionKey* key) {
+  while (key != nullptr) {
+    MotionKey* next = key->next;
+    std::free(key);
+    key = next;
+  }
+}
+
+}  // namespace
+
+void releaseClipboard(EditorState& state) {
+  releaseKeyList(state.clipboard);
+  state.clipboard = nullptr;
+}
+
+// The records of the clipboard being replaced serve again before any new one is allocated, so
+// that copying a long run of keys again allocates nothing; those left over are released.
+void copyMarkedKeys(EditorState& state) {
+  MotionKey* spare = state.clipboard;
+  state.clipboard = nullptr;
+  const Motion* motion = motionOf(state, state.currentItem);
+  MotionKey* last = nullptr;
+  int32_t baseFrame = 0;
+  for (const MotionKey* key = motion != nullptr ? motion->firstKey : nullptr; key != nullptr;
+       key = key->next) {
+    if (!isKeyMarked(*motion, *key)) continue;
+    MotionKey* copy = spare;
+    if (copy != nullptr) {
+      spare = copy->next;
+    } else {
+      copy = static_cast<MotionKey*>(std::malloc(sizeof(MotionKey)));
+    }
+    if (copy == nullptr) {
+      reportError(state, kMsgNoMemory);
+      return;
+    }
+    *copy = *key;
+    setKeyMark(*motion, *copy, false);
+    if (last == nullptr) {
+      baseFrame = copy->frame;
+      state.clipboard = copy;
+    } else {
+      last->next = copy;
+    }
+    copy->prev = last;
+    copy->next = nullptr;
+    copy->frame = clampedFrame(int64_t{copy->frame} - baseFrame);
+    last = copy;
+  }
+  releaseKeyList(spare);
+}
+
+void deleteMarkedKeys(EditorState& state, int32_t item) {
+  Motion* motion = motionOf(state, item);
+  if (motion == nullptr) return;
+  const MotionKey* lastKept = nullptr;
+  for (MotionKey* key = motion->firstKey; key != nullptr;) {
+    MotionKey* next = key->next;
+    if (key->frame != 0 && isKeyMarked(*motion, *key)) {
+      removeFromMotion(state, *motion, key);
+    } else {
+      lastKept = key;
+    }
+    key = next;
+  }
+  // A motion left without keys has no last key to take the frame from.
+  motion->lastKeyFrame = lastKept != nullptr ? lastKept->frame : 0;
+  markKeys(state, -1, -1, item);
+}
+
+void pasteIntoItem(EditorState& state, int32_t item, int32_t frame) {
+  Motion* motion = motionOf(state, item);
+  if (motion == nullptr || state.clipboard == nullptr) return;
+  const int64_t low = frame;
+  const int64_t high = low + clipboardSpan(state);
+  for (MotionKey* key = motion->firstKey; key != nullptr;) {
+    MotionKey* next = key->next;
+    if (key->frame != 0 && low <= key->frame && key->frame <= high) {
+      removeFromMotion(state, *motion, key);
+    }
+    key = next;
+  }
+  const int64_t offset = low - state.clipboard->frame;
+  for (const MotionKey* node = state.clipboard; node != nullptr; node = node->next) {
+    MotionKey* copy = copyOfKey(*node);
+    if (copy == nullptr) {
+      reportError(state, kMsgNoMemory);
+      return;
+    }
+    copy->frame = clampedFrame(node->frame + offset);
+    // The mark place of this motion, which need not be the source motion's.
+    setKeyMark(*motion, *copy, false);
+    state.envelopes->insertKey(motion, copy);
+    if (copy->frame > motion->lastKeyFrame) motion->lastKeyFrame = copy->frame;
+  }
+}
+
+void pasteAtFrame(EditorState& state, int32_t frame) {
+  forEachActedItem(state, [&](int32_t item) { pasteIntoItem(state, item, frame); });
+  redrawCanvas(state);
+}
+
+void copyKeys(EditorState& state) {
+  if (state.selectionMode == SelectionOne) copyMarkedKeys(state);
+}
+
+void cutKeys(EditorState& state) {
+  if (state.selectionMode != SelectionOne) return;
+  copyMarkedKeys(state);
+  deleteMarkedKeys(state, state.currentItem);
+  redrawCanvas(state);
+}
+
+void pasteKeys(EditorState& state) {
+  if (state.clipboard == nullptr) {
+    reportError(state, kMsgNoClipboard);
+    return;
+  }
+  runDialog(state, PasteDialog, pasteAtChosenFrame);
+}
+
+void deleteKeys(EditorState& state) {
+  forEachActedItem(state, [&](int32_t item) { deleteMarkedKeys(state, item); });
+  redrawCanvas(state);
+}

@@ -1,0 +1,72 @@
+#include "edit/motion_edit.h"
+
+#include "edit/acted_items.h"
+#include "state/report.h"
+
+namespace {
+
+// The channels of a scene item's motion, as the handler's panel offers them.
+MotionPanelDesc describeItemMotion(PanelServices* panels) {
+  constexpr float kPositionMax = 100.0f;
+  constexpr float kAngleMax = 360.0f;
+  constexpr float kScaleMax = 100.0f;
+  return MotionPanelDesc{panels,
+                         kPanelTitle,
+                         {{"X Position", 0.0f, kPositionMax},
+                          {"Y Position", 0.0f, kPositionMax},
+                          {"Z Position", 0.0f, kPositionMax},
+                          {"Heading", -kAngleMax, kAngleMax},
+                          {"Pitch", -kAngleMax, kAngleMax},
+                          {"Bank", -kAngleMax, kAngleMax},
+                          {"X Scale", 0.0f, kScaleMax},
+                          {"Y Scale", 0.0f, kScaleMax},
+                          {"Z Scale", 0.0f, kScaleMax}},
+                         nullptr};
+}
+
+// The item's motion gives way to a new one without keys; without a new motion it stays as the
+// panel left it.
+void removeMotion(EditorState& state, SceneItem& item) {
+  EnvelopeHandler& envelopes = *state.envelopes;
+  int32_t info = 0;
+  Motion* replacement = envelopes.newMotion(&info);
+  if (replacement == nullptr) {
+    reportError(state, kMsgNoNewMotion);
+    return;
+  }
+  envelopes.freeMotion(item.motion);
+  replacement->channelCount = KL_SCENE_CHANNELS;
+  item.motion = replacement;
+}
+
+}  // namespace
+
+void editItemMotion(EditorState& state) {
+  if (state.selectionMode == SelectionMulti) return;
+  if (state.currentItem < 0 || state.currentItem >= state.itemCount) return;
+  SceneItem& item = state.items[state.currentItem];
+  Motion* motion = item.motion;
+  EnvelopeHandler& envelopes = *state.envelopes;
+
+  int32_t info = 0;
+  Motion* backup = envelopes.newMotion(&info);
+  if (backup == nullptr) {
+    reportError(state, kMsgNoMotionPanel);
+    return;
+  }
+  if (envelopes.copyMotion(motion, backup) != 0) {
+    envelopes.freeMotion(backup);
+    reportError(state, kMsgNoMotionPanel);
+    return;
+  }
+
+  const MotionPanelDesc description = describeItemMotion(state.panels);
+  const int32_t result = envelopes.editMotion(motion, &description);
+  if (result == KL_EDIT_DISCARD) {
+    envelopes.copyMotion(backup, motion);
+  } else if (result == KL_EDIT_REMOVE) {
+    removeMotion(state, item);
+  }
+  envelopes.freeMotion(backup);
+  state.panels->setPanelTag(state.mainPanel, PanelRaise, nullptr);
+}

@@ -1,0 +1,39 @@
+// Reduction: keeps one key in n of every item acted on, counted from each item's first key.
+#include "edit/acted_items.h"
+#include "edit/clipboard.h"
+#include "edit/dialog.h"
+#include "edit/key_timing.h"
+#include "edit/selection.h"
+#include "state/key_marks.h"
+
+namespace {
+
+// Marks the keys that are not a multiple of `step` along the list; the last key only when
+// `lastToo`.
+void markKeysBetweenSteps(Motion& motion, int32_t step, bool lastToo) {
+  int64_t k = 0;
+  for (MotionKey* key = motion.firstKey; key != nullptr; key = key->next, ++k) {
+    const bool between = k % step != 0;
+    setKeyMark(motion, *key, between && (key->next != nullptr || lastToo));
+  }
+}
+
+void thinOut(EditorState& state, const DialogValues& values) {
+  thinOutKeys(state, values.integer[0], values.integer[1] != 0);
+}
+
+}  // namespace
+
+void thinOutKeys(EditorState& state, int32_t step, bool lastToo) {
+  if (step < 1) return;
+  deselectAllKeys(state);
+  forEachActedItem(state, [&](int32_t item) {
+    Motion* motion = motionOf(state, item);
+    if (motion == nullptr) return;
+    markKeysBetweenSteps(*motion, step, lastToo);
+    deleteMarkedKeys(state, item);
+  });
+  redrawCanvas(state);
+}
+
+void reduceKeys(EditorState& state) { runDialog(state, ReductionDialog, thinOut); }

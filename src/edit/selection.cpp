@@ -1,0 +1,117 @@
+#include "edit/selection.h"
+
+#include "edit/acted_items.h"
+#include "edit/dialog.h"
+#include "hostapi/value_cells.h"
+#include "state/key_marks.h"
+
+namespace {
+
+// Whether markKeys leaves a key marked; `marked` is its mark before.
+bool markAfter(int32_t low, int32_t high, int32_t frame, uint8_t qualifiers, bool marked) {
+  if (low == -1 && high == -1) return false;
+  if (low == 0 && high == -1) return true;
+  if (low <= frame && frame <= high) return (qualifiers & markRemove) == 0;
+  if ((qualifiers & (markAdd | markRemove)) != 0) return marked;
+  return false;
+}
+
+// Cut, Copy and Motion Panel act on one item only: they are ghosted while several can be
+// selected.
+void drawOneItemButtons(const EditorState& state, int32_t mode) {
+  for (HostControl* button : {state.cutButton, state.copyButton, state.motionButton}) {
+    button->drawControl(button, mode);
+  }
+}
+
+void enterOneMode(EditorState& state) {
+  drawOneItemButtons(state, DrawModeDraw);
+  bool found = false;
+  for (int32_t item = 0; item < state.itemCount; ++item) {
+    if (state.itemSelected[item] == 0) continue;
+    if (!found) {
+      state.currentItem = item;
+      found = true;
+    } else {
+      markKeys(state, -1, -1, item);  // still MULTI here, so the index counts
+    }
+    state.itemSelected[item] = 0;
+  }
+}
+
+void enterMultiMode(EditorState& state) {
+  drawOneItemButtons(state, DrawModeGhost);
+  for (int32_t item = 0; item < state.itemCount; ++item) {
+    state.itemSelected[item] = item == state.currentItem ? 1 : 0;
+  }
+  state.anchorItem = state.currentItem;
+}
+
+// A click on one of the pair of mode buttons, which the host has toggled already: the button
+// stands for `ownMode` when on and for the other mode when off; `other` shows the result.
+void onModeButton(EditorState& state, HostControl* button, int32_t ownMode, HostControl* other) {
+  const bool on = getControlInteger(button, ControlValue) != 0;
+  if ((state.selectionMode == ownMode) == on) return;
+  const int32_t otherMode = ownMode == SelectionOne ? SelectionMulti : SelectionOne;
+  const int32_t mode = on ? ownMode : otherMode;
+  enterSelectionMode(state, mode);
+  state.selectionMode = mode;
+  setControlInteger(other, ControlValue, mode == otherMode ? 1 : 0);
+  redrawCanvas(state);
+}
+
+void markSelectedRange(EditorState& state, const DialogValues& values) {
+  markFrameRange(state, values.integer[0], values.integer[1], values.integer[2] != 0);
+}
+
+}  // namespace
+
+void markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
+  if (high < low) high = low;
+  if (add) {
+    state.mouseFlags |= markAdd;
+  } else {
+    state.mouseFlags &= static_cast<uint8_t>(~markAdd);
+  }
+  forEachActedItem(state, [&](int32_t item) { markKeys(state, low, high, item); });
+  state.mouseFlags &= static_cast<uint8_t>(~markAdd);
+  redrawCanvas(state);
+}
+
+void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item) {
+  if (state.selectionMode == SelectionOne) item = state.currentItem;
+  Motion* motion = motionOf(state, item);
+  if (motion == nullptr) return;
+  for (MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
+    const bool marked = isKeyMarked(*motion, *key);
+    setKeyMark(*motion, *key, markAfter(low, high, key->frame, state.mouseFlags, marked));
+  }
+}
+
+void enterSelectionMode(EditorState& state, int32_t mode) {
+  if (mode == SelectionOne) {
+    enterOneMode(state);
+  } else {
+    enterMultiMode(state);
+  }
+  state.selectedCount = 1;
+}
+
+void onOneButton(EditorState& state, HostControl* button) {
+  onModeButton(state, button, SelectionOne, state.multiButton);
+}
+
+void onMultiButton(EditorState& state, HostControl* button) {
+  onModeButton(state, button, SelectionMulti, state.oneButton);
+}
+
+void selectKeyFrame(EditorState& state) { runDialog(state, SelectKeyFrameDialog, markSelectedRange); }
+
+void selectAllKeys(EditorState& state) {
+  forEachActedItem(state, [&](int32_t item) { markKeys(state, 0, -1, item); });
+  redrawCanvas(state);
+}
+
+void deselectAllKeys(EditorState& state) {
+  forEachActedItem(state, [&](int32_t item) { markKeys(state, -1, -1, item); });
+}

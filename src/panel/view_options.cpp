@@ -1,0 +1,59 @@
+// The view operations of the main panel's buttons: the "Options" dialog and Auto Scale.
+#include <algorithm>
+#include <optional>
+
+#include "edit/acted_items.h"
+#include "edit/dialog.h"
+#include "edit/frame_arithmetic.h"
+#include "panel/view.h"
+#include "state/key_marks.h"
+
+namespace {
+
+// The span rounded as every span is: cut to tens, then ten more.
+int32_t roundedSpan(int64_t frames) { return clampedFrame(frames / 10 * 10 + 10); }
+
+void takeOptions(EditorState& state, const DialogValues& values) {
+  state.viewSpan = values.integer[0];
+  state.firstFrame = values.integer[1];
+  state.lastFrame = values.integer[2];
+  state.zoomStep = values.integer[3] < 1 ? 10 : values.integer[3];
+  updateView(state);
+  redrawCanvas(state);
+}
+
+struct FrameSpan {
+  int32_t lowest;
+  int32_t highest;
+};
+
+}  // namespace
+
+void editOptions(EditorState& state) { runDialog(state, OptionsDialog, takeOptions); }
+
+void autoScale(EditorState& state) {
+  std::optional<FrameSpan> marked;
+  const Motion* lastExamined = nullptr;
+  forEachActedItem(state, [&](int32_t item) {
+    const Motion* motion = motionOf(state, item);
+    if (motion == nullptr) return;
+    lastExamined = motion;
+    for (const MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
+      if (!isKeyMarked(*motion, *key)) continue;
+      if (!marked) {
+        marked = FrameSpan{key->frame, key->frame};
+      } else {
+        marked->lowest = std::min(marked->lowest, key->frame);
+        marked->highest = std::max(marked->highest, key->frame);
+      }
+    }
+  });
+  if (marked) {
+    state.viewStart = marked->lowest;
+    state.viewSpan = roundedSpan(int64_t{marked->highest} - marked->lowest);
+  } else if (lastExamined != nullptr) {
+    state.viewSpan = roundedSpan(lastExamined->lastKeyFrame);
+  }
+  updateView(state);
+  redrawCanvas(state);
+}

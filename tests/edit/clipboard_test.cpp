@@ -1,0 +1,132 @@
+// The clipboard's content and life, Copy and Cut in the two modes, and Paste and Delete over
+// several items.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "edit/clipboard.h"
+#include "edit/selection.h"
+#include "editing_host.h"
+#include "state/key_marks.h"
+
+namespace {
+
+using edittest::EditingHost;
+using edittest::KeySpec;
+
+std::vector<int32_t> clipboardFrames(const EditorState& state) {
+  std::vector<int32_t> frames;
+  const MotionKey* previous = nullptr;
+  for (const MotionKey* node = state.clipboard; node; node = node->next) {
+    EXPECT_EQ(node->prev, previous);
+    frames.push_back(node->frame);
+    previous = node;
+  }
+  return frames;
+}
+
+TEST(Copy, KeepsUnmarkedCopiesWithFramesFromTheFirst) {
+  EditingHost host;
+  host.addItems({{{5}, {12, true}, {15, true}, {20}, {30, true}}});
+  copyKeys(host.state);
+  EXPECT_EQ(clipboardFrames(host.state), (std::vector<int32_t>{0, 3, 18}));
+  const Motion& motion = *host.state.items[0].motion;
+  for (const MotionKey* node = host.state.clipboard; node; node = node->next) {
+    EXPECT_FALSE(isKeyMarked(motion, *node));
+    EXPECT_EQ(node->values[0], node->frame + 12.0);  // the channels come along
+  }
+  EXPECT_EQ(host.markedFrames(0), (std::vector<int32_t>{12, 15, 30}));
+  EXPECT_EQ(host.redraws, 0);
+}
+
+TEST(Copy, WithNothingMarkedEmptiesTheClipboardAndPasteSaysSo) {
+  EditingHost host;
+  host.addItems({{{5, true}, {6}}});
+  copyKeys(host.state);
+  ASSERT_NE(host.state.clipboard, nullptr);
+  markKeys(host.state, -1, -1, 0);
+  copyKeys(host.state);
+  EXPECT_EQ(host.state.clipboard, nullptr);
+  pasteKeys(host.state);
+  EXPECT_EQ(host.transcript(), std::vector<std::string>{"message \"No keyframe information !!\""});
+  EXPECT_EQ(host.redraws, 0);
+}
+
+TEST(Cut, CopiesThenRemovesTheMarkedKeysButOneAtFrame0) {
+  EditingHost host;
+  host.addItems({{{0, true}, {10, true}, {20}}});
+  cutKeys(host.state);
+  EXPECT_EQ(clipboardFrames(host.state), (std::vector<int32_t>{0, 10}));
+  EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 20}));
+  EXPECT_EQ(host.markedFrames(0), std::vector<int32_t>{});
+  EXPECT_EQ(host.redraws, 1);
+}
+
+TEST(CopyAndCut, DoNothingInMultiMode) {
+  EditingHost host;
+  host.addItems({edittest::keysAt({0, 10}, true), edittest::keysAt({0, 7})});
+  host.state.currentItem = 0;
+  copyKeys(host.state);
+  host.state.selectionMode = SelectionMulti;
+  host.state.itemSelected[0] = 1;
+  copyKeys(host.state);
+  cutKeys(host.state);
+  EXPECT_EQ(clipboardFrames(host.state), (std::vector<int32_t>{0, 10}));
+  EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 10}));
+  EXPECT_EQ(host.redraws, 0);
+}
+
+TEST(Paste, InMultiModeGoesIntoEverySelectedItemAndTheClipboardStays) {
+  EditingHost host("expect panel \"Paste\"\nset \"Paste Frame\" 40\nok\n"
+                   "expect panel \"Paste\"\nset \"Paste Frame\" 60\nok\n");
+  host.addItems({{{0}, {3, true}, {5, true}}, edittest::keysAt({0, 41}),
+                 edittest::keysAt({0}), edittest::keysAt({0, 100})});
+  copyKeys(host.state);
+  host.state.selectionMode = SelectionMulti;
+  host.state.itemSelected[1] = host.state.itemSelected[3] = 1;
+  pasteKeys(host.state);
+  EXPECT_EQ(host.frames(1), (std::vector<int32_t>{0, 40, 42}));
+  EXPECT_EQ(host.frames(2), std::vector<int32_t>{0});
+  EXPECT_EQ(host.frames(3), (std::vector<int32_t>{0, 40, 42, 100}));
+  EXPECT_EQ(host.state.items[1].motion->lastKeyFrame, 42);
+  // Pasted as often as wanted, also after a mode switch.
+  host.state.selectionMode = SelectionOne;
+  host.state.itemSelected[1] = host.state.itemSelected[3] = 0;
+  host.state.currentItem = 2;
+  pasteKeys(host.state);
+  EXPECT_EQ(host.frames(2), (std::vector<int32_t>{0, 60, 62}));
+  EXPECT_EQ(host.redraws, 2);
+  EXPECT_FALSE(host.scriptFailed());
+}
+
+TEST(Paste, KeysArriveUnmarkedInAMotionWithOtherChannels) {
+  EditingHost host("set \"Paste Frame\" 10\nok\n");
+  host.addItems({{{0}, {3, true}}}, 9);
+  EditorState& state = host.state;
+  copyKeys(state);
+  // The target's mark place is the source's channel 3: a pasted key must not arrive marked.
+  Motion& target = *state.items[0].motion;
+  state.clipboard->values[3] = 1.0;
+  target.channelCount = 3;
+  pasteKeys(state);
+  EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 3, 10}));
+  EXPECT_EQ(host.markedFrames(0), std::vector<int32_t>{});
+}
+
+TEST(Delete, RemovesTheMarkedKeysOfEverySelectedItem) {
+  EditingHost host;
+  host.addItems({{{0}, {4, true}}, {{0, true}, {4, true}, {8}}, {{2, true}}});
+  host.state.selectionMode = SelectionMulti;
+  host.state.itemSelected[1] = host.state.itemSelected[2] = 1;
+  deleteKeys(host.state);
+  EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 4}));
+  EXPECT_EQ(host.frames(1), (std::vector<int32_t>{0, 8}));
+  EXPECT_EQ(host.frames(2), std::vector<int32_t>{});
+  EXPECT_EQ(host.state.items[1].motion->lastKeyFrame, 8);
+  EXPECT_EQ(host.state.items[2].motion->lastKeyFrame, 0);
+  EXPECT_EQ(host.markedFrames(0), std::vector<int32_t>{4});
+  EXPECT_EQ(host.redraws, 1);
+}
+
+}  // namespace

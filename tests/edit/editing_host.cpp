@@ -1,0 +1,137 @@
+#include "editing_host.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "entry/stages.h"
+#include "envelope/envelope_table.h"
+#include "envelope/motion_store.h"
+#include "faults/fault_plan.h"
+#include "globals/info_messages.h"
+#include "hostapi/value_cells.h"
+#include "panels/panel_records.h"
+#include "panels/panel_table.h"
+#include "script/script_runner.h"
+#include "state/key_marks.h"
+#include "state/report.h"
+
+namespace edittest {
+namespace {
+
+void countRedraw(HostControl* /*control*/, void* host) { ++static_cast<EditingHost*>(host)->redraws; }
+
+HostControl* addButton(PanelServices& services, HostPanel* panel, const char* type,
+                       const char* label) {
+  const ControlDescriptor descriptor{DescriptorSized, {102, 0, 0}};
+  return services.addControl(panel, type, &descriptor, label);
+}
+
+}  // namespace
+
+EditingHost::EditingHost(std::string_view script) : session_(script) {
+  initEditorState(state);
+  state.messages = host::infoMessagesTable();
+  state.panels = host::panelServicesTable();
+  state.envelopes = host::envelopeHandlerTable();
+  PanelServices& services = *state.panels;
+  mainPanel_ = services.createPanel(kPanelTitle, &services);
+  const ControlDescriptor canvas{DescriptorSized, {616, 520, 0}};
+  state.canvas = services.addControl(mainPanel_, "CanvasControl", &canvas, "");
+  setControlPointer(state.canvas, ControlUserData, this);
+  setControlCallback(state.canvas, ControlDrawCallback, countRedraw);
+  const ControlDescriptor slider{DescriptorSlider, {400, 0, 0}};
+  state.frameSlider = services.addControl(mainPanel_, "HSlideControl", &slider, "");
+  state.oneButton = addButton(services, mainPanel_, "BoolButtonControl", "One");
+  state.multiButton = addButton(services, mainPanel_, "BoolButtonControl", "Multi");
+  state.motionButton = addButton(services, mainPanel_, "ButtonControl", "Motion Panel");
+  state.cutButton = addButton(services, mainPanel_, "ButtonControl", "Cut");
+  state.copyButton = addButton(services, mainPanel_, "ButtonControl", "Copy");
+  setControlInteger(state.oneButton, ControlValue, 1);
+  state.mainPanel = mainPanel_;
+}
+
+EditingHost::~EditingHost() {
+  tearDown(state);
+  state.panels->destroyPanel(mainPanel_);
+  host::faultPlan() = host::FaultPlan{};
+}
+
+void EditingHost::addItems(const std::vector<std::vector<KeySpec>>& items, int32_t channelCount) {
+  state.itemCount = static_cast<int32_t>(items.size());
+  state.items = static_cast<SceneItem*>(std::calloc(items.size(), sizeof(SceneItem)));
+  state.itemSelected = static_cast<int16_t*>(std::calloc(items.size(), sizeof(int16_t)));
+  state.rowOrder = static_cast<int32_t*>(std::calloc(items.size(), sizeof(int32_t)));
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    state.rowOrder[i] = static_cast<int32_t>(i);
+    state.items[i].row = static_cast<int32_t>(i);
+    int32_t info = 0;
+    Motion* motion = state.envelopes->newMotion(&info);
+    motion->channelCount = channelCount;
+    for (const KeySpec& spec : items[i]) {
+      auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
+      key->frame = spec.frame;
+      for (int32_t c = 0; c < channelCount; ++c) key->values[c] = spec.frame + c / 10.0;
+      setKeyMark(*motion, *key, spec.marked);
+      state.envelopes->insertKey(motion, key);
+      motion->lastKeyFrame = spec.frame;
+    }
+    state.items[i].motion = motion;
+  }
+}
+
+std::vector<int32_t> EditingHost::frames(int32_t item) const {
+  std::vector<int32_t> out;
+  for (const MotionKey* key = state.items[item].motion->firstKey; key; key = key->next) {
+    out.push_back(key->frame);
+  }
+  return out;
+}
+
+std::vector<int32_t> EditingHost::markedFrames(int32_t item) const {
+  std::vector<int32_t> out;
+  const Motion& motion = *state.items[item].motion;
+  for (const MotionKey* key = motion.firstKey; key; key = key->next) {
+    if (isKeyMarked(motion, *key)) out.push_back(key->frame);
+  }
+  return out;
+}
+
+bool EditingHost::ghosted(HostControl* control) const { return host::recordOf(control).ghosted; }
+
+int32_t EditingHost::valueOf(HostControl* control) const {
+  return getControlInteger(control, ControlValue);
+}
+
+std::vector<std::string> EditingHost::transcript() {
+  if (!leftoverReported_) host::reportCommandsLeft();
+  leftoverReported_ = true;
+  return session_.transcript();
+}
+
+std::vector<std::string> EditingHost::messages() {
+  std::vector<std::string> out;
+  for (const std::string& line : transcript()) {
+    if (line.rfind("panel ", 0) != 0) out.push_back(line);
+  }
+  return out;
+}
+
+void EditingHost::refuseNextMotion() const {
+  host::faultPlan().motionCalls.insert(host::newMotionCalls() + 1);
+}
+
+std::string caseName(const char* what) {
+  std::string name;
+  for (const char* c = what; *c; ++c) {
+    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  }
+  return name;
+}
+
+std::vector<KeySpec> keysAt(const std::vector<int32_t>& frames, bool marked) {
+  std::vector<KeySpec> keys;
+  for (int32_t frame : frames) keys.push_back({frame, marked});
+  return keys;
+}
+
+}  // namespace edittest
