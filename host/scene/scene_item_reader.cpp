@@ -204,9 +204,9 @@ std::string objectNameFromPath(std::string_view path) {
   return std::string(path);
 }
 
-// Whether any of the 64 characters at `at` is a capital letter. The loop has a fixed length,
+// Whether any of the kChunk characters at `at` is a capital letter. The loop has a fixed length,
 // so that it becomes a few vector instructions.
-constexpr std::size_t kChunk = 64;
+constexpr std::size_t kChunk = 256;
 bool holdsCapital(const char* at) {
   unsigned char found = 0;
   for (std::size_t i = 0; i < kChunk; ++i) {
