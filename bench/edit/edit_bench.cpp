@@ -11,9 +11,6 @@
 #include <climits>
 #include <cstring>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,44 +26,14 @@
 #include "panel/view.h"
 #include "panels/panel_table.h"
 #include "scene/scene_items.h"
-#include "scene_gen/generated_scene.h"
+#include "state/canvas_geometry.h"
+#include "support/generated_scenes.h"
 #include "transcript/transcript.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-enum SceneKind : int64_t { ManyItems = 0, OneItem = 1 };
-
-scenegen::SceneShape shapeOf(int64_t keys, int64_t kind) {
-  scenegen::SceneShape shape;
-  if (kind == OneItem) {
-    shape.objects = 0;
-    shape.lights = 0;
-    shape.keysPerMotion = static_cast<int32_t>(keys);  // the camera's
-    return shape;
-  }
-  shape.bonesPerObject = 1;
-  shape.lights = 1;
-  shape.keysPerMotion = 200;
-  const int64_t items = keys / shape.keysPerMotion;
-  shape.objects = static_cast<int32_t>((items - shape.lights - 1) / (1 + shape.bonesPerObject));
-  return shape;
-}
-
-// The scene file, written once per run of the program.
-std::string sceneFile(int64_t keys, int64_t kind) {
-  static std::map<std::pair<int64_t, int64_t>, std::string> made;
-  auto found = made.find({keys, kind});
-  if (found != made.end()) return found->second;
-  const fs::path folder = fs::temp_directory_path() / "keyloom-edit-bench";
-  fs::create_directories(folder);
-  const fs::path path =
-      folder / ("scene-" + std::to_string(keys) + (kind == OneItem ? "-one" : "-many") + ".lws");
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  scenegen::writeGeneratedScene(shapeOf(keys, kind), out);
-  return made.emplace(std::make_pair(keys, kind), path.string()).first->second;
-}
+using benchscenes::ManyItems;
+using benchscenes::OneItem;
 
 void drawNothing(HostControl*, void*) {}
 
@@ -109,7 +76,7 @@ class EditedScene {
     state.panels->userData = host::layoutFunctionTable();
     state.itemInfo = host::itemInfoTable();
     state.envelopes = host::envelopeHandlerTable();
-    scene_ = sceneFile(run.range(0), run.range(1));
+    scene_ = benchscenes::generatedSceneFile(run.range(0), run.range(1));
     read(run);
     makePanel(drawCanvas);
   }
@@ -153,7 +120,7 @@ class EditedScene {
   void makePanel(ControlCallback drawCanvas) {
     PanelServices& services = *state.panels;
     panel_ = services.createPanel("Keyloom version 1.3", &services);
-    const ControlDescriptor canvas{DescriptorSized, {616, 520, 0}};
+    const ControlDescriptor canvas{DescriptorSized, {kCanvasWidth, kCanvasHeight, 0}};
     const ControlDescriptor slider{DescriptorSlider, {400, 0, 0}};
     const ControlDescriptor button{DescriptorSized, {102, 0, 0}};
     state.mainPanel = panel_;

@@ -54,19 +54,29 @@ void reportHostFailure(const std::string& what) {
   std::fflush(stderr);
 }
 
-int runHost(const HostOptions& options, const char* argv0) {
+int runHost(const HostOptions& options, const char* argv0, const WindowStarter& startWindows) {
   if (options.gui && options.scriptPath) {
     reportHostFailure("--gui and --script cannot be used together");
     return exit_status::kUsage;
   }
-  if (!options.scriptPath) {
+  std::optional<std::string> script;
+  std::unique_ptr<PanelDriver> windows;
+  if (options.scriptPath) {
+    script = readScript(*options.scriptPath);
+    if (!script) {
+      reportHostFailure("cannot read script " + quoted(*options.scriptPath));
+      return exit_status::kUsage;
+    }
+  } else if (!startWindows) {
     reportHostFailure("the windowed front end is not built yet; run headless with --script FILE");
     return exit_status::kUsage;
-  }
-  const std::optional<std::string> script = readScript(*options.scriptPath);
-  if (!script) {
-    reportHostFailure("cannot read script " + quoted(*options.scriptPath));
-    return exit_status::kUsage;
+  } else {
+    std::string error;
+    windows = startWindows(error);
+    if (!windows) {
+      reportHostFailure(error);
+      return exit_status::kUsage;
+    }
   }
 #ifdef _WIN32
   // The transcript's lines end in LF on every platform, standard output included.
@@ -92,13 +102,17 @@ int runHost(const HostOptions& options, const char* argv0) {
     return exit_status::kModuleUnusable;
   }
 
-  startScript(*script, true);
+  if (script) startScript(*script, true);
   const std::int32_t result =
       server->entry(options.interfaceVersion, &lookUpGlobal, layoutFunctionTable(), nullptr);
   writeTranscript("server " + quoted(server->serverName) + " result " + std::to_string(result));
-  reportCommandsLeft();
-  const bool failed = scriptFailed();
-  stopScript();
+  bool failed = false;
+  if (script) {
+    reportCommandsLeft();
+    failed = scriptFailed();
+    stopScript();
+  }
+  windows.reset();
   module.reset();
   closeTranscript();
   if (transcriptFailed()) {

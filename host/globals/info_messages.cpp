@@ -1,5 +1,6 @@
 #include "globals/info_messages.h"
 
+#include "panels/panel_driver.h"
 #include "transcript/transcript.h"
 
 namespace host {
@@ -16,6 +17,9 @@ void showError(const char* first, const char* second) {
   if (second != nullptr) message.second = second;
   writeTranscript(messageLine(message));
   lastShown() = std::move(message);
+  if (PanelDriver* driver = panelDriver()) {
+    driver->messageShown(lastShown()->first, lastShown()->second);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The "Info Messages" global: every message the module shows becomes a transcript line, and
-// the last one is kept for the script's `expect message`.
+// the last one is kept for the script's `expect message`; the windows show it in a box too.
 #pragma once
 
 #include <optional>

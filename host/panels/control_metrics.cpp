@@ -30,6 +30,11 @@ const TypeEntry& entryOf(ControlType type) {
                        [type](const TypeEntry& entry) { return entry.type == type; });
 }
 
+FrontEndMetrics& frontEndMetrics() {
+  static FrontEndMetrics metrics;
+  return metrics;
+}
+
 constexpr int32_t kMargin = 10;
 constexpr int32_t kMinimumPanelWidth = 200;
 
@@ -81,16 +86,22 @@ ControlSize controlSizeOf(ControlType type, const ControlDescriptor& descriptor)
   return {};
 }
 
+void useFrontEndMetrics(const FrontEndMetrics& metrics) { frontEndMetrics() = metrics; }
+
 int32_t textWidthOf(std::string_view text) {
+  if (frontEndMetrics().textWidth != nullptr) return frontEndMetrics().textWidth(text);
   return saturated(8LL * static_cast<long long>(text.size()));
 }
 
-int32_t labelWidthOf(std::string_view label) {
-  return label.empty() ? 0 : saturated(textWidthOf(label) + 8LL);
+int32_t labelWidthOf(const ControlRecord& control) {
+  const bool onFace =
+      control.type == ControlType::Button || control.type == ControlType::BoolButton;
+  if (control.label.empty() || (onFace && frontEndMetrics().buttonLabelsOnFace)) return 0;
+  return saturated(textWidthOf(control.label) + 8LL);
 }
 
 int32_t hotXOf(const ControlRecord& control) {
-  return saturated(static_cast<long long>(control.x) + labelWidthOf(control.label));
+  return saturated(static_cast<long long>(control.x) + labelWidthOf(control));
 }
 
 int32_t panelWidthOf(const HostPanel& panel) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "panels/control_metrics.h"
+#include "panels/panel_driver.h"
 #include "panels/recording.h"
 
 namespace host {
@@ -151,6 +152,10 @@ int32_t setValue(ControlRecord& control, const ValueCell& cell) {
   return kRefused;
 }
 
+void tellDriver(ControlRecord& control) {
+  if (PanelDriver* driver = panelDriver()) driver->controlChanged(control);
+}
+
 void drawControl(HostControl* handle, int32_t mode) {
   if (handle == nullptr) return;
   ControlRecord& control = recordOf(handle);
@@ -161,6 +166,7 @@ void drawControl(HostControl* handle, int32_t mode) {
     control.ghosted = false;
     drawControlPicture(control);
   }
+  if (PanelDriver* driver = panelDriver()) driver->controlDrawn(control, mode);
 }
 
 int32_t getControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
@@ -187,7 +193,7 @@ int32_t getControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
     case ControlHotHeight:
       return putInteger(*cell, control.hotHeight);
     case ControlLabelWidth:
-      return putInteger(*cell, labelWidthOf(control.label));
+      return putInteger(*cell, labelWidthOf(control));
     case ControlPanel:
       return putPointer(*cell, control.panel);
     case ControlRangeMax:
@@ -200,13 +206,7 @@ int32_t getControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
 }
 
 // Only what the module may change; sizes, the label width and the panel are the host's.
-int32_t setControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
-  if (handle == nullptr || cell == nullptr) return kRefused;
-  ControlRecord& control = recordOf(handle);
-  int32_t result = kRefused;
-  if (visitPointerSlot(control, tag, [&](auto& slot) { result = takePointer(*cell, slot); })) {
-    return result;
-  }
+int32_t changeControlTag(ControlRecord& control, int32_t tag, const ValueCell* cell) {
   switch (tag) {
     case ControlX:
     case ControlY: {
@@ -224,14 +224,28 @@ int32_t setControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
       return kDone;
     }
     case ControlFocus: {
-      const auto value = integerIn(*cell);
-      if (!value) return kRefused;
-      control.focus = *value != 0;
+      // Setting the tag asks for the input focus; the value carries nothing (the module
+      // passes 0). One control of a panel has the focus at a time.
+      if (!integerIn(*cell)) return kRefused;
+      for (const auto& other : control.panel->controls) other->focus = false;
+      control.focus = true;
       return kDone;
     }
     default:
       return kRefused;
   }
+}
+
+int32_t setControlTag(HostControl* handle, int32_t tag, ValueCell* cell) {
+  if (handle == nullptr || cell == nullptr) return kRefused;
+  ControlRecord& control = recordOf(handle);
+  int32_t result = kRefused;
+  if (visitPointerSlot(control, tag, [&](auto& slot) { result = takePointer(*cell, slot); })) {
+    return result;
+  }
+  result = changeControlTag(control, tag, cell);
+  if (result == kDone) tellDriver(control);
+  return result;
 }
 
 }  // namespace

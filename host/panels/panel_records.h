@@ -32,6 +32,7 @@ struct ControlRecord {
   int place = 0;  // 1-based order of creation within the panel
   ControlType type = ControlType::Button;
   std::string label;
+  ControlDescriptor descriptor{};  // as the module gave it
   int32_t x = 0;
   int32_t y = 0;
   int32_t hotWidth = 0;

@@ -9,10 +9,10 @@
 #include "faults/fault_plan.h"
 #include "panels/control_metrics.h"
 #include "panels/control_table.h"
+#include "panels/panel_driver.h"
 #include "panels/panel_life.h"
 #include "panels/panel_query.h"
 #include "panels/recording.h"
-#include "script/panel_script.h"
 #include "transcript/transcript.h"
 
 namespace host {
@@ -29,8 +29,9 @@ HostPanel* createPanel(const char* title, PanelServices* services) {
 
 void destroyPanel(HostPanel* panel) { releasePanel(panel); }
 
-// Draws the panel and its controls, hands it to the script until ok or cancel, and says both
-// in the transcript. A panel already open (a callback opening it again) is refused.
+// Draws the panel and its controls, hands it to the driver until it closes, and says both in
+// the transcript. Without a driver the panel closes at once with Cancel. A panel already open
+// (a callback opening it again) is refused.
 int32_t openPanel(HostPanel* panel, int32_t /*flags*/) {
   if (!isLivePanel(panel) || panel->open) return 0;
   const PanelUse use(*panel);
@@ -40,7 +41,9 @@ int32_t openPanel(HostPanel* panel, int32_t /*flags*/) {
   drawPanelPicture(*panel);
   // By place, not by iterator: a draw callback may add controls.
   for (std::size_t i = 0; i < panel->controls.size(); ++i) drawControlPicture(*panel->controls[i]);
-  const bool ok = runPanelScript(panel);
+  PanelDriver* driver = panelDriver();
+  const bool ok = driver != nullptr && driver->runOpenPanel(*panel);
+  panel->closeAsked.reset();
   panel->open = false;
   writeTranscript("panel close " + title + (ok ? " ok" : " cancel"));
   return ok ? 1 : 0;
@@ -98,7 +101,10 @@ int32_t setPanelTag(HostPanel* panel, int32_t tag, void* value) {
     *size = *static_cast<const int32_t*>(value);
     return kDone;
   }
-  if (tag == PanelRaise) return kDone;  // one window at a time here: nothing to bring forward
+  if (tag == PanelRaise) {
+    if (PanelDriver* driver = panelDriver()) driver->panelRaised(*panel);
+    return kDone;
+  }
   const bool known = visitPointerSlot(*panel, tag, [value](auto& slot) {
     slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(value);
   });
@@ -121,6 +127,7 @@ HostControl* addControl(HostPanel* panel, const char* typeName, const ControlDes
   control->place = static_cast<int>(panel->controls.size()) + 1;
   control->type = *type;
   control->label = std::move(name);
+  control->descriptor = given;
   control->x = 10;
   control->y = panel->controls.empty()
                    ? 10

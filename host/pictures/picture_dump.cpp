@@ -1,7 +1,7 @@
 #include "pictures/picture_dump.h"
 
 #include "panels/control_metrics.h"
-#include "panels/value_words.h"
+#include "panels/value_text.h"
 #include "transcript/transcript.h"
 
 namespace host {

@@ -5,83 +5,32 @@
 #include <cstdint>
 
 #include "panels/control_metrics.h"
-#include "panels/value_words.h"
+#include "panels/value_text.h"
+#include "pictures/palette.h"
+#include "text/windows1252.h"
 
 namespace host {
 namespace {
 
-struct PaletteEntry {
-  int32_t code;
-  const char* colour;
-};
+std::string paletteHex(int32_t code) { return hexText(paletteColour(code)); }
 
-constexpr std::array<PaletteEntry, 6> kPalette{{{PaletteEmpty, "#6e6e6e"},
-                                                {PaletteHighlight, "#2b2b2b"},
-                                                {PaletteInk, "#f0f0f0"},
-                                                {PaletteAccent, "#ffd24a"},
-                                                {PaletteDark, "#1e1e1e"},
-                                                {PaletteRuler, "#3c3c3c"}}};
-
-// A code outside the palette shows black.
-const char* paletteColour(int32_t code) {
-  for (const PaletteEntry& entry : kPalette) {
-    if (entry.code == code) return entry.colour;
-  }
-  return "#000000";
-}
-
-const char* const kPanelFill = paletteColour(PaletteRuler);
-const char* const kFaceFill = paletteColour(PaletteEmpty);
-const char* const kFieldFill = paletteColour(PaletteDark);
-const char* const kInk = paletteColour(PaletteInk);
-const char* const kAccent = paletteColour(PaletteAccent);
+const std::string kPanelFill = hexText(panelShades().panel);
+const std::string kFaceFill = hexText(panelShades().face);
+const std::string kFieldFill = hexText(panelShades().field);
+const std::string kInk = hexText(panelShades().ink);
+const std::string kAccent = hexText(panelShades().accent);
 
 // Text in the metric of the host: 8 pixels a byte, the top of the text at y.
 constexpr int kFontSize = 12;
 constexpr int kBaseline = 11;
 
-// The length of the UTF-8 sequence at text[i], or 0 when it is not one (overlong forms and
-// surrogates included).
-std::size_t utf8Length(std::string_view text, std::size_t i) {
-  const auto at = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = at(i);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xbf;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    if (lead == 0xe0) low = 0xa0;
-    if (lead == 0xed) high = 0x9f;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size() || at(i + 1) < low || at(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if ((at(i + k) & 0xc0) != 0x80) return 0;
-  }
-  return length;
-}
-
-// XML-safe text: markup characters escaped; control characters and bytes that are not UTF-8
-// shown as '?', so that the file always parses.
+// XML-safe text: each byte as the character it stands for in the scene files' code page,
+// markup characters escaped, control characters shown as '?', so that the file always parses.
 std::string escaped(std::string_view text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = utf8Length(text, i);
-    if (length > 1) {
-      out.append(text.substr(i, length));
-      i += length;
-      continue;
-    }
-    const char c = text[i++];
-    if (length == 0 || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+  for (const char byte : text) {
+    const char32_t c = windows1252Character(static_cast<unsigned char>(byte));
+    if (c < 0x20 || (c >= 0x7f && c < 0xa0)) {
       out += '?';
     } else if (c == '&') {
       out += "&amp;";
@@ -92,7 +41,7 @@ std::string escaped(std::string_view text) {
     } else if (c == '"') {
       out += "&quot;";
     } else {
-      out += c;
+      appendUtf8(out, c);
     }
   }
   return out;
@@ -149,7 +98,7 @@ std::string rgb(int32_t r, int32_t g, int32_t b) {
 void drawPicture(SvgWriter& svg, const Picture& picture) {
   for (const DrawCall& call : picture.calls) {
     const auto& n = call.numbers;
-    const char* colour = paletteColour(call.colour);
+    const std::string colour = paletteHex(call.colour);
     switch (call.kind) {
       case DrawKind::Point:
         svg.rect(n[0], n[1], 1, 1, colour);

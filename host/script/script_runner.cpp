@@ -5,14 +5,28 @@
 #include <string_view>
 
 #include "globals/info_messages.h"
-#include "panels/panel_commands.h"
+#include "panels/panel_driver.h"
 #include "panels/panel_query.h"
-#include "script/panel_script.h"
+#include "script/panel_commands.h"
 #include "script/script_lexer.h"
 #include "transcript/transcript.h"
 
 namespace host {
 namespace {
+
+bool runPanelScript(HostPanel* panel);
+
+// openPanel hands each open panel to the script, which runs commands against it until one of
+// them closes it.
+class ScriptDriver : public PanelDriver {
+ public:
+  bool runOpenPanel(HostPanel& panel) override { return runPanelScript(&panel); }
+};
+
+ScriptDriver& scriptDriver() {
+  static ScriptDriver driver;
+  return driver;
+}
 
 struct ScriptRun {
   bool active = false;
@@ -84,27 +98,10 @@ std::string checkExpectMessage(const ScriptCommand& words) {
   return wanted + ", last shown: " + messageLine(*shown);
 }
 
-}  // namespace
-
-void startScript(std::string text, bool echoFailures) {
-  ScriptRun& state = run();
-  state = ScriptRun{};
-  state.active = true;
-  state.echoFailures = echoFailures;
-  state.lineCount = countLines(text);
-  state.text = std::move(text);
-}
-
-void stopScript() { run() = ScriptRun{}; }
-
-bool scriptFailed() { return run().failed; }
-
-void reportCommandsLeft() {
-  if (!run().active || run().failed) return;
-  if (const std::optional<NumberedLine> left = nextCommandLine())
-    fail(left->number, "no panel is open");
-}
-
+// Runs the next script commands against `panel` until one closes it. Returns true for ok.
+// Returns false for cancel, and also when a command failed or the script ran out inside the
+// panel: the failure is then already reported, and every later call returns false at once, so
+// that the open panels close innermost first.
 bool runPanelScript(HostPanel* panel) {
   ScriptRun& state = run();
   while (state.active && !state.failed) {
@@ -131,10 +128,33 @@ bool runPanelScript(HostPanel* panel) {
       break;
     }
     if (const std::optional<bool> asked = takeCloseAsked(panel)) return *asked;
-    if (result.outcome == PanelCommandOutcome::CloseOk) return true;
-    if (result.outcome == PanelCommandOutcome::CloseCancel) return false;
   }
   return false;
+}
+
+}  // namespace
+
+void startScript(std::string text, bool echoFailures) {
+  ScriptRun& state = run();
+  state = ScriptRun{};
+  state.active = true;
+  state.echoFailures = echoFailures;
+  state.lineCount = countLines(text);
+  state.text = std::move(text);
+  usePanelDriver(&scriptDriver());
+}
+
+void stopScript() {
+  run() = ScriptRun{};
+  if (panelDriver() == &scriptDriver()) usePanelDriver(nullptr);
+}
+
+bool scriptFailed() { return run().failed; }
+
+void reportCommandsLeft() {
+  if (!run().active || run().failed) return;
+  if (const std::optional<NumberedLine> left = nextCommandLine())
+    fail(left->number, "no panel is open");
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "hostapi/value_cells.h"
 #include "state/editor_state.h"
 
 template <typename Visit>
@@ -24,6 +25,4 @@ inline Motion* motionOf(const EditorState& state, int32_t item) {
 }
 
 // Has the canvas draw itself again from the state.
-inline void redrawCanvas(const EditorState& state) {
-  state.canvas->drawControl(state.canvas, DrawModeRedraw);
-}
+inline void redrawCanvas(const EditorState& state) { redrawControl(state.canvas); }

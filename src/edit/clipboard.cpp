@@ -4,8 +4,8 @@
 
 #include "edit/acted_items.h"
 #include "edit/dialog.h"
-#include "edit/frame_arithmetic.h"
 #include "edit/selection.h"
+#include "state/frame_arithmetic.h"
 #include "state/key_marks.h"
 #include "state/report.h"
 

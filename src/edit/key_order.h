@@ -1,8 +1,8 @@
 // Keys moved where they stand in their motion's list, with the frame order kept along it.
 #pragma once
 
-#include "edit/frame_arithmetic.h"
 #include "state/editor_state.h"
+#include "state/frame_arithmetic.h"
 
 // Walks the motion's keys once: `move` may change each key's frame, then a key that now
 // stands before the key ahead of it in the list (as already repaired) is put on the frame right

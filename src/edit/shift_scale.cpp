@@ -6,9 +6,9 @@
 
 #include "edit/acted_items.h"
 #include "edit/dialog.h"
-#include "edit/frame_arithmetic.h"
 #include "edit/key_order.h"
 #include "edit/key_timing.h"
+#include "state/frame_arithmetic.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ void shiftRange(EditorState& state, const DialogValues& values) {
 int32_t scaledFrame(int32_t frame, int32_t low, double factor) {
   constexpr double kLimit = 9.2e18;  // below 2^63, which a double would round up out of range
   const double distance = static_cast<double>(int64_t{frame} - low);
-  const double product = distance == 0.0 ? 0.0 : std::clamp(distance * factor, -kLimit, kLimit);
+  const double product =
+      distance == 0.0 ? 0.0 : std::clamp(roundedToDouble(distance * factor), -kLimit, kLimit);
   return clampedFrame(int64_t{low} + static_cast<int64_t>(product));
 }
 

@@ -2,26 +2,18 @@
 
 #include <charconv>
 
-#include "panel/canvas_size.h"
 #include "hostapi/value_cells.h"
 #include "panel/frame_list.h"
+#include "panel/item_highlight.h"
 #include "panel/item_colours.h"
 #include "panel/item_icons.h"
+#include "state/canvas_geometry.h"
 #include "state/key_marks.h"
 
 namespace {
 
-// Canvas geometry, relative to the drawing origin.
-constexpr int32_t kRulerHeight = 30;
-constexpr int32_t kRowHeight = 14;
-constexpr int32_t kRowsHeight = kVisibleRows * kRowHeight;  // 490
-constexpr int32_t kChipWidth = 16;
-constexpr int32_t kNameWidth = 200;
-constexpr int32_t kTrackLeft = kChipWidth + kNameWidth;  // 216
-constexpr int32_t kTrackWidth = 400;
-constexpr int32_t kNameIndent = 5;    // from the name column's edge to the text
+constexpr int32_t kNameIndent = 5;  // from the name column's edge to the text
 constexpr int32_t kNameScrollStep = 3;
-constexpr int32_t kCentreOffset = 7;  // from a row's top to its centre line
 constexpr int32_t kCrossArm = 3;
 
 struct Painter {
@@ -33,13 +25,8 @@ struct Painter {
   int32_t top;  // T: the top of row 0
 
   int32_t rowTop(int32_t r) const { return top + kRowHeight * r; }
-  int32_t rowCentre(int32_t r) const { return rowTop(r) + kCentreOffset; }
-
-  // The x of a frame inside the view.
-  int32_t frameX(int64_t frame) const {
-    const double offset = static_cast<double>(frame - state.viewStart) * state.pixelsPerFrame;
-    return x + kTrackLeft + static_cast<int32_t>(offset);
-  }
+  int32_t rowCentre(int32_t r) const { return rowTop(r) + kRowCentre; }
+  int32_t frameX(int64_t frame) const { return frameToX(state, frame); }
 
   void box(int32_t colour, int32_t bx, int32_t by, int32_t w, int32_t h) const {
     draw.drawBox(panel, colour, bx, by, w, h);
@@ -60,11 +47,6 @@ int32_t itemAtRow(const EditorState& state, int32_t r) {
   const int64_t displayRow = int64_t{state.firstRow} + r;
   if (displayRow < 0 || displayRow >= state.itemCount) return -1;
   return state.rowOrder[displayRow];
-}
-
-bool isHighlighted(const EditorState& state, int32_t item) {
-  if (state.selectionMode == SelectionOne) return item == state.currentItem;
-  return state.itemSelected[item] != 0;
 }
 
 int32_t shownRows(const EditorState& state) {
@@ -146,11 +128,21 @@ void drawRowLines(const Painter& p) {
   }
 }
 
+// The first multiple of `step` at or above `frame`.
+int64_t firstMultipleFrom(int64_t frame, int64_t step) {
+  int64_t past = frame % step;
+  if (past < 0) past += step;
+  return past == 0 ? frame : frame + (step - past);
+}
+
+// Only the multiples of `tickStep` carry a tick, so the ruler visits those alone, in frame
+// order: its cost follows the ticks drawn, not the span, however far the view is zoomed out.
 void drawRuler(const Painter& p) {
-  const int64_t step = p.state.tickStep;
-  for (int32_t s = 0; s < p.state.viewSpan; ++s) {
-    const int64_t frame = int64_t{p.state.viewStart} + s;
-    const int32_t tx = p.x + kTrackLeft + static_cast<int32_t>(s * p.state.pixelsPerFrame);
+  const int64_t step = p.state.tickStep > 0 ? p.state.tickStep : 1;
+  const int64_t viewEnd = int64_t{p.state.viewStart} + p.state.viewSpan;
+  for (int64_t frame = firstMultipleFrom(p.state.viewStart, step); frame < viewEnd;
+       frame += step) {
+    const int32_t tx = p.frameX(frame);
     if (frame % (10 * step) == 0) {
       p.line(PaletteInk, tx, p.top, tx, p.top - 15);
       char number[24];
@@ -159,7 +151,7 @@ void drawRuler(const Painter& p) {
       p.line(PaletteRuler, tx, p.top, tx, p.top + kRowsHeight);
     } else if (frame % (5 * step) == 0) {
       p.line(PaletteInk, tx, p.top, tx, p.top - 10);
-    } else if (frame % step == 0) {
+    } else {
       p.line(PaletteInk, tx, p.top, tx, p.top - 5);
     }
   }
@@ -187,8 +179,10 @@ void drawSceneRange(const Painter& p) {
 void drawRowKeys(const Painter& p, const Motion& motion, int32_t colour, int32_t yc) {
   const int64_t viewEnd = int64_t{p.state.viewStart} + p.state.viewSpan;
   const MotionKey* key = motion.firstKey;
+  // The keys stand in frame order: the walk ends at the first key past the view.
   for (int32_t n = 0; n < motion.keyCount && key; ++n, key = key->next) {
-    if (key->frame < p.state.viewStart || key->frame > viewEnd) continue;
+    if (key->frame > viewEnd) break;
+    if (key->frame < p.state.viewStart) continue;
     const int32_t kx = p.frameX(key->frame);
     p.line(colour, kx, yc - kCrossArm, kx, yc + kCrossArm);
     p.line(colour, kx - kCrossArm, yc, key->frame == viewEnd ? kx : kx + kCrossArm, yc);

@@ -3,25 +3,12 @@
 #include "state/report.h"
 #include "panel/main_panel.h"
 #include "hostapi/value_cells.h"
+#include "panel/key_input.h"
 #include "panel/main_panel_controls.h"
 #include "panel/main_panel_layout.h"
+#include "panel/mouse_input.h"
 
 namespace {
-
-void keepControls(EditorState& state, HostPanel* panel, const MainPanelControls& controls) {
-  state.mainPanel = panel;
-  state.canvas = controls[CanvasArea];
-  state.rowSlider = controls[RowSlider];
-  state.frameSlider = controls[FrameSlider];
-  state.oneButton = controls[OneButton];
-  state.multiButton = controls[MultiButton];
-  state.motionButton = controls[MotionPanelButton];
-  state.cutButton = controls[CutButton];
-  state.copyButton = controls[CopyButton];
-  state.saveFileControl = controls[SaveFileField];
-  state.canvasX = getControlInteger(state.canvas, ControlHotX);
-  state.canvasY = getControlInteger(state.canvas, ControlHotY);
-}
 
 void setInitialValues(EditorState& state) {
   const bool multi = state.selectionMode == SelectionMulti;
@@ -48,7 +35,10 @@ int32_t openMainPanel(EditorState& state) {
   placeMainControls(services, panel, controls);
   wireMainControls(state, controls);
   services.setPanelTag(panel, PanelUserData, &state);
-  keepControls(state, panel, controls);
+  services.setPanelTag(panel, PanelKeyCallback, reinterpret_cast<void*>(&onKey));
+  services.setPanelTag(panel, PanelMouseButtonCallback, reinterpret_cast<void*>(&onMouseButton));
+  services.setPanelTag(panel, PanelMouseMoveCallback, reinterpret_cast<void*>(&onMouseMove));
+  keepMainControls(state, panel, controls);
   setInitialValues(state);
 
   const bool closedWithOk = services.openPanel(panel, KL_OPEN_MAIN) != 0;

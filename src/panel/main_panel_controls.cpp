@@ -5,10 +5,10 @@
 #include "edit/motion_edit.h"
 #include "edit/selection.h"
 #include "hostapi/value_cells.h"
-#include "panel/canvas_size.h"
 #include "panel/dope_sheet.h"
 #include "panel/sliders.h"
 #include "panel/view.h"
+#include "state/canvas_geometry.h"
 
 namespace {
 
@@ -52,9 +52,10 @@ const std::array<ControlEntry, MainControlCount> kControlEntries{{
     {"FileControl", "Save Scene File", nullptr},
 }};
 
-constexpr int32_t kRowSliderLength = 490;
-constexpr int32_t kFrameSliderLength = 400;
-constexpr int32_t kNameSliderLength = 200;
+// Each slider runs along the part of the canvas that it scrolls.
+constexpr int32_t kRowSliderLength = kRowsHeight;
+constexpr int32_t kFrameSliderLength = kTrackWidth;
+constexpr int32_t kNameSliderLength = kNameWidth;
 constexpr int32_t kNameScrollMaximum = 64;
 constexpr int32_t kModeButtonWidth = 51;
 constexpr int32_t kCommandButtonWidth = 102;
@@ -105,4 +106,19 @@ void wireMainControls(EditorState& state, const MainPanelControls& controls) {
     }
   }
   setControlCallback(controls[CanvasArea], ControlDrawCallback, drawDopeSheet);
+}
+
+void keepMainControls(EditorState& state, HostPanel* panel, const MainPanelControls& controls) {
+  state.mainPanel = panel;
+  state.canvas = controls[CanvasArea];
+  state.rowSlider = controls[RowSlider];
+  state.frameSlider = controls[FrameSlider];
+  state.oneButton = controls[OneButton];
+  state.multiButton = controls[MultiButton];
+  state.motionButton = controls[MotionPanelButton];
+  state.cutButton = controls[CutButton];
+  state.copyButton = controls[CopyButton];
+  state.saveFileControl = controls[SaveFileField];
+  state.canvasX = getControlInteger(state.canvas, ControlHotX);
+  state.canvasY = getControlInteger(state.canvas, ControlHotY);
 }

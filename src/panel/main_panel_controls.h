@@ -38,3 +38,7 @@ bool addMainControls(EditorState& state, HostPanel* panel, MainPanelControls& co
 // Every control but the save field gets the state as its user data and its operation as its
 // event callback; the canvas draws the dope sheet.
 void wireMainControls(EditorState& state, const MainPanelControls& controls);
+
+// Keeps the panel and the controls that the operations reach in the state, with the canvas's
+// drawing origin, to which every picture and hit test is relative.
+void keepMainControls(EditorState& state, HostPanel* panel, const MainPanelControls& controls);

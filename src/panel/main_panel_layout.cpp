@@ -1,19 +1,20 @@
 #include "panel/main_panel_layout.h"
 
-#include "panel/canvas_size.h"
 #include "hostapi/value_cells.h"
+#include "state/canvas_geometry.h"
 
 namespace {
 
 constexpr int32_t kMargin = 20;     // left edge of the canvas and the save field
 constexpr int32_t kTop = 10;        // top of the canvas and of the button column
-constexpr int32_t kRowSliderTop = 40;  // level with the canvas's first row
-constexpr int32_t kBelowCanvas = kTop + kCanvasHeight;  // the horizontal sliders
-constexpr int32_t kNameColumnLeft = 36;
-constexpr int32_t kTrackAreaLeft = 236;
-constexpr int32_t kButtonColumnLeft = 646;
-constexpr int32_t kSecondModeButtonLeft = 697;
-constexpr int32_t kPanelHeightBase = 540;
+constexpr int32_t kRowSliderTop = kTop + kRulerHeight;  // level with the canvas's first row
+constexpr int32_t kBelowCanvas = kTop + kCanvasHeight;   // the horizontal sliders
+constexpr int32_t kNameColumnLeft = kMargin + kChipWidth;
+constexpr int32_t kTrackAreaLeft = kMargin + kTrackLeft;
+constexpr int32_t kButtonGap = 10;  // between the canvas and the button column
+constexpr int32_t kButtonColumnLeft = kMargin + kCanvasWidth + kButtonGap;  // 646
+constexpr int32_t kSecondModeButtonLeft = 697;  // "Multi" beside "One", 51 pixels wide
+constexpr int32_t kPanelHeightBase = kBelowCanvas + kButtonGap;            // 540
 
 void moveTo(HostControl* control, int32_t x, int32_t y) {
   setControlInteger(control, ControlX, x);

@@ -1,6 +1,8 @@
 #include "panel/sliders.h"
 
 #include "hostapi/value_cells.h"
+#include "state/canvas_geometry.h"
+#include "state/frame_arithmetic.h"
 
 int32_t rowSliderMaximum(int32_t itemCount) {
   return itemCount > kVisibleRows ? itemCount - kVisibleRows : 0;
@@ -8,8 +10,7 @@ int32_t rowSliderMaximum(int32_t itemCount) {
 
 int32_t frameSliderMaximum(int32_t lastFrame, int32_t viewSpan) {
   if (lastFrame < viewSpan) return 0;
-  const int64_t beyondView = int64_t{lastFrame} - viewSpan;
-  return static_cast<int32_t>((beyondView / 10 + 1) * 10);
+  return roundedUpToTens(int64_t{lastFrame} - viewSpan);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include "state/editor_state.h"
 
+inline constexpr int32_t kSmallestSpan = 30;  // frames across the track area, at least
+
 void updateView(EditorState& state);
 void editOptions(EditorState& state);
 void autoScale(EditorState& state);

@@ -4,14 +4,11 @@
 
 #include "edit/acted_items.h"
 #include "edit/dialog.h"
-#include "edit/frame_arithmetic.h"
 #include "panel/view.h"
+#include "state/frame_arithmetic.h"
 #include "state/key_marks.h"
 
 namespace {
-
-// The span rounded as every span is: cut to tens, then ten more.
-int32_t roundedSpan(int64_t frames) { return clampedFrame(frames / 10 * 10 + 10); }
 
 void takeOptions(EditorState& state, const DialogValues& values) {
   state.viewSpan = values.integer[0];
@@ -50,9 +47,9 @@ void autoScale(EditorState& state) {
   });
   if (marked) {
     state.viewStart = marked->lowest;
-    state.viewSpan = roundedSpan(int64_t{marked->highest} - marked->lowest);
+    state.viewSpan = roundedUpToTens(int64_t{marked->highest} - marked->lowest);
   } else if (lastExamined != nullptr) {
-    state.viewSpan = roundedSpan(lastExamined->lastKeyFrame);
+    state.viewSpan = roundedUpToTens(lastExamined->lastKeyFrame);
   }
   updateView(state);
   redrawCanvas(state);

@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+#include "state/canvas_geometry.h"
+
 void initEditorState(EditorState& state) {
   std::memset(&state, 0, sizeof state);
   state.viewSpan = 60;
-  state.pixelsPerFrame = 400.0 / 60;
+  state.pixelsPerFrame = double{kTrackWidth} / state.viewSpan;
   state.tickStep = 1;
   state.selectedCount = 1;
   state.zoomStep = 10;

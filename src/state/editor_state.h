@@ -9,7 +9,6 @@
 
 inline constexpr int kPathSize = 256;  // paths hold 255 characters and the terminator
 inline constexpr int kNameSize = 256;
-inline constexpr int kVisibleRows = 35;
 // Stands in the settings file for an empty path, and the writer takes it as no save path. Read
 // back, it is a path like any other.
 inline constexpr const char* kNoPathText = "(none)";

@@ -15,6 +15,7 @@
 #include "hostapi/value_cells.h"
 #include "panel/view.h"
 #include "panels/panel_records.h"
+#include "panels/panel_table.h"
 
 namespace {
 
@@ -91,6 +92,43 @@ TEST(Dialogs, FieldsStandWhereTheHostsMetricsPutThem) {
     dialog.destroy();
     EXPECT_EQ(state.dialogFocus, nullptr);
   }
+}
+
+struct AddedControl {
+  std::string typeName;
+  int32_t kind;
+  int32_t numbers;  // the descriptor's further numbers, added up: none are given
+};
+
+std::vector<AddedControl> g_added;
+
+HostControl* recordingAddControl(HostPanel* panel, const char* typeName,
+                                 const ControlDescriptor* descriptor, const char* label) {
+  g_added.push_back({typeName, descriptor->kind,
+                     descriptor->values[0] + descriptor->values[1] + descriptor->values[2]});
+  return host::panelServicesTable()->addControl(panel, typeName, descriptor, label);
+}
+
+TEST(Dialogs, FieldsAreAddedWithTheirTypeNamesAndDescriptorKinds) {
+  EditingHost host;
+  PanelServices services = *host.state.panels;
+  services.addControl = recordingAddControl;
+  host.state.panels = &services;
+  for (DialogId dialog : {SelectKeyFrameDialog, ScaleKeysDialog}) {
+    g_added.clear();
+    DialogPanel panel(host.state, dialog);
+    ASSERT_TRUE(panel.made());
+    for (const AddedControl& added : g_added) {
+      const int32_t kind = added.typeName == "NumControl"     ? 2
+                           : added.typeName == "BoolControl"  ? 8
+                           : added.typeName == "FloatControl" ? 3
+                                                              : -1;
+      EXPECT_EQ(added.kind, kind) << added.typeName;
+      EXPECT_EQ(added.numbers, 0) << added.typeName;
+    }
+    EXPECT_EQ(g_added.back().typeName, dialog == ScaleKeysDialog ? "FloatControl" : "BoolControl");
+  }
+  host.state.panels = host::panelServicesTable();
 }
 
 using Operation = void (*)(EditorState&);

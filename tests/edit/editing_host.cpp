@@ -12,6 +12,7 @@
 #include "panels/panel_records.h"
 #include "panels/panel_table.h"
 #include "script/script_runner.h"
+#include "state/canvas_geometry.h"
 #include "state/key_marks.h"
 #include "state/report.h"
 
@@ -35,7 +36,7 @@ EditingHost::EditingHost(std::string_view script) : session_(script) {
   state.envelopes = host::envelopeHandlerTable();
   PanelServices& services = *state.panels;
   mainPanel_ = services.createPanel(kPanelTitle, &services);
-  const ControlDescriptor canvas{DescriptorSized, {616, 520, 0}};
+  const ControlDescriptor canvas{DescriptorSized, {kCanvasWidth, kCanvasHeight, 0}};
   state.canvas = services.addControl(mainPanel_, "CanvasControl", &canvas, "");
   setControlPointer(state.canvas, ControlUserData, this);
   setControlCallback(state.canvas, ControlDrawCallback, countRedraw);

@@ -86,6 +86,8 @@ const FrameCase kCases[] = {
      at({0, 10, 20, 30, 40}), scale(10, 40, "-2"), {}, {0, 10, 20, 30, 40}, {}, 40, 1},
     {"scale by 0 puts the range on its low frame", Operation::Scale, at({0, 10, 20, 30, 40}),
      scale(10, 40, "0"), {}, {0, 10, 10, 10, 10}, {}, 10, 1},
+    {"scale in double precision on every build", Operation::Scale, at({0, 10, 20, 30}),
+     scale(10, 40, "0.7"), {}, {0, 10, 17, 24}, {}, 24, 1},
     {"scale by not-a-number is scale by 1", Operation::Scale, at({0, 10, 20}),
      scale(10, 40, "nan"), {}, {0, 10, 20}, {}, 20, 1},
     {"scale by a huge factor stops at the largest frame", Operation::Scale, at({0, 10, 20, 30}),

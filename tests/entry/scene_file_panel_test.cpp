@@ -7,6 +7,7 @@
 #include "state/report.h"
 #include "entry/stages.h"
 #include "support/fake_host.h"
+#include "panels/control_metrics.h"
 #include "support/fake_panel.h"
 
 namespace {
@@ -45,13 +46,19 @@ TEST(SceneFilePanel, OutcomesOfThePanel) {
     g_openPanel = panels.services.openPanel;
     panels.services.openPanel = openRecordingFlags;
     g_openFlags.clear();
-    if (row.refusePanel) panels.refusePanels.push_back(kPanelTitle);
-    if (row.refuseControl) panels.refuseControls.push_back(kLabel);
+    if (row.refusePanel) panels.refusePanel(kPanelTitle);
+    if (row.refuseControl) panels.refuseControl(kLabel);
     std::string shownAtOpen;
+    std::size_t controlCount = 0;
+    ControlDescriptor given{};
+    const char* typeName = "";
     panels.whileOpen = [&](fake::PanelRecord& panel) {
-      fake::ControlRecord& file = panel.labelled(kLabel);
+      controlCount = panel.controls.size();
+      fake::ControlRecord& file = fake::labelled(panel, kLabel);
+      typeName = host::controlTypeName(file.type);
+      given = file.descriptor;
       shownAtOpen = file.text;
-      fake::PanelHost::setText(file, "picked.lws");
+      host::enterText(file, "picked.lws");
       return row.userCloses;
     };
     EditorState state = host.makeState();
@@ -68,22 +75,20 @@ TEST(SceneFilePanel, OutcomesOfThePanel) {
       EXPECT_TRUE(host.shown.empty());
     }
     if (row.refusePanel) {
-      EXPECT_TRUE(panels.panels.empty());
+      EXPECT_TRUE(panels.made.empty());
       continue;
     }
-    ASSERT_EQ(panels.panels.size(), 1u);
-    const fake::PanelRecord& panel = *panels.panels[0];
-    EXPECT_EQ(panel.title, kPanelTitle);
-    EXPECT_TRUE(panel.destroyed);
+    ASSERT_EQ(panels.made.size(), 1u);
+    EXPECT_EQ(panels.made[0].title, kPanelTitle);
+    EXPECT_TRUE(panels.made[0].destroyed);
     if (row.refuseControl) {
       EXPECT_TRUE(g_openFlags.empty());
       continue;
     }
-    ASSERT_EQ(panel.controls.size(), 1u);
-    const fake::ControlRecord& file = *panel.controls[0];
-    EXPECT_EQ(file.typeName, "FileControl");
-    EXPECT_EQ(file.descriptor.kind, DescriptorText);
-    EXPECT_EQ(file.descriptor.values[0], 64);
+    EXPECT_EQ(controlCount, 1u);
+    EXPECT_STREQ(typeName, "FileControl");
+    EXPECT_EQ(given.kind, DescriptorText);
+    EXPECT_EQ(given.values[0], 64);
     EXPECT_EQ(shownAtOpen, "remembered.lws");
     EXPECT_EQ(g_openFlags, std::vector<int32_t>{KL_OPEN_DIALOG});
   }
@@ -93,7 +98,7 @@ TEST(SceneFilePanel, ALongerPathThanTheFieldHoldsIsCutToFit) {
   fake::Host host;
   fake::PanelHost panels;
   panels.whileOpen = [](fake::PanelRecord& panel) {
-    panel.labelled(kLabel).text = std::string(400, 'p');
+    fake::labelled(panel, kLabel).text = std::string(400, 'p');
     return 1;
   };
   EditorState state = host.makeState();

@@ -65,9 +65,9 @@ TEST(ServerEntry, CancelledSceneFilePanelEndsTheRunAfterStoringTheHostTables) {
   EXPECT_EQ(panels.services.globalLookup, &fake::Host::globalLookup);
   EXPECT_EQ(panels.services.userData, &layoutTable);
 
-  ASSERT_EQ(panels.panels.size(), 1u);  // the scene file panel and nothing after it
-  EXPECT_EQ(panels.panels[0]->title, kPanelTitle);
-  EXPECT_TRUE(panels.panels[0]->destroyed);
+  ASSERT_EQ(panels.made.size(), 1u);  // the scene file panel and nothing after it
+  EXPECT_EQ(panels.made[0].title, kPanelTitle);
+  EXPECT_TRUE(panels.made[0].destroyed);
   EXPECT_TRUE(host.loadedScenes.empty());  // the reader did not run
   EXPECT_TRUE(host.shown.empty());
 }

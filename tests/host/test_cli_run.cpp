@@ -9,10 +9,20 @@
 namespace host {
 namespace {
 
+// The test's own name as a file name: the cases run in parallel, each in its own process, and
+// must not remove each other's files.
+std::string fileNameOfThisTest() {
+  std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return name;
+}
+
 // A script file that exists for the length of one test.
 class ScriptFile {
  public:
-  ScriptFile() : path_(testing::TempDir() + "keyloom_cli_run.ks") {
+  ScriptFile() : path_(testing::TempDir() + "keyloom_cli_run_" + fileNameOfThisTest() + ".ks") {
     std::FILE* file = std::fopen(path_.c_str(), "wb");
     std::fputs("ok\n", file);
     std::fclose(file);

@@ -132,6 +132,19 @@ TEST_F(PanelServicesTest, SlidersKeepTheirRangeAndTheModuleSetsValuesUnclamped) 
   EXPECT_EQ(setInteger(number, ControlRangeMax, 9), 0);
 }
 
+// A dialog gives its first field the focus by setting the tag with the value 0.
+TEST_F(PanelServicesTest, SettingTheFocusTagGivesThatControlAloneTheFocus) {
+  HostPanel* panel = makePanel("Focus");
+  HostControl* first = add(panel, "NumControl", descriptor(DescriptorInteger), "Low");
+  HostControl* second = add(panel, "NumControl", descriptor(DescriptorInteger), "High");
+  EXPECT_EQ(getInteger(first, ControlFocus), 0);
+  ASSERT_EQ(setInteger(first, ControlFocus, 0), 1);
+  EXPECT_EQ(getInteger(first, ControlFocus), 1);
+  ASSERT_EQ(setInteger(second, ControlFocus, 0), 1);
+  EXPECT_EQ(getInteger(first, ControlFocus), 0);
+  EXPECT_EQ(getInteger(second, ControlFocus), 1);
+}
+
 TEST_F(PanelServicesTest, CallbacksUserDataAndPanelTagsRoundTrip) {
   HostPanel* panel = makePanel("Tags");
   HostControl* button = add(panel, "ButtonControl", descriptor(DescriptorSized, 102), "Go");

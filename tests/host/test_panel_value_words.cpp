@@ -7,7 +7,8 @@
 #include <string>
 
 #include "hostapi/panel_services.h"
-#include "panels/value_words.h"
+#include "panels/value_text.h"
+#include "script/key_words.h"
 
 namespace {
 

@@ -160,13 +160,25 @@ TEST_F(PictureTest, SnapshotShowsControlsValuesAndEveryRecordedDrawingAsWellForm
       "<rect x=\"7\" y=\"8\" width=\"9\" height=\"10\" fill=\"#6e6e6e\"/>",
       "fill=\"rgb(63,126,252)\"",
       ">draw 0</text>",
-      ">a &quot;&lt;&amp;&gt;&quot; ?</text>",
+      ">a &quot;&lt;&amp;&gt;&quot; \xc3\xbf</text>",  // the byte 0xFF is the letter y-diaeresis
       // the slider with its label, the ghosted button with its label on its face
       "<g opacity=\"0.4\">",
       ">Rows</text>",
       ">Redraw</text>",
   };
   for (const char* part : expectedParts) EXPECT_NE(svg.find(part), std::string::npos) << part;
+}
+
+TEST_F(PictureTest, SnapshotShowsTheScenesCodePageAsUtf8) {
+  HostPanel* panel = makePanel("\xe9t\xe9");
+  add(panel, "FileControl", descriptor(DescriptorText, 20), "Fichier \x80");
+  const std::string path = tempPath("accents.svg");
+  run(panel, "set #1 \"d\xe9j\xe0 vu.lws\"\n"
+             "snapshot " + path + "\n");
+  const std::string svg = readFile(path);
+  EXPECT_NE(svg.find("<title>\xc3\xa9t\xc3\xa9</title>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">Fichier \xe2\x82\xac</text>"), std::string::npos) << svg;  // the euro sign
+  EXPECT_NE(svg.find(">d\xc3\xa9j\xc3\xa0 vu.lws</text>"), std::string::npos) << svg;
 }
 
 }  // namespace

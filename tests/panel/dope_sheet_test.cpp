@@ -46,7 +46,7 @@ class DopeSheetTest : public ::testing::Test {
   std::vector<std::string> picture() {
     std::vector<std::string> shown;
     panels.whileOpen = [&](PanelRecord& panel) {
-      shown = panel.at(1).picture;
+      shown = fake::pictureOf(fake::at(panel, 1));
       return 0;
     };
     openMainPanel(state);
@@ -107,8 +107,8 @@ TEST_F(DopeSheetTest, ScrolledViewShowsTheSceneRangeCoarseTicksAndTheMotionsReac
   state.tickStep = 10;
   std::vector<std::string> lines;
   panels.whileOpen = [&](PanelRecord& panel) {
-    PanelHost::set(panel.at(3), 90);  // the frame slider: frames 90 to 289, 2 pixels each
-    lines = panel.at(1).picture;
+    host::enterInteger(fake::at(panel, 3), 90);  // the frame slider: frames 90 to 289, 2 pixels each
+    lines = fake::pictureOf(fake::at(panel, 1));
     return 0;
   };
   openMainPanel(state);
@@ -145,9 +145,9 @@ TEST_F(DopeSheetTest, TheSlidersScrollTheRowsAndTheNames) {
   scene.attach(state);
   std::vector<std::string> lines;
   panels.whileOpen = [&](PanelRecord& panel) {
-    PanelHost::set(panel.at(2), 5);
-    PanelHost::set(panel.at(4), 64);  // names 192 pixels to the left, cut off left of the canvas
-    lines = panel.at(1).picture;
+    host::enterInteger(fake::at(panel, 2), 5);
+    host::enterInteger(fake::at(panel, 4), 64);  // names 192 pixels to the left, cut off left of the canvas
+    lines = fake::pictureOf(fake::at(panel, 1));
     return 0;
   };
   openMainPanel(state);

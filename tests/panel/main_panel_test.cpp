@@ -2,21 +2,26 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "entry/stages.h"
 #include "panel/dope_sheet.h"
 #include "panel/sliders.h"
+#include "panels/control_metrics.h"
 #include "support/fake_host.h"
 #include "support/fake_panel.h"
 #include "test_scene.h"
 
 namespace {
 
+using fake::at;
 using fake::ControlRecord;
+using fake::labelled;
 using fake::PanelHost;
 using fake::PanelRecord;
+using host::handleOf;
 
 // One run of the main panel stage against fresh fakes.
 struct MainPanelRun {
@@ -27,7 +32,7 @@ struct MainPanelRun {
     scene.addItems(itemCount);
     scene.attach(state);
     panels.whileOpen = [this, user](PanelRecord& panel) {
-      opened = &panel;
+      opened = true;
       return user ? user(panel) : 0;
     };
     return openMainPanel(state);
@@ -37,7 +42,7 @@ struct MainPanelRun {
   PanelHost panels;
   paneltest::TestScene scene;
   EditorState state = host.makeState();
-  PanelRecord* opened = nullptr;
+  bool opened = false;
 };
 
 class MainPanelTest : public ::testing::Test, protected MainPanelRun {};
@@ -46,14 +51,21 @@ class MainPanelTest : public ::testing::Test, protected MainPanelRun {};
 std::vector<std::string> placement(const PanelRecord& panel) {
   std::vector<std::string> lines;
   for (const auto& c : panel.controls) {
-    lines.push_back("#" + std::to_string(c->number) + " " + c->typeName + " \"" + c->label +
+    lines.push_back("#" + std::to_string(c->place) + " " + host::controlTypeName(c->type) + " \"" + c->label +
                     "\" x=" + std::to_string(c->x) + " y=" + std::to_string(c->y));
   }
   return lines;
 }
 
 TEST_F(MainPanelTest, ControlsStandWhereTheHostsSizesPutThem) {
-  ASSERT_EQ(open(36), 0);
+  std::vector<std::string> placed;
+  std::optional<int32_t> height;
+  ASSERT_EQ(open(36, [&](PanelRecord& panel) {
+              placed = placement(panel);
+              height = panel.height;
+              return 0;
+            }),
+            0);
   const std::vector<std::string> expected = {
       "#1 CanvasControl \"\" x=20 y=10",
       "#2 VSlideControl \"\" x=4 y=40",
@@ -75,18 +87,24 @@ TEST_F(MainPanelTest, ControlsStandWhereTheHostsSizesPutThem) {
       "#18 ButtonControl \"Reduction\" x=646 y=270",
       "#19 FileControl \"Save Scene File\" x=20 y=550",
   };
-  EXPECT_EQ(placement(*opened), expected);
-  EXPECT_EQ(opened->height, 608);
+  EXPECT_EQ(placed, expected);
+  EXPECT_EQ(height, 608);
   EXPECT_EQ(state.canvasX, 20);
   EXPECT_EQ(state.canvasY, 10);
-  EXPECT_TRUE(opened->destroyed);
+  ASSERT_EQ(panels.made.size(), 1u);
+  EXPECT_TRUE(panels.made[0].destroyed);
 }
 
 TEST_F(MainPanelTest, DescriptorsFollowTheTable) {
   state.lastFrame = 125;
-  ASSERT_EQ(open(3), 0);
+  std::vector<ControlDescriptor> given;
+  ASSERT_EQ(open(3, [&](PanelRecord& panel) {
+              for (const auto& control : panel.controls) given.push_back(control->descriptor);
+              return 0;
+            }),
+            0);
   const auto descriptor = [&](int32_t number) {
-    const ControlDescriptor& d = opened->at(number).descriptor;
+    const ControlDescriptor& d = given.at(static_cast<std::size_t>(number - 1));
     return std::vector<int32_t>{d.kind, d.values[0], d.values[1], d.values[2]};
   };
   EXPECT_EQ(descriptor(1), (std::vector<int32_t>{19, 616, 520, 0}));
@@ -117,11 +135,12 @@ TEST(MainPanel, SliderMaximaFollowItemsAndSceneLength) {
     MainPanelRun run;
     run.state.lastFrame = c.lastFrame;
     run.state.viewStart = 40;  // every opening starts the view at frame 0
-    run.open(c.itemCount);
-    const PanelRecord& panel = *run.opened;
-    EXPECT_EQ(panel.controls.at(1)->rangeMax, c.rowMaximum) << c.itemCount << " items";
-    EXPECT_EQ(panel.controls.at(2)->rangeMax, c.frameMaximum) << "last frame " << c.lastFrame;
-    EXPECT_EQ(panel.controls.at(2)->descriptor.values[1], 0);
+    run.open(c.itemCount, [&](PanelRecord& panel) {
+      EXPECT_EQ(at(panel, 2).rangeMax, c.rowMaximum) << c.itemCount << " items";
+      EXPECT_EQ(at(panel, 3).rangeMax, c.frameMaximum) << "last frame " << c.lastFrame;
+      EXPECT_EQ(at(panel, 3).descriptor.values[1], 0);
+      return 0;
+    });
     EXPECT_EQ(run.state.viewStart, 0);
   }
 }
@@ -135,30 +154,33 @@ TEST(SliderMaximum, RoundsTheFramesBeyondOneViewUpToTen) {
 }
 
 TEST_F(MainPanelTest, WiresTheStateToEveryControlAndThePanel) {
-  ASSERT_EQ(open(2), 0);
-  EXPECT_EQ(opened->userData, &state);
-  for (const auto& control : opened->controls) {
-    const bool saveField = control->label == "Save Scene File";
-    EXPECT_EQ(control->userData, saveField ? nullptr : &state) << control->label;
-  }
-  EXPECT_EQ(opened->at(1).drawCallback, &drawDopeSheet);
-  EXPECT_EQ(opened->at(1).eventCallback, nullptr);
-  EXPECT_EQ(opened->at(2).eventCallback, &onRowSlider);
-  EXPECT_EQ(opened->at(3).eventCallback, &onFrameSlider);
-  EXPECT_EQ(opened->at(4).eventCallback, &onNameSlider);
-  for (int32_t button = 5; button <= 18; ++button) {  // One and Multi, then the command buttons
-    EXPECT_NE(opened->at(button).eventCallback, nullptr) << opened->at(button).label;
-  }
-  EXPECT_EQ(opened->at(19).eventCallback, nullptr);
-  EXPECT_EQ(state.canvas, &opened->at(1).table);
-  EXPECT_EQ(state.rowSlider, &opened->at(2).table);
-  EXPECT_EQ(state.frameSlider, &opened->at(3).table);
-  EXPECT_EQ(state.oneButton, &opened->at(5).table);
-  EXPECT_EQ(state.multiButton, &opened->at(6).table);
-  EXPECT_EQ(state.motionButton, &opened->at(11).table);
-  EXPECT_EQ(state.cutButton, &opened->at(12).table);
-  EXPECT_EQ(state.copyButton, &opened->at(13).table);
-  EXPECT_EQ(state.saveFileControl, &opened->at(19).table);
+  ASSERT_EQ(open(2, [&](PanelRecord& panel) {
+              EXPECT_EQ(panel.userData, &state);
+              for (const auto& control : panel.controls) {
+                const bool saveField = control->label == "Save Scene File";
+                EXPECT_EQ(control->userData, saveField ? nullptr : &state) << control->label;
+              }
+              EXPECT_EQ(at(panel, 1).drawCallback, &drawDopeSheet);
+              EXPECT_EQ(at(panel, 1).eventCallback, nullptr);
+              EXPECT_EQ(at(panel, 2).eventCallback, &onRowSlider);
+              EXPECT_EQ(at(panel, 3).eventCallback, &onFrameSlider);
+              EXPECT_EQ(at(panel, 4).eventCallback, &onNameSlider);
+              for (int button = 5; button <= 18; ++button) {  // One, Multi, the command buttons
+                EXPECT_NE(at(panel, button).eventCallback, nullptr) << at(panel, button).label;
+              }
+              EXPECT_EQ(at(panel, 19).eventCallback, nullptr);
+              EXPECT_EQ(state.canvas, handleOf(at(panel, 1)));
+              EXPECT_EQ(state.rowSlider, handleOf(at(panel, 2)));
+              EXPECT_EQ(state.frameSlider, handleOf(at(panel, 3)));
+              EXPECT_EQ(state.oneButton, handleOf(at(panel, 5)));
+              EXPECT_EQ(state.multiButton, handleOf(at(panel, 6)));
+              EXPECT_EQ(state.motionButton, handleOf(at(panel, 11)));
+              EXPECT_EQ(state.cutButton, handleOf(at(panel, 12)));
+              EXPECT_EQ(state.copyButton, handleOf(at(panel, 13)));
+              EXPECT_EQ(state.saveFileControl, handleOf(at(panel, 19)));
+              return 0;
+            }),
+            0);
   EXPECT_EQ(state.mainPanel, nullptr);  // the panel is gone once the stage returns
 }
 
@@ -166,9 +188,11 @@ TEST(MainPanel, ModeButtonsShowTheSelectionMode) {
   for (int32_t mode : {SelectionOne, SelectionMulti}) {
     MainPanelRun run;
     run.state.selectionMode = mode;
-    run.open(1);
-    EXPECT_EQ(run.opened->labelled("One").value, mode == SelectionOne ? 1 : 0);
-    EXPECT_EQ(run.opened->labelled("Multi").value, mode == SelectionMulti ? 1 : 0);
+    run.open(1, [&](PanelRecord& panel) {
+      EXPECT_EQ(labelled(panel, "One").integer, mode == SelectionOne ? 1 : 0);
+      EXPECT_EQ(labelled(panel, "Multi").integer, mode == SelectionMulti ? 1 : 0);
+      return 0;
+    });
   }
 }
 
@@ -192,9 +216,9 @@ TEST(MainPanel, OkTakesTheSavePathBackAndCancelKeepsIt) {
     std::strcpy(run.state.savePath, "before.lws");
     std::string shown;
     const int32_t stage = run.open(1, [&](PanelRecord& panel) {
-      ControlRecord& field = panel.labelled("Save Scene File");
+      ControlRecord& field = labelled(panel, "Save Scene File");
       shown = field.text;
-      if (c.typed) PanelHost::setText(field, c.typed);
+      if (c.typed) host::enterText(field, c.typed);
       return c.result;
     });
     EXPECT_EQ(shown, "before.lws");
@@ -205,7 +229,7 @@ TEST(MainPanel, OkTakesTheSavePathBackAndCancelKeepsIt) {
 
 TEST_F(MainPanelTest, ALongSavePathIsCutToTheField) {
   const int32_t stage = open(1, [&](PanelRecord& panel) {
-    PanelHost::setText(panel.labelled("Save Scene File"), std::string(300, 'a'));
+    host::enterText(labelled(panel, "Save Scene File"), std::string(300, 'a'));
     return 1;
   });
   EXPECT_EQ(stage, 1);
@@ -216,16 +240,16 @@ TEST(MainPanel, APanelOrControlRefusedByTheHostEndsTheStage) {
   for (const std::string refused : {"panel", "Canvas", "Reduction", "Save Scene File"}) {
     MainPanelRun run;
     if (refused == "panel") {
-      run.panels.refusePanels.push_back("Keyloom version 1.3");
+      run.panels.refusePanel("Keyloom version 1.3");
     } else {
-      run.panels.refuseControls.push_back(refused == "Canvas" ? "" : refused);
+      run.panels.refuseControl(refused == "Canvas" ? "" : refused);
     }
     EXPECT_EQ(run.open(2), 0) << refused;
-    EXPECT_EQ(run.opened, nullptr) << refused;
+    EXPECT_FALSE(run.opened) << refused;
     ASSERT_EQ(run.host.shown.size(), 1u) << refused;
     EXPECT_EQ(run.host.shown[0].first, "Couldn't open the panel !!");
     EXPECT_FALSE(run.host.shown[0].hasSecond);
-    for (const auto& panel : run.panels.panels) EXPECT_TRUE(panel->destroyed) << refused;
+    for (const fake::MadePanel& panel : run.panels.made) EXPECT_TRUE(panel.destroyed) << refused;
   }
 }
 
@@ -243,10 +267,10 @@ TEST_F(MainPanelTest, EachSliderMovesOnlyItsOwnFieldAndRedraws) {
   open(40, [&](PanelRecord& panel) {
     for (const SliderCase& slider : sliders) {
       const EditorState before = state;
-      const int redraws = panel.at(1).redraws;
-      PanelHost::set(panel.at(slider.number), slider.value);
+      const std::vector<std::string> shown = fake::pictureOf(at(panel, 1));
+      host::enterInteger(at(panel, slider.number), slider.value);
       EXPECT_EQ(state.*slider.field, slider.value) << slider.name;
-      EXPECT_EQ(panel.at(1).redraws, redraws + 1) << slider.name;
+      EXPECT_NE(fake::pictureOf(at(panel, 1)), shown) << slider.name;  // drawn anew
       for (const SliderCase& other : sliders) {
         if (other.field != slider.field) {
           EXPECT_EQ(state.*other.field, before.*other.field) << slider.name;
@@ -259,9 +283,9 @@ TEST_F(MainPanelTest, EachSliderMovesOnlyItsOwnFieldAndRedraws) {
 
 TEST_F(MainPanelTest, SlidersTakeTheHostsValueUnclamped) {
   open(2, [&](PanelRecord& panel) {
-    ControlRecord& frames = panel.at(3);
-    frames.value = 5000;  // beyond the range: the module takes what the host gives
-    frames.eventCallback(&frames.table, frames.userData);
+    ControlRecord& frames = at(panel, 3);
+    frames.integer = 5000;  // beyond the range: the module takes what the host gives
+    frames.eventCallback(handleOf(frames), frames.userData);
     return 0;
   });
   EXPECT_EQ(state.viewStart, 5000);

@@ -1,5 +1,5 @@
-// Values as script words: what a word means as an integer, a float or a key, and how a value
-// is written back in listings and messages.
+// Values as text: how a typed word is read as a number, and how a control's value is written
+// in listings and messages.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,6 @@ std::optional<int32_t> integerWord(std::string_view word);
 // A C floating-point number (decimal or 0x hex, inf, nan) that uses the whole word, read the
 // same in every locale. A number beyond the range of a double is refused.
 std::optional<double> floatWord(std::string_view word);
-// One character, a key name (F1, Left, Right, Up, Down, Delete) or a code like 0x2C.
-std::optional<int32_t> keyWord(std::string_view word);
 
 // A float as printf's %g writes it in the C locale.
 std::string floatText(double value);

@@ -1,4 +1,4 @@
-#include "panels/panel_commands.h"
+#include "script/panel_commands.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,10 +7,12 @@
 
 #include "panels/control_metrics.h"
 #include "panels/panel_life.h"
-#include "panels/value_words.h"
+#include "panels/user_actions.h"
+#include "panels/value_text.h"
 #include "pictures/host_file.h"
 #include "pictures/picture_dump.h"
 #include "pictures/svg_snapshot.h"
+#include "script/key_words.h"
 #include "transcript/transcript.h"
 
 namespace host {
@@ -19,7 +21,7 @@ namespace {
 using Words = ScriptCommand;
 
 PanelCommandResult done() { return {}; }
-PanelCommandResult failed(std::string what) { return {PanelCommandOutcome::Stay, std::move(what)}; }
+PanelCommandResult failed(std::string what) { return {std::move(what)}; }
 
 bool isWord(const ScriptWord& word, std::string_view text) {
   return !word.quoted && word.text == text;
@@ -63,36 +65,26 @@ std::string notInteger(const ScriptWord& word) {
   return "not a 32-bit integer: " + quoted(word.text);
 }
 
-void fireEvent(ControlRecord& control) {
-  if (control.eventCallback != nullptr) control.eventCallback(handleOf(control), control.userData);
-}
-
-// The value as a user would enter it; "" on success, else what is wrong.
+// The value as a user would enter it, after the word is read as the control's form; "" on
+// success, else what is wrong.
 std::string enterValue(ControlRecord& control, const ScriptWord& word) {
   switch (valueFormOf(control.type)) {
     case ValueForm::None:
       return std::string("cannot set a value on ") + controlTypeName(control.type) + " " +
              quoted(control.label);
     case ValueForm::Text:
-      control.text = word.text;
+      enterText(control, word.text);
       return "";
     case ValueForm::Float: {
       const auto value = floatWord(word.text);
       if (!value) return "not a number: " + quoted(word.text);
-      control.number = *value;
+      enterFloat(control, *value);
       return "";
     }
     case ValueForm::Integer: {
       const auto value = integerWord(word.text);
       if (!value) return notInteger(word);
-      long long stored = *value;
-      if (control.type == ControlType::Bool || control.type == ControlType::BoolButton) {
-        stored = stored != 0 ? 1 : 0;
-      } else if (isSlider(control)) {
-        stored =
-            std::max<long long>(std::min<long long>(stored, control.rangeMax), control.rangeMin);
-      }
-      control.integer = stored;
+      enterInteger(control, *value);
       return "";
     }
   }
@@ -139,20 +131,17 @@ std::string ghostingText(const ScriptWord& word, bool ghosted) {
 PanelCommandResult setCommand(HostPanel& panel, const Words& words) {
   if (words.size() != 3) return failed("usage: set CONTROL VALUE");
   return withControl(panel, words[1], [&](ControlRecord& control) {
-    if (control.ghosted) return failed(ghostingText(words[1], true));
+    if (!takesInput(control)) return failed(ghostingText(words[1], true));
     const std::string error = enterValue(control, words[2]);
-    if (!error.empty()) return failed(error);
-    fireEvent(control);
-    return done();
+    return error.empty() ? done() : failed(error);
   });
 }
 
 PanelCommandResult pressCommand(HostPanel& panel, const Words& words) {
   if (words.size() != 2) return failed("usage: press CONTROL");
   return withControl(panel, words[1], [&](ControlRecord& control) {
-    if (control.ghosted) return failed(ghostingText(words[1], true));
-    if (control.type == ControlType::BoolButton) control.integer = control.integer != 0 ? 0 : 1;
-    fireEvent(control);
+    if (pressControl(control) == ActionResult::Ghosted)
+      return failed(ghostingText(words[1], true));
     return done();
   });
 }
@@ -161,7 +150,7 @@ PanelCommandResult keyCommand(HostPanel& panel, const Words& words) {
   if (words.size() != 2) return failed("usage: key KEY");
   const auto code = keyWord(words[1].text);
   if (!code) return failed("unknown key " + quoted(words[1].text));
-  if (panel.keyCallback != nullptr) panel.keyCallback(&panel, panel.userData, *code);
+  pressKey(panel, *code);
   return done();
 }
 
@@ -176,18 +165,21 @@ PanelCommandResult mouseCommand(HostPanel& panel, const Words& words) {
   if (!x) return failed(notInteger(words[2]));
   const auto y = integerWord(words[3].text);
   if (!y) return failed(notInteger(words[3]));
-  int32_t flags = down ? KL_MOUSE_DOWN : 0;
+  MouseQualifiers qualifiers;
   for (std::size_t i = 4; i < words.size(); ++i) {
     if (isWord(words[i], "shift")) {
-      flags |= KL_MOUSE_SHIFT;
+      qualifiers.shift = true;
     } else if (isWord(words[i], "ctrl")) {
-      flags |= KL_MOUSE_CTRL;
+      qualifiers.ctrl = true;
     } else {
       return failed("unknown mouse modifier " + quoted(words[i].text) + " (shift or ctrl)");
     }
   }
-  const PanelMouseFunction callback = move ? panel.mouseMoveCallback : panel.mouseButtonCallback;
-  if (callback != nullptr) callback(&panel, panel.userData, flags, *x, *y);
+  if (move) {
+    mouseMove(panel, *x, *y);
+  } else {
+    mouseButton(panel, down, qualifiers, *x, *y);
+  }
   return done();
 }
 
@@ -222,9 +214,10 @@ PanelCommandResult expectCommand(HostPanel& panel, const Words& words) {
       "enabled CONTROL");
 }
 
-PanelCommandResult closeCommand(const Words& words, PanelCommandOutcome outcome) {
+PanelCommandResult closeCommand(HostPanel& panel, const Words& words, bool ok) {
   if (words.size() != 1) return failed("usage: " + words[0].text + " takes no words after it");
-  return {outcome, {}};
+  closePanel(panel, ok);
+  return done();
 }
 
 }  // namespace
@@ -237,8 +230,8 @@ PanelCommandResult runPanelCommand(HostPanel* panel, const ScriptCommand& words)
   if (command == "press") return pressCommand(*panel, words);
   if (command == "key") return keyCommand(*panel, words);
   if (command == "mouse") return mouseCommand(*panel, words);
-  if (command == "ok") return closeCommand(words, PanelCommandOutcome::CloseOk);
-  if (command == "cancel") return closeCommand(words, PanelCommandOutcome::CloseCancel);
+  if (command == "ok") return closeCommand(*panel, words, true);
+  if (command == "cancel") return closeCommand(*panel, words, false);
   if (command == "expect") return expectCommand(*panel, words);
   if (command == "dump")
     return writeCommand(words, "usage: dump FILE", [panel] { return dumpText(*panel); });

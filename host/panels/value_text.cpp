@@ -1,4 +1,4 @@
-#include "panels/value_words.h"
+#include "panels/value_text.h"
 
 #include <array>
 #include <charconv>
@@ -25,18 +25,6 @@ std::optional<Number> wholeWord(std::string_view digits, Format... format) {
   return value;
 }
 
-struct NamedKey {
-  std::string_view name;
-  int32_t code;
-};
-
-constexpr std::array<NamedKey, 6> kNamedKeys{{{"F1", KeyF1},
-                                              {"Left", KeyLeft},
-                                              {"Right", KeyRight},
-                                              {"Up", KeyUp},
-                                              {"Down", KeyDown},
-                                              {"Delete", KeyDelete}}};
-
 }  // namespace
 
 std::optional<int32_t> integerWord(std::string_view word) {
@@ -62,17 +50,6 @@ std::optional<double> floatWord(std::string_view word) {
                                 : wholeWord<double>(word, std::chars_format::general);
   if (!magnitude) return std::nullopt;
   return negative ? -*magnitude : *magnitude;
-}
-
-std::optional<int32_t> keyWord(std::string_view word) {
-  for (const NamedKey& key : kNamedKeys) {
-    if (word == key.name) return key.code;
-  }
-  if (word.size() == 1) return static_cast<unsigned char>(word[0]);
-  if (!startsWithHexPrefix(word)) return std::nullopt;
-  const auto code = wholeWord<uint32_t>(word.substr(2), 16);
-  if (!code || *code > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(*code);
 }
 
 std::string floatText(double value) {

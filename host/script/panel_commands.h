@@ -8,16 +8,14 @@
 
 namespace host {
 
-enum class PanelCommandOutcome { Stay, CloseOk, CloseCancel };
-
 struct PanelCommandResult {
-  PanelCommandOutcome outcome = PanelCommandOutcome::Stay;
   std::string error;  // what failed, as the transcript says it after "script line N: "; empty on success
 };
 
 // Carries out one command (expect panel, set, press, key, mouse, ok, cancel, dump, controls,
-// snapshot, expect value, expect ghosted, expect enabled) on `panel`. A command word it does
-// not know is an error too.
+// snapshot, expect value, expect ghosted, expect enabled) on `panel`, the user's gestures
+// through the panels' user actions; `ok` and `cancel` ask the panel to close. A command word
+// it does not know is an error too.
 PanelCommandResult runPanelCommand(HostPanel* panel, const ScriptCommand& command);
 
 }  // namespace host

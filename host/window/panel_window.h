@@ -1,0 +1,50 @@
+// One open panel as a modal window: the controls as the toolkit's widgets where the module put
+// them, the panel's and the canvases' pictures painted in the palette, and the host's own OK
+// and Cancel buttons. Every gesture goes through the panels' user actions.
+#pragma once
+
+#include <FL/Fl_Double_Window.H>
+
+#include <memory>
+#include <vector>
+
+#include "panels/panel_records.h"
+
+namespace host {
+
+class PointerMoves;
+struct ControlView;
+
+class PanelWindow : public Fl_Double_Window {
+ public:
+  PanelWindow(HostPanel& panel, PointerMoves& moves);
+  ~PanelWindow() override;
+
+  // Shows the window modal over the ones below it, the keys going to its first canvas or field.
+  void showModal();
+
+  HostPanel& panel() { return panel_; }
+  PointerMoves& moves() { return moves_; }
+
+  // Shows what the module changed on the control: value, range, place, ghosting, picture.
+  void showControl(const ControlRecord& control);
+
+  // Enter: the fields' typed values are entered, then the panel closes with OK. Escape and
+  // the window's close button: Cancel.
+  void closeWithOk();
+  void closeWithCancel();
+
+  int handle(int event) override;
+
+ private:
+  // The key as the panel's key callback takes it; false when the key is not one for it.
+  bool sendKey();
+  // Each text or number field whose text the user changed enters its value.
+  void enterTypedValues();
+
+  HostPanel& panel_;
+  PointerMoves& moves_;
+  std::vector<std::unique_ptr<ControlView>> views_;
+};
+
+}  // namespace host

@@ -1,0 +1,155 @@
+#include "panel/key_input.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "main_panel_session.h"
+
+namespace {
+
+using paneltest::MainPanelSession;
+
+constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+
+class KeyInputTest : public ::testing::Test, protected MainPanelSession {};
+
+TEST_F(KeyInputTest, ZoomKeysStepTheSpanWithinItsLimitsAndRedraw) {
+  struct Case {
+    int32_t key, span, zoomStep, spanAfter, tickStep;
+  };
+  const std::vector<Case> cases = {
+      {'.', 40, 10, 30, 1},
+      {'.', 35, 10, 30, 1},     // never below 30
+      {'.', 200, 10, 190, 10},
+      {',', 30, 10, 40, 1},
+      {',', 795, 10, 805, 100},
+      {',', kLargest - 5, 10, kLargest, 10000000},  // stops at the largest span, not wrapping
+      {',', kLargest, 1000, kLargest, 10000000},
+      {0x7002C, 30, 5, 35, 1},  // only the low 16 bits of the code count
+  };
+  scene.addItems(1);
+  state.lastFrame = 1000;
+  open([&] {
+    for (const Case& c : cases) {
+      state.viewSpan = c.span;
+      state.zoomStep = c.zoomStep;
+      forgetRedraws();
+      key(c.key);
+      EXPECT_EQ(state.viewSpan, c.spanAfter) << c.span;
+      EXPECT_EQ(state.tickStep, c.tickStep) << c.span;
+      EXPECT_EQ(frameSlider().rangeMax, c.spanAfter > 1000 ? 0 : (1000 - c.spanAfter) / 10 * 10 + 10);
+      EXPECT_EQ(canvasDraws().redraws, 1);
+    }
+  });
+}
+
+TEST_F(KeyInputTest, LeftAndRightStepTheViewWithinTheSlidersRange) {
+  struct Case {
+    int32_t key, viewStart, viewStartAfter;
+    bool redraws;
+  };
+  const std::vector<Case> cases = {
+      {KeyLeft, 0, 0, false},
+      {KeyLeft, 5, 4, true},
+      {KeyLeft, -3, -4, true},  // Auto Scale can leave the view at a frame below 0
+      {KeyLeft, kLowest, kLowest, true},
+      {KeyRight, 69, 70, true},
+      {KeyRight, 70, 70, false},  // at the slider's maximum
+      {KeyRight, 90, 90, false},
+  };
+  scene.addItems(1);
+  state.lastFrame = 125;  // a slider maximum of 70 for the 60 frames in view
+  open([&] {
+    for (const Case& c : cases) {
+      state.viewStart = c.viewStart;
+      frameSlider().integer = 1234;
+      forgetRedraws();
+      key(c.key);
+      EXPECT_EQ(state.viewStart, c.viewStartAfter) << c.viewStart;
+      EXPECT_EQ(frameSlider().integer, c.redraws ? c.viewStartAfter : 1234) << c.viewStart;
+      EXPECT_EQ(canvasDraws().redraws, c.redraws ? 1 : 0) << c.viewStart;
+    }
+  });
+}
+
+// Forty items shown in reverse index order, so that rows and indexes differ.
+class ItemStepTest : public KeyInputTest {
+ protected:
+  void SetUp() override {
+    scene.addItems(40);
+    std::vector<int32_t> rows;
+    for (int32_t r = 0; r < 40; ++r) rows.push_back(39 - r);
+    scene.attach(state, rows);
+  }
+  static int32_t itemAtRow(int32_t row) { return 39 - row; }
+};
+
+TEST_F(ItemStepTest, UpAndDownMoveTheCurrentItemAndScrollByOneRowAtTheEdges) {
+  struct Case {
+    int32_t key, fromRow, firstRow;
+    int32_t toRow, firstRowAfter;
+  };
+  const std::vector<Case> cases = {
+      {KeyUp, 0, 0, 0, 0},       // the first row: nothing to move to
+      {KeyDown, 39, 5, 39, 5},   // the last row
+      {KeyDown, 10, 0, 11, 0},
+      {KeyDown, 34, 0, 35, 1},   // just below the rows shown: one row down
+      {KeyUp, 5, 5, 4, 4},       // just above them: one row up
+      {KeyUp, 30, 0, 29, 0},
+      {KeyDown, 2, 5, 3, 5},     // a row far out of view stays out of view
+  };
+  open([&] {
+    for (const Case& c : cases) {
+      state.currentItem = itemAtRow(c.fromRow);
+      state.firstRow = c.firstRow;
+      rowSlider().integer = c.firstRow;
+      forgetRedraws();
+      key(c.key);
+      EXPECT_EQ(state.currentItem, itemAtRow(c.toRow)) << "from row " << c.fromRow;
+      EXPECT_EQ(state.firstRow, c.firstRowAfter) << "from row " << c.fromRow;
+      EXPECT_EQ(rowSlider().integer, c.firstRowAfter);
+      EXPECT_EQ(canvasDraws().redraws, 1);  // also at the ends, where the marks were cleared
+    }
+  });
+}
+
+TEST_F(ItemStepTest, InMultiModeAStepLeavesOneItemSelectedBesideTheAnchor) {
+  state.selectionMode = SelectionMulti;
+  for (int32_t item : {3, 20, 21, 22}) state.itemSelected[item] = 1;
+  state.selectedCount = 4;
+  state.anchorItem = 20;  // row 19
+  state.currentItem = 3;
+  open([&] {
+    key(KeyUp);
+    EXPECT_EQ(state.anchorItem, 21);
+    EXPECT_EQ(state.selectedCount, 1);
+    for (int32_t item = 0; item < 40; ++item) {
+      EXPECT_EQ(state.itemSelected[item], item == 21 ? 1 : 0) << item;
+    }
+    key(KeyDown);
+    key(KeyDown);
+    EXPECT_EQ(state.anchorItem, 19);
+    EXPECT_EQ(state.itemSelected[19], 1);
+    EXPECT_EQ(state.itemSelected[21], 0);
+    EXPECT_EQ(state.currentItem, 3);
+  });
+}
+
+TEST_F(KeyInputTest, CodesWithoutABindingDoNothing) {
+  scene.addItems(3);
+  open([&] {
+    const int32_t before = canvasDraws().redraws;
+    for (int32_t code : std::vector<int32_t>{'x', 'A', 'z', 0x1002, 0x1014, 0x1021, 0, -1, 0x10000}) {
+      key(code);
+    }
+    EXPECT_EQ(canvasDraws().redraws, before);
+    EXPECT_EQ(panels.made.size(), 1u);  // no dialog was opened
+    EXPECT_EQ(state.viewSpan, 60);
+    EXPECT_EQ(state.viewStart, 0);
+  });
+}
+
+}  // namespace
