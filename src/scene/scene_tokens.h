@@ -27,7 +27,8 @@ bool readAnyDecimal(std::string_view text, size_t start, size_t& pos, double& va
 
 // An optional sign and decimal digits, as a signed 32-bit integer. False when there is no such
 // number at the first non-blank place or it lies outside the range; `value` is then unchanged.
-[[gnu::always_inline]] inline bool readSceneInteger(std::string_view text, size_t& pos, int32_t& value) {
+[[gnu::always_inline]] inline bool readSceneInteger(std::string_view text, size_t& pos,
+                                                    int32_t& value) {
   const size_t start = skipSceneSpace(text, pos);
   return short_numbers::readShortInteger(text, start, pos, value) ||
          readAnyInteger(text, start, pos, value);
@@ -36,7 +37,8 @@ bool readAnyDecimal(std::string_view text, size_t start, size_t& pos, double& va
 // An optional sign, digits with an optional point and fraction (one digit at least), and an
 // optional exponent. False when there is none at the first non-blank place, when an exponent
 // mark has no digits, or when the value lies outside the range of a double.
-[[gnu::always_inline]] inline bool readSceneDecimal(std::string_view text, size_t& pos, double& value) {
+[[gnu::always_inline]] inline bool readSceneDecimal(std::string_view text, size_t& pos,
+                                                    double& value) {
   const size_t start = skipSceneSpace(text, pos);
   return short_numbers::readShortDecimal(text, start, pos, value) ||
          readAnyDecimal(text, start, pos, value);
