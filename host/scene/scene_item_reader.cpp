@@ -63,6 +63,11 @@ class JoinedTrees {
 
 class SceneItemReader {
  public:
+  // Once the first word has been read, only lines that may start a keyword are looked at.
+  bool looksOnlyAtKeywords() const { return sawFirstWord_; }
+  // The text is no scene: no later line counts.
+  bool looksAtNothingMore() const { return sawFirstWord_ && !isScene_; }
+
   void readLine(std::string_view line) {
     if (!sawFirstWord_) {
       const std::string_view word = firstWordOf(line);
@@ -199,11 +204,39 @@ std::string objectNameFromPath(std::string_view path) {
   return std::string(path);
 }
 
+// Whether any of the kChunk characters at `at` is a capital letter. The loop has a fixed length,
+// so that it becomes a few vector instructions.
+constexpr std::size_t kChunk = 256;
+bool holdsCapital(const char* at) {
+  unsigned char found = 0;
+  for (std::size_t i = 0; i < kChunk; ++i) {
+    found |= static_cast<unsigned char>(at[i] - 'A') < 26;
+  }
+  return found != 0;
+}
+
+// Where the lines that begin in the run of chunks without a capital letter at the start of
+// `text` end: a keyword begins with a capital, so none of them holds one. 0 when there is no
+// such run or no line ends in it.
+std::size_t afterLinesWithoutKeywords(std::string_view text) {
+  std::size_t at = 0;
+  while (text.size() - at >= kChunk && !holdsCapital(text.data() + at)) at += kChunk;
+  if (at == 0) return 0;
+  const std::size_t lastBreak = text.rfind('\n', at - 1);
+  return lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+}
+
 std::optional<ItemLists> readSceneItems(std::string_view text) {
   SceneItemReader reader;
   // Each line is looked at where it stands in the text, without its line break (and the CR
-  // before an LF); the last line may have none.
+  // before an LF); the last line may have none. The keys' lines, most of a scene, are passed
+  // over in runs.
   while (!text.empty()) {
+    if (reader.looksAtNothingMore()) break;
+    if (reader.looksOnlyAtKeywords()) {
+      text.remove_prefix(afterLinesWithoutKeywords(text));
+      if (text.empty()) break;
+    }
     const auto* newline = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
     if (newline == nullptr) {
       reader.readLine(text);

@@ -23,6 +23,9 @@ inline constexpr ItemKind kItemKinds[] = {
     {ItemTypeLight, {"AddLight"}, "ShowLight", "LightMotion", "3"},
     {ItemTypeCamera, {}, "ShowCamera", "CameraMotion", nullptr},
 };
+// The first characters of every start word above: the count of items passes over lines that
+// begin with neither.
+inline constexpr char kStartWordFirsts[] = {'L', 'A'};
 inline constexpr const ItemKind& kCameraKind = kItemKinds[3];
 static_assert(kCameraKind.itemType == ItemTypeCamera);
 

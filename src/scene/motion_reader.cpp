@@ -10,12 +10,19 @@ namespace {
 // Fills one key from the file: the channel values on one line, then frame, linear, tension,
 // continuity and bias. False when a number is missing or unreadable.
 bool readKey(SceneSource& source, int32_t channelCount, MotionKey& key) {
+  const std::string_view text = source.text();
+  size_t pos = source.position();
   for (int32_t i = 0; i < channelCount; ++i) {
-    if (!source.readDecimal(key.values[i])) return false;
+    if (!readSceneDecimal(text, pos, key.values[i])) return false;
   }
-  return source.readInteger(key.frame) && source.readInteger(key.linear) &&
-         source.readDecimal(key.tension) && source.readDecimal(key.continuity) &&
-         source.readDecimal(key.bias);
+  if (!readSceneInteger(text, pos, key.frame) || !readSceneInteger(text, pos, key.linear)) {
+    return false;
+  }
+  for (double* spline : {&key.tension, &key.continuity, &key.bias}) {
+    if (!readSceneDecimal(text, pos, *spline)) return false;
+  }
+  source.moveTo(pos);
+  return true;
 }
 
 }  // namespace

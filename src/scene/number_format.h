@@ -2,15 +2,95 @@
 // six digits after the point (the digits that printf's "%f" gives, independent of the locale).
 #pragma once
 
+#include <bit>
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Room that one formatted number may take: the largest double has 309 integer digits, plus a
 // sign, the point and six decimals.
 inline constexpr size_t kMaxFixedLength = 320;
 inline constexpr size_t kMaxIntLength = 12;
 
+namespace fixed6 {
+
+// The digits of a scene's values are put from tables in whole words, which costs less than
+// working them out: the three digits of every number below 1000, leading zeros included (and
+// a fourth character that the next digits overwrite), and the digits of every whole part below
+// 10^4 without leading zeros, followed by the point, in the low bytes of a word whose top byte
+// is their count (which is only read on a little-endian machine, where low bytes come first).
+struct WholePartTable {
+  uint64_t heads[10000];
+};
+struct ThreeDigitTable {
+  char digits[1000][4];
+};
+extern const WholePartTable kWholeParts;
+extern const ThreeDigitTable kThreeDigits;
+
+// Six digits, leading zeros included, of a value below 10^6; stores seven characters.
+inline char* putSixDigits(char* out, uint32_t value) {
+  const uint32_t high = value / 1000;
+  std::memcpy(out, kThreeDigits.digits[high], 4);
+  std::memcpy(out + 3, kThreeDigits.digits[value - high * 1000], 4);
+  return out + 6;
+}
+
+// The value at `out` by the road that is exact for every double.
+char* formatExactly(char* out, double value);
+
+// Below this magnitude the product |value| × 10^6 as one double operation gives (less than
+// 2^34, so at most 2^-20 from the exact product) rounds as the exact product does, unless it
+// lies within kTieMargin of a half. Where the arithmetic runs in a wider format than double
+// (x87), the exact road is always taken.
+inline constexpr bool kRoundedProductIsDouble = FLT_EVAL_METHOD == 0;
+inline constexpr double kRoundedProductLimit = 1e4;
+inline constexpr double kTieMargin = 1.0 / 65536;
+inline constexpr double kTwoTo52 = 4503599627370496.0;
+
+// Below this a value times a million has a whole part of at most four digits, which are put
+// without a branch on their count: the digit counts of a scene's values vary at random, and a
+// mispredicted branch per number would cost more than the digits.
+inline constexpr bool kWordsInMemoryOrder = std::endian::native == std::endian::little;
+inline constexpr uint64_t kScale = 1000000;
+inline constexpr uint64_t kShortScaledLimit = 10000 * kScale;
+
+// "W.FFFFFF" for a value times a million below kShortScaledLimit: the whole part without
+// leading zeros (one digit at least), the six decimals with theirs. Stores up to twelve
+// characters.
+inline char* putShortFixed(char* out, uint64_t scaled) {
+  const auto whole = static_cast<uint32_t>(scaled / kScale);
+  const uint64_t head = kWholeParts.heads[whole];
+  std::memcpy(out, &head, sizeof head);
+  out += head >> 56;
+  return putSixDigits(out, static_cast<uint32_t>(scaled - uint64_t{whole} * kScale));
+}
+
+}  // namespace fixed6
+
 // Writes `value` at `out`, which has room for kMaxFixedLength characters, and returns the end.
-char* formatFixed6(char* out, double value);
+// The values of a scene nearly all take the short road here, inline in the writer's loop over
+// a key's numbers, which makes no call per number; the rest take the exact road.
+inline char* formatFixed6(char* out, double value) {
+  using namespace fixed6;
+  const double magnitude = std::fabs(value);
+  if (kRoundedProductIsDouble && kWordsInMemoryOrder && magnitude < kRoundedProductLimit) {
+    const double product = magnitude * 1e6;
+    // Added to 2^52, the product is rounded to an integer in the last place of that sum, and
+    // the sum's bits above those of 2^52 are that integer. Both differences are exact.
+    const double rounded = product + kTwoTo52;
+    const double rest = product - (rounded - kTwoTo52);
+    const uint64_t scaled = std::bit_cast<uint64_t>(rounded) - std::bit_cast<uint64_t>(kTwoTo52);
+    if (std::fabs(rest) < 0.5 - kTieMargin && scaled < kShortScaledLimit) {
+      // As printf: -0.0 and tiny negatives keep the sign.
+      *out = '-';
+      return putShortFixed(out + (std::signbit(value) ? 1 : 0), scaled);
+    }
+  }
+  return formatExactly(out, value);
+}
+
 // Writes `value` at `out`, which has room for kMaxIntLength characters, and returns the end.
 char* formatInt(char* out, int32_t value);

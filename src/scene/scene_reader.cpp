@@ -50,6 +50,9 @@ int32_t countItems(SceneSource& source) {
   long long starts = 0;
   size_t start = 0;
   while (!source.atEnd()) {
+    // The keys that make up most of a scene are passed over without reading them line by line.
+    source.skipLinesNotStartingWith(kStartWordFirsts[0], kStartWordFirsts[1]);
+    if (source.atEnd()) break;
     if (itemKindStartedBy(source.readLine(start))) ++starts;
   }
   return starts < std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(starts + 1) : -1;

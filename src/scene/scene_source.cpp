@@ -1,7 +1,11 @@
 #include "scene/scene_source.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
+
+#include "scene/text_chunks.h"
 
 bool SceneFileText::open(const char* path) {
   text_ = {};
@@ -25,7 +29,63 @@ bool SceneFileText::open(const char* path) {
   return true;
 }
 
+namespace {
+
+// Whole lines passed by a quick walk, and the line start after them.
+struct PassedLines {
+  size_t next;
+  int64_t count;
+};
+
+// Walks from the line start `start` over the chunks of text that lie before `limit` and that
+// `feedsIn` finds passable, while the line feeds in them come to at most `maxLines`, and gives
+// the lines that end in the chunks walked. Every line feed ends a line, and the line after it
+// starts a line read, so each feed counts one line as long as no line is longer than one line
+// read takes (255 characters): the walk stops before a third chunk without a feed in a row,
+// where one could be. The lines after the last feed are left to line reads.
+template <typename FeedsIn>
+PassedLines passLinesQuickly(std::string_view text, size_t start, size_t limit,
+                             int64_t maxLines, FeedsIn feedsIn) {
+  static_assert(3 * kTextChunk + kTextChunk - 1 <= kMaxLineLength);
+  size_t at = start;
+  int64_t feeds = 0;
+  int chunksWithoutFeed = 0;
+  while (limit - at >= kTextChunk) {
+    const unsigned inChunk = feedsIn(text.data() + at);
+    if (inChunk == kHoldsEither || feeds + inChunk > maxLines) break;
+    chunksWithoutFeed = inChunk == 0 ? chunksWithoutFeed + 1 : 0;
+    if (chunksWithoutFeed == 3) break;
+    feeds += inChunk;
+    at += kTextChunk;
+  }
+  if (feeds == 0) return {start, 0};
+  return {text.rfind('\n', at - 1) + 1, feeds};
+}
+
+}  // namespace
+
+int64_t SceneSource::skipLines(int64_t count) {
+  const PassedLines passed =
+      passLinesQuickly(text_, position_, text_.size(), count, lineFeedsIn);
+  position_ = passed.next;
+  int64_t skipped = passed.count;
+  for (size_t start = 0; skipped < count && !atEnd(); ++skipped) readLine(start);
+  return skipped;
+}
+
+void SceneSource::skipLinesNotStartingWith(char a, char b) {
+  position_ = passLinesQuickly(text_, position_, text_.size(), INT64_MAX, [a, b](const char* at) {
+                return lineFeedsInChunkWithout(at, a, b);
+              }).next;
+}
+
 int32_t SceneSource::lineAt(size_t offset) {
+  if (lineOffset_ <= offset && lineOffset_ < text_.size()) {
+    const PassedLines passed = passLinesQuickly(
+        text_, lineOffset_, std::min(offset, text_.size()), INT64_MAX, lineFeedsIn);
+    lineOffset_ = passed.next;
+    lineNumber_ += static_cast<int32_t>(passed.count);
+  }
   while (lineOffset_ <= offset && lineOffset_ < text_.size()) {
     lineOffset_ += lineLength(text_.data() + lineOffset_, text_.size() - lineOffset_);
     ++lineNumber_;

@@ -39,6 +39,10 @@ class SceneSource {
   // Where the next read starts, counted from the start of the text.
   size_t position() const { return position_; }
   bool atEnd() const { return position_ >= text_.size(); }
+  // The whole text, and a move of the position to `offset` in it: for loops over many tokens
+  // that keep the position in a register of their own.
+  std::string_view text() const { return text_; }
+  void moveTo(size_t offset) { position_ = offset; }
   // The text from the position to its end.
   std::string_view rest() const { return text_.substr(position_); }
 
@@ -63,6 +67,15 @@ class SceneSource {
   // line 1), that holds the character at `offset` (the last line for an offset past the end).
   // Asked in rising order of offsets, the lines are counted once over the whole read.
   int32_t lineAt(size_t offset);
+
+  // Passes over `count` lines from the position, a line start, as that many line reads would;
+  // returns how many there were (fewer when the text ends first).
+  int64_t skipLines(int64_t count);
+
+  // From the position, a line start, moves to a later line start such that no line passed
+  // begins with `a` or `b`; it may stay where it is. (For walks that look only at lines
+  // beginning so.)
+  void skipLinesNotStartingWith(char a, char b);
 
  private:
   std::string_view text_;

@@ -16,7 +16,7 @@ constexpr bool isSceneSpace(char c) {
 }
 
 // The first position at or after `pos` that is not white space (the size of `text` if none).
-inline size_t skipSceneSpace(std::string_view text, size_t pos) {
+[[gnu::always_inline]] inline size_t skipSceneSpace(std::string_view text, size_t pos) {
   while (pos < text.size() && isSceneSpace(text[pos])) ++pos;
   return pos;
 }
@@ -27,7 +27,8 @@ bool readAnyDecimal(std::string_view text, size_t start, size_t& pos, double& va
 
 // An optional sign and decimal digits, as a signed 32-bit integer. False when there is no such
 // number at the first non-blank place or it lies outside the range; `value` is then unchanged.
-inline bool readSceneInteger(std::string_view text, size_t& pos, int32_t& value) {
+[[gnu::always_inline]] inline bool readSceneInteger(std::string_view text, size_t& pos,
+                                                    int32_t& value) {
   const size_t start = skipSceneSpace(text, pos);
   return short_numbers::readShortInteger(text, start, pos, value) ||
          readAnyInteger(text, start, pos, value);
@@ -36,7 +37,8 @@ inline bool readSceneInteger(std::string_view text, size_t& pos, int32_t& value)
 // An optional sign, digits with an optional point and fraction (one digit at least), and an
 // optional exponent. False when there is none at the first non-blank place, when an exponent
 // mark has no digits, or when the value lies outside the range of a double.
-inline bool readSceneDecimal(std::string_view text, size_t& pos, double& value) {
+[[gnu::always_inline]] inline bool readSceneDecimal(std::string_view text, size_t& pos,
+                                                    double& value) {
   const size_t start = skipSceneSpace(text, pos);
   return short_numbers::readShortDecimal(text, start, pos, value) ||
          readAnyDecimal(text, start, pos, value);

@@ -29,19 +29,18 @@ class NumberedLines {
   }
   int32_t lineNumber() const { return lineNumber_; }
 
+  // Passes over `count` lines; false when the text ends first.
+  bool skip(int32_t count) {
+    if (count <= 0) return true;
+    const int64_t skipped = source_.skipLines(count);
+    lineNumber_ += static_cast<int32_t>(skipped);
+    return skipped == count;
+  }
+
  private:
   SceneSource& source_;
   int32_t lineNumber_ = 0;
 };
-
-// Passes over `count` lines; false when the text ends first.
-bool skipLines(NumberedLines& lines, int32_t count) {
-  std::string_view skipped;
-  for (int32_t i = 0; i < count; ++i) {
-    if (!lines.next(skipped)) return false;
-  }
-  return true;
-}
 
 // Copies the source line by line, with the frame range lines and every motion block made anew.
 // A block is replaced by exactly the lines that the reader found it to take. False when the
@@ -61,7 +60,7 @@ bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& 
       const SceneItem& item = state.items[next];
       const ItemKind* kind = itemKindOf(item.itemType);
       if (!kind || !line.starts_with(kind->motionHeader) ||
-          !skipLines(lines, item.motionLineCount - 1)) {
+          !lines.skip(item.motionLineCount - 1)) {
         return false;
       }
       writeMotionBlock(out, kind->motionHeader, *item.motion);

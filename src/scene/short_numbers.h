@@ -94,8 +94,13 @@ inline bool endsNumber(char c) { return (c | 0x20) != 'e'; }
 
 inline constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
+// The two reads below are inlined into the loops over a key's numbers, which keep the position
+// in a register: a call per number, its constants set up again and the position stored and
+// loaded again each add steps to a read of a few dozen.
+
 // A decimal from its sign or first digit at `start`; false for any other shape.
-inline bool readShortDecimal(std::string_view text, size_t start, size_t& pos, double& value) {
+[[gnu::always_inline]] inline bool readShortDecimal(std::string_view text, size_t start,
+                                                    size_t& pos, double& value) {
   if (!kExactDoubleArithmetic || !kEightAtATime || text.size() - start < kQuickRoom) return false;
   const char* at = text.data() + start;
   const Lead lead = leadAt(at);
@@ -131,7 +136,8 @@ inline bool readShortDecimal(std::string_view text, size_t start, size_t& pos, d
 
 // An integer of one to seven digits (eight with no sign) from its sign or first digit at
 // `start`; false for any other shape.
-inline bool readShortInteger(std::string_view text, size_t start, size_t& pos, int32_t& value) {
+[[gnu::always_inline]] inline bool readShortInteger(std::string_view text, size_t start,
+                                                    size_t& pos, int32_t& value) {
   if (!kEightAtATime || text.size() - start < 8) return false;
   const Lead lead = leadAt(text.data() + start);
   const int digits = lead.digitsEnd - lead.signLength;

@@ -175,6 +175,24 @@ TEST(SceneItemWalk, ObjectListEndsWithCamera) {
   EXPECT_EQ(walk(), "O a<-\nL Light<-\nL Light<-\n");
 }
 
+// Runs of key lines are passed over in pieces of a few hundred characters: keyword lines after
+// runs of every length, numbers with capital letters in them, and a keyword on the last line
+// without a break are still found where they stand.
+TEST(SceneItemWalk, KeywordsAfterRunsOfKeyLinesOfEveryLength) {
+  for (size_t run = 0; run < 700; run += 7) {
+    SCOPED_TRACE(run);
+    std::string keys;
+    while (keys.size() < run) keys += keys.size() % 3 ? "  1.000000 -2.5 \n" : "0 1E3 0.0\n";
+    keys.resize(run);
+    if (!keys.empty()) keys.back() = '\n';
+    ASSERT_EQ(loadText("LWSC\n1\n" + keys + "LoadObject a.lwo\n" + keys + keys +
+                       "AddLight\n" + keys + "LightName Key\n" + keys + keys + keys +
+                       "LoadObject b.lwo"),
+              1);
+    EXPECT_EQ(walk(), "O a<-\nO b<-\nL Key<-\n");
+  }
+}
+
 TEST(SceneItemIds, AreDistinctNonZeroAndUnknownIdsGiveNothing) {
   ASSERT_EQ(loadText("LWSC\nLoadObject a\nAddBone\nLoadObject b\nAddLight\nShowCamera\n"), 1);
   const ItemInfo* info = host::itemInfoTable();

@@ -1,4 +1,6 @@
 // The line rule shared by the reader and the writer, and the text of a scene file.
+#include <algorithm>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +87,78 @@ TEST(SceneTextLines, LineAtCountsByTheLineRule) {
       {0, 1}, {1, 1}, {2, 2}, {256, 2}, {257, 3}, {302, 3}, {303, 4}, {304, 5}, {307, 5},
       {1000, 5}};
   for (const auto& [offset, line] : cases) EXPECT_EQ(source.lineAt(offset), line) << offset;
+}
+
+// Texts of every line length around the sizes that the quick walks look at the text in (runs
+// of 64 characters) and that one line read takes (255): short key lines, lines just under,
+// at and over 255 characters, long lines without a break, blank lines, and lines that begin
+// with or hold the first characters of the item start words.
+std::string linesOfEveryLength(std::mt19937& random, size_t size) {
+  const std::string fill = "0123456789 .-";
+  std::string text;
+  while (text.size() < size) {
+    const unsigned shape = random() % 10;
+    size_t length = random() % 100;
+    if (shape == 0) length = random() % 900;
+    if (shape == 1) length = 250 + random() % 10;
+    if (shape == 2) length = 0;
+    std::string line;
+    for (size_t i = 0; i < length; ++i) line += fill[random() % fill.size()];
+    if (shape == 3 && !line.empty()) line[random() % line.size()] = "LA"[random() % 2];
+    if (shape == 4) line = std::string(1, "LA"[random() % 2]) + line;
+    text += line;
+    if (random() % 20 != 0) text += '\n';
+  }
+  return text;
+}
+
+// Where each line begins, one line read after the other.
+std::vector<size_t> lineStartsOf(const std::string& text) {
+  std::vector<size_t> starts;
+  SceneSource source(text);
+  size_t start = 0;
+  while (!source.atEnd()) {
+    source.readLine(start);
+    starts.push_back(start);
+  }
+  return starts;
+}
+
+// The quick walks over runs of lines land where line reads one by one would, with the same
+// counts: line numbers of rising offsets, skips of any number of lines, and passes over lines
+// that begin with neither of two characters.
+TEST(SceneTextLines, QuickWalksAgreeWithLineReads) {
+  std::mt19937 random(1222);
+  for (int round = 0; round < 300; ++round) {
+    const std::string text = linesOfEveryLength(random, random() % 6000);
+    if (text.empty()) continue;
+    SCOPED_TRACE(round);
+    const std::vector<size_t> starts = lineStartsOf(text);
+    SceneSource numbered(text);
+    for (size_t offset = random() % 50; offset < text.size() + 10; offset += random() % 700) {
+      const auto expected = std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin();
+      ASSERT_EQ(numbered.lineAt(offset), static_cast<int32_t>(expected)) << offset;
+    }
+    for (size_t line = 0; line < starts.size(); line += 1 + random() % 5) {
+      const int64_t count = random() % 2 ? random() % 8 : random() % 200;
+      SceneSource skipping(text);
+      skipping.skipLines(static_cast<int64_t>(line));
+      ASSERT_EQ(skipping.position(), starts[line]);
+      const int64_t left = static_cast<int64_t>(starts.size() - line);
+      ASSERT_EQ(skipping.skipLines(count), std::min(count, left)) << line;
+      ASSERT_EQ(skipping.position(), count < left ? starts[line + count] : text.size()) << line;
+
+      SceneSource passing(text);
+      passing.skipLines(static_cast<int64_t>(line));
+      passing.skipLinesNotStartingWith('L', 'A');
+      const auto landed = std::find(starts.begin(), starts.end(), passing.position());
+      ASSERT_TRUE(landed != starts.end() || passing.position() == text.size()) << line;
+      for (auto passed = starts.begin() + static_cast<ptrdiff_t>(line); passed < landed; ++passed) {
+        ASSERT_NE(text[*passed], 'L') << *passed;
+        ASSERT_NE(text[*passed], 'A') << *passed;
+      }
+    }
+  }
 }
 
 }  // namespace
