@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "entry/temp_folder.h"
 #include "scene_gen/generated_scene.h"
 
 namespace fs = std::filesystem;
@@ -34,10 +35,11 @@ std::string generatedSceneFile(int64_t keys, int64_t kind) {
   static std::map<std::pair<int64_t, int64_t>, std::string> made;
   auto found = made.find({keys, kind});
   if (found != made.end()) return found->second;
-  const fs::path folder = fs::temp_directory_path() / "keyloom-bench-scenes";
-  fs::create_directories(folder);
+  // A fresh folder of this run's own, removed when the program ends: runs side by side never
+  // share their scenes.
+  static const TempFolder folder;
   const fs::path path =
-      folder / ("scene-" + std::to_string(keys) + (kind == OneItem ? "-one" : "-many") + ".lws");
+      folder.file("scene-" + std::to_string(keys) + (kind == OneItem ? "-one" : "-many") + ".lws");
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   scenegen::writeGeneratedScene(shapeOf(keys, kind), out);
   return made.emplace(std::make_pair(keys, kind), path.string()).first->second;

@@ -9,8 +9,8 @@ namespace benchscenes {
 
 enum SceneKind : int64_t { ManyItems = 0, OneItem = 1 };
 
-// The path of the scene of about `keys` keys of that kind, written into the temporary folder
-// the first time a run of the program asks for it.
+// The path of the scene of about `keys` keys of that kind, written into a fresh temporary
+// folder of the run's own the first time the run asks for it.
 std::string generatedSceneFile(int64_t keys, int64_t kind);
 
 }  // namespace benchscenes
