@@ -68,13 +68,13 @@ void EditingHost::addItems(const std::vector<std::vector<KeySpec>>& items, int32
     int32_t info = 0;
     Motion* motion = state.envelopes->newMotion(&info);
     motion->channelCount = channelCount;
-    for (const KeySpec& spec : items[i]) {
+    for (const KeySpec& wanted : items[i]) {
       auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
-      key->frame = spec.frame;
-      for (int32_t c = 0; c < channelCount; ++c) key->values[c] = spec.frame + c / 10.0;
-      setKeyMark(*motion, *key, spec.marked);
+      key->frame = wanted.frame;
+      for (int32_t c = 0; c < channelCount; ++c) key->values[c] = wanted.frame + c / 10.0;
+      setKeyMark(*motion, *key, wanted.marked);
       state.envelopes->insertKey(motion, key);
-      motion->lastKeyFrame = spec.frame;
+      motion->lastKeyFrame = wanted.frame;
     }
     state.items[i].motion = motion;
   }
