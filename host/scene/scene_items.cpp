@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "faults/fault_plan.h"
+#include "platform/mapped_file.h"
 #include "scene/item_lists.h"
-#include "scene/scene_file_bytes.h"
 #include "transcript/transcript.h"
 
 namespace host {
@@ -34,8 +34,8 @@ const HostItem* itemOf(ItemId id) {
 
 // The file's items; nothing when it cannot be opened or read, or is no scene.
 std::optional<ItemLists> readSceneFile(const char* path) {
-  const SceneFileBytes file(path);
-  if (!file.held()) return std::nullopt;
+  MappedFile file;
+  if (!file.open(path)) return std::nullopt;
   return readSceneItems(file.bytes());
 }
 
