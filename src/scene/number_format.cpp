@@ -118,6 +118,6 @@ char* formatExactly(char* out, double value) {
 
 }  // namespace fixed6
 
-char* formatInt(char* out, int32_t value) {
+char* formatAnyInt(char* out, int32_t value) {
   return std::to_chars(out, out + kMaxIntLength, value).ptr;
 }

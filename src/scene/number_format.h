@@ -92,5 +92,20 @@ inline char* formatFixed6(char* out, double value) {
   return formatExactly(out, value);
 }
 
+// The road for integers of any size.
+char* formatAnyInt(char* out, int32_t value);
+
 // Writes `value` at `out`, which has room for kMaxIntLength characters, and returns the end.
-char* formatInt(char* out, int32_t value);
+// A key's frame and linear flag are short: their digits come from the whole-part table, inline
+// in the writer's loop (the point after them is overwritten by what follows).
+inline char* formatInt(char* out, int32_t value) {
+  using namespace fixed6;
+  if (kWordsInMemoryOrder && value > -10000 && value < 10000) {
+    *out = '-';
+    out += value < 0 ? 1 : 0;
+    const uint64_t head = kWholeParts.heads[value < 0 ? -value : value];
+    std::memcpy(out, &head, sizeof head);
+    return out + (head >> 56) - 1;
+  }
+  return formatAnyInt(out, value);
+}

@@ -24,6 +24,14 @@ char* put(char* out, std::string_view text) {
   return out + text.size();
 }
 
+// A line break of one or two characters ("\n" or "\r\n") without a call: its first and last
+// character are stored, the same one twice for "\n", where the next characters overwrite it.
+char* putLineBreak(char* out, std::string_view lineBreak) {
+  out[0] = lineBreak.front();
+  out[1] = lineBreak.back();
+  return out + lineBreak.size();
+}
+
 // The key's two lines, made in place in the buffer: the per-key path of a large scene.
 void writeKey(SceneWriteBuffer& out, const MotionKey& key, int32_t channelCount) {
   const std::string_view lineBreak = out.lineBreakText();
@@ -32,7 +40,7 @@ void writeKey(SceneWriteBuffer& out, const MotionKey& key, int32_t channelCount)
     end = formatFixed6(end, key.values[channel]);
     *end++ = ' ';
   }
-  end = put(end, lineBreak);
+  end = putLineBreak(end, lineBreak);
   end = put(end, "  ");
   end = formatInt(end, key.frame);
   *end++ = ' ';
@@ -41,7 +49,7 @@ void writeKey(SceneWriteBuffer& out, const MotionKey& key, int32_t channelCount)
     *end++ = ' ';
     end = formatFixed6(end, spline);
   }
-  end = put(end, lineBreak);
+  end = putLineBreak(end, lineBreak);
   out.advance(end);
 }
 

@@ -107,10 +107,14 @@ TEST(NumberFormat, NegativeZeroAndTinyNegativesKeepTheirSign) {
 }
 
 TEST(NumberFormat, IntegersAcrossTheWholeRange) {
-  for (int32_t value : {0, 1, -1, 9, 10, -10, 123456789, std::numeric_limits<int32_t>::max(),
-                        std::numeric_limits<int32_t>::min()}) {
+  std::vector<int32_t> values = {123456789, -123456789, std::numeric_limits<int32_t>::max(),
+                                 std::numeric_limits<int32_t>::min()};
+  // Every value of the short road and its neighbours on both sides.
+  for (int32_t value = -10001; value <= 10001; ++value) values.push_back(value);
+  for (int32_t value : values) {
     char text[kMaxIntLength];
-    EXPECT_EQ(std::string(text, formatInt(text, value)), std::to_string(value));
+    const std::string formatted(text, formatInt(text, value));
+    if (formatted != std::to_string(value)) FAIL() << value << " gave " << formatted;
   }
 }
 
