@@ -46,10 +46,12 @@ void writeKey(SceneWriteBuffer& out, const MotionKey& key, int32_t channelCount)
   end = formatInt(end, key.frame);
   *end++ = ' ';
   end = formatInt(end, key.linear);
-  for (double spline : {key.tension, key.continuity, key.bias}) {
-    *end++ = ' ';
-    end = formatFixed6(end, spline);
-  }
+  *end++ = ' ';
+  end = formatFixed6(end, key.tension);
+  *end++ = ' ';
+  end = formatFixed6(end, key.continuity);
+  *end++ = ' ';
+  end = formatFixed6(end, key.bias);
   end = putLineBreak(end, lineBreak);
   out.advance(end);
 }
