@@ -110,14 +110,18 @@ char* formatExactly(char* out, double value) {
   // As printf: -0.0 and tiny negatives keep the sign.
   *out = '-';
   out += std::signbit(value) ? 1 : 0;
-  if (kWordsInMemoryOrder && scaled < kShortScaledLimit) return putShortFixed(out, scaled);
-  out = std::to_chars(out, out + kMaxFixedLength, scaled / kScale).ptr;
+  const uint64_t whole = scaled / kScale;
+  const auto decimals = static_cast<uint32_t>(scaled % kScale);
+  if (kWordsInMemoryOrder && whole < 10000) {
+    return putShortFixed(out, static_cast<uint32_t>(whole), decimals);
+  }
+  out = std::to_chars(out, out + kMaxFixedLength, whole).ptr;
   *out++ = '.';
-  return putSixDigits(out, static_cast<uint32_t>(scaled % kScale));
+  return putSixDigits(out, decimals);
 }
 
 }  // namespace fixed6
 
-char* formatInt(char* out, int32_t value) {
+char* formatAnyInt(char* out, int32_t value) {
   return std::to_chars(out, out + kMaxIntLength, value).ptr;
 }

@@ -41,56 +41,74 @@ inline char* putSixDigits(char* out, uint32_t value) {
 // The value at `out` by the road that is exact for every double.
 char* formatExactly(char* out, double value);
 
-// Below this magnitude the product |value| × 10^6 as one double operation gives (less than
-// 2^34, so at most 2^-20 from the exact product) rounds as the exact product does, unless it
-// lies within kTieMargin of a half. Where the arithmetic runs in a wider format than double
-// (x87), the exact road is always taken.
+// Below this magnitude a value's whole part has at most four digits, which are put without a
+// branch on their count: the digit counts of a scene's values vary at random, and a
+// mispredicted branch per number would cost more than the digits.
+inline constexpr bool kWordsInMemoryOrder = std::endian::native == std::endian::little;
+inline constexpr double kShortWholeLimit = 1e4;
+inline constexpr uint32_t kScale = 1000000;
+
+// The fraction of a value, which the subtraction of its whole part gives exactly, times 10^6 as
+// one double operation gives it (below 2^20, so at most 2^-33 from the exact product) rounds as
+// the exact product does, unless it lies within kTieMargin of a half. Where the arithmetic runs
+// in a wider format than double (x87), the exact road is always taken.
 inline constexpr bool kRoundedProductIsDouble = FLT_EVAL_METHOD == 0;
-inline constexpr double kRoundedProductLimit = 1e4;
 inline constexpr double kTieMargin = 1.0 / 65536;
 inline constexpr double kTwoTo52 = 4503599627370496.0;
 
-// Below this a value times a million has a whole part of at most four digits, which are put
-// without a branch on their count: the digit counts of a scene's values vary at random, and a
-// mispredicted branch per number would cost more than the digits.
-inline constexpr bool kWordsInMemoryOrder = std::endian::native == std::endian::little;
-inline constexpr uint64_t kScale = 1000000;
-inline constexpr uint64_t kShortScaledLimit = 10000 * kScale;
-
-// "W.FFFFFF" for a value times a million below kShortScaledLimit: the whole part without
-// leading zeros (one digit at least), the six decimals with theirs. Stores up to twelve
-// characters.
-inline char* putShortFixed(char* out, uint64_t scaled) {
-  const auto whole = static_cast<uint32_t>(scaled / kScale);
+// "W.FFFFFF" for a whole part below 10^4 and six decimals below 10^6: the whole part without
+// leading zeros (one digit at least), the decimals with theirs. Stores up to twelve characters.
+inline char* putShortFixed(char* out, uint32_t whole, uint32_t decimals) {
   const uint64_t head = kWholeParts.heads[whole];
   std::memcpy(out, &head, sizeof head);
   out += head >> 56;
-  return putSixDigits(out, static_cast<uint32_t>(scaled - uint64_t{whole} * kScale));
+  return putSixDigits(out, decimals);
 }
 
 }  // namespace fixed6
 
 // Writes `value` at `out`, which has room for kMaxFixedLength characters, and returns the end.
 // The values of a scene nearly all take the short road here, inline in the writer's loop over
-// a key's numbers, which makes no call per number; the rest take the exact road.
+// a key's numbers, which makes no call per number; the rest take the exact road. The short road
+// rounds the fraction alone rather than the value times 10^6: that needs no division of the
+// product into whole part and decimals, and a tenth less time per number.
 inline char* formatFixed6(char* out, double value) {
   using namespace fixed6;
   const double magnitude = std::fabs(value);
-  if (kRoundedProductIsDouble && kWordsInMemoryOrder && magnitude < kRoundedProductLimit) {
-    const double product = magnitude * 1e6;
+  if (kRoundedProductIsDouble && kWordsInMemoryOrder && magnitude < kShortWholeLimit) {
+    const auto whole = static_cast<int32_t>(magnitude);
+    const double product = (magnitude - static_cast<double>(whole)) * 1e6;
     // Added to 2^52, the product is rounded to an integer in the last place of that sum, and
     // the sum's bits above those of 2^52 are that integer. Both differences are exact.
     const double rounded = product + kTwoTo52;
     const double rest = product - (rounded - kTwoTo52);
-    const uint64_t scaled = std::bit_cast<uint64_t>(rounded) - std::bit_cast<uint64_t>(kTwoTo52);
-    if (std::fabs(rest) < 0.5 - kTieMargin && scaled < kShortScaledLimit) {
+    const auto decimals = static_cast<uint32_t>(std::bit_cast<uint64_t>(rounded) -
+                                                std::bit_cast<uint64_t>(kTwoTo52));
+    // A fraction that rounds up to 1 carries into the whole part: the exact road puts that.
+    if (std::fabs(rest) < 0.5 - kTieMargin && decimals < kScale) {
       // As printf: -0.0 and tiny negatives keep the sign.
       *out = '-';
-      return putShortFixed(out + (std::signbit(value) ? 1 : 0), scaled);
+      out += std::signbit(value) ? 1 : 0;
+      return putShortFixed(out, static_cast<uint32_t>(whole), decimals);
     }
   }
   return formatExactly(out, value);
 }
 
+// The road for integers of any size.
+char* formatAnyInt(char* out, int32_t value);
+
 // Writes `value` at `out`, which has room for kMaxIntLength characters, and returns the end.
-char* formatInt(char* out, int32_t value);
+// A key's frame and linear flag are short: their digits come from the whole-part table, inline
+// in the writer's loop (the point after them is overwritten by what follows).
+inline char* formatInt(char* out, int32_t value) {
+  using namespace fixed6;
+  if (kWordsInMemoryOrder && value > -10000 && value < 10000) {
+    *out = '-';
+    out += value < 0 ? 1 : 0;
+    const uint64_t head = kWholeParts.heads[value < 0 ? -value : value];
+    std::memcpy(out, &head, sizeof head);
+    return out + (head >> 56) - 1;
+  }
+  return formatAnyInt(out, value);
+}

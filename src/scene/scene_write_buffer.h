@@ -29,6 +29,12 @@ class SceneWriteBuffer {
     return data_.get() + used_;
   }
   void advance(const char* end) { used_ = static_cast<size_t>(end - data_.get()); }
+  // Whether reserve(size) would hand the buffer to the file first.
+  bool full(size_t size) const { return kBufferSize - used_ < size; }
+  // The place of the next byte, and a return to it that drops what was written after it: for
+  // text that may have to be made again, as long as the buffer has not been handed on since.
+  size_t mark() const { return used_; }
+  void rewind(size_t mark) { used_ = mark; }
 
   void text(std::string_view text);
   void integer(int32_t value) { advance(formatInt(reserve(kMaxIntLength), value)); }

@@ -40,6 +40,8 @@ std::vector<double> hardValues() {
                                 -DBL_MAX, DBL_MIN, DBL_TRUE_MIN, 4503599627370496.5,
                                 9007199254740993.0, 2147483647.0, -2147483648.0, 1e13, -1e13,
                                 std::nextafter(1e13, 0.0), 9999999999999.9995, 0.0000015,
+                                1e4, -1e4, std::nextafter(1e4, 0.0), std::nextafter(-1e4, 0.0),
+                                std::nextafter(1e4, 1e5), 9999.9999995, -9999.9999995,
                                 0.0000025, 1e-300, -1e-300};
   // Exact binary fractions whose seventh decimal is a tie: 2^-7 = 0.0078125 and its multiples.
   for (int k = -300; k <= 300; ++k) values.push_back(std::ldexp(k, -7));
@@ -87,10 +89,12 @@ TEST(NumberFormat, FixedMatchesPrintfOnManyRandomValues) {
 }
 
 // Every whole part that the short layout puts from its table, with fractions that carry into
-// it and across the point (x.9999995 and the doubles beside it), as printf gives them.
+// it and across the point (x.9999995 and the doubles beside it, 9999.9999995 to 10000), and
+// fractions whose seventh decimal is an exact tie (k / 128), as printf gives them.
 TEST(NumberFormat, FixedMatchesPrintfForEveryShortWholePart) {
   for (int whole = 0; whole < 10001; ++whole) {
-    for (double fraction : {0.0, 0.000001, 0.25, 0.5000005, 0.9999994, 0.9999995, 0.9999996}) {
+    for (double fraction : {0.0, 0.000001, 0.25, 0.5000005, 0.9999994, 0.9999995, 0.9999996,
+                            0.0078125, 0.5078125, 0.9921875}) {
       for (double value : {whole + fraction, -(whole + fraction)}) {
         for (double near : {std::nextafter(value, -1e9), value, std::nextafter(value, 1e9)}) {
           ASSERT_EQ(fixed6(near), printfFixed(near)) << std::hexfloat << near;
@@ -107,10 +111,14 @@ TEST(NumberFormat, NegativeZeroAndTinyNegativesKeepTheirSign) {
 }
 
 TEST(NumberFormat, IntegersAcrossTheWholeRange) {
-  for (int32_t value : {0, 1, -1, 9, 10, -10, 123456789, std::numeric_limits<int32_t>::max(),
-                        std::numeric_limits<int32_t>::min()}) {
+  std::vector<int32_t> values = {123456789, -123456789, std::numeric_limits<int32_t>::max(),
+                                 std::numeric_limits<int32_t>::min()};
+  // Every value of the short road and its neighbours on both sides.
+  for (int32_t value = -10001; value <= 10001; ++value) values.push_back(value);
+  for (int32_t value : values) {
     char text[kMaxIntLength];
-    EXPECT_EQ(std::string(text, formatInt(text, value)), std::to_string(value));
+    const std::string formatted(text, formatInt(text, value));
+    if (formatted != std::to_string(value)) FAIL() << value << " gave " << formatted;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "state/report.h"
 #include "scene/scene_source.h"
@@ -169,6 +170,44 @@ TEST(WriterScene, LinesAreCountedAlikeAcrossALargeSource) {
   ASSERT_EQ(run.write(), 1);
   EXPECT_TRUE(run.folder.readText("saved.lws") ==
               head + "LightMotion (unnamed)\n  9\n  0\n  EndBehavior 1\n" + tail);
+}
+
+// The count line says how many keys the motion's list holds, whatever count the motion keeps
+// beside it: wider or narrower than that of the list, and in a block longer than the writer's
+// buffer, so that part of it is on its way to the file before the last key is reached.
+TEST(WriterScene, TheKeyCountIsThatOfTheKeysInTheList) {
+  const std::string head = "LWSC\n1\nFirstFrame 1\nLastFrame 60\nAddLight\n";
+  const std::string tail = "LightColor 1 1 1\n";
+  const std::string values =
+      "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.000000 1.000000 1.000000 \n";
+  struct Case {
+    int32_t keys;
+    std::vector<int32_t> keptCounts;
+  };
+  for (const Case& c : {Case{0, {0, 1, -1}}, Case{3, {3, 2, 10, 0}},
+                        Case{12000, {12000, 11999, 9999, 120000, 0, -1}}}) {
+    std::string keys;
+    for (int32_t frame = 0; frame < c.keys; ++frame) {
+      keys += values + "  " + std::to_string(frame) + " 0 0.000000 0.000000 0.000000\n";
+    }
+    for (int32_t kept : c.keptCounts) {
+      SCOPED_TRACE(std::to_string(c.keys) + " keys, kept count " + std::to_string(kept));
+      WriterRun run;
+      run.source(head + "LightMotion (unnamed)\n  9\n  0\nEndBehavior 1\n" + tail);
+      run.state.firstFrame = 1;
+      run.state.lastFrame = 60;
+      Motion& light = run.item(ItemTypeLight, 6, 4);
+      // From the last frame down, so that each key goes in at the front of the list.
+      for (int32_t frame = c.keys - 1; frame >= 0; --frame) run.key(light, frame, kRest);
+      light.keyCount = kept;
+      run.saveAs("saved.lws");
+
+      ASSERT_EQ(run.write(), 1);
+      EXPECT_TRUE(run.folder.readText("saved.lws") ==
+                  head + "LightMotion (unnamed)\n  9\n  " + std::to_string(c.keys) + "\n  " +
+                      keys + "EndBehavior 1\n" + tail);
+    }
+  }
 }
 
 }  // namespace
