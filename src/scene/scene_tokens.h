@@ -17,6 +17,10 @@ constexpr bool isSceneSpace(char c) {
 
 // The first position at or after `pos` that is not white space (the size of `text` if none).
 [[gnu::always_inline]] inline size_t skipSceneSpace(std::string_view text, size_t pos) {
+  // Most tokens of a scene stand one space after the last: one look at the two characters.
+  if (text.size() - pos >= 2 && text[pos] == ' ' && static_cast<unsigned char>(text[pos + 1]) > ' ') {
+    return pos + 1;
+  }
   while (pos < text.size() && isSceneSpace(text[pos])) ++pos;
   return pos;
 }
