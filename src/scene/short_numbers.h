@@ -82,6 +82,12 @@ inline bool endsNumber(char c) { return (c | 0x20) != 'e'; }
 
 inline constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
+// What a quick decimal read divides its digits by, for a number without and with a minus
+// sign: a quotient by the negated power is the negated quotient, rounded alike (-0.0 for no
+// digits but zeros), so that the sign is chosen before the division and no step waits after it.
+inline constexpr double kSignedPowersOfTen[2][8] = {
+    {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7}, {-1e0, -1e1, -1e2, -1e3, -1e4, -1e5, -1e6, -1e7}};
+
 // The sign and whole digits of a number from its first eight characters: where the digits end,
 // counted from the number's start, and their value, the sign's byte read as a leading zero.
 // The sign is taken from the same word as the digits, so that where the number ends is known
@@ -99,8 +105,7 @@ struct Lead {
   Lead lead;
   lead.negative = first == '-';
   lead.signed_ = lead.negative || first == '+';
-  const uint64_t signByte = uint64_t{lead.signed_} * 0xff;
-  const uint64_t values = digitValues(chars) & ~signByte;
+  const uint64_t values = digitValues(chars) & ((uint64_t{lead.signed_} - 1) | ~uint64_t{0xff});
   // The sign's byte is a zero now, a digit: the first mark ends the digits.
   const uint64_t marks = nonDigitMarksOfValues(values);
   // No mark in the first byte: a sign or a digit starts the number.
@@ -135,7 +140,8 @@ struct Lead {
     constexpr uint64_t kSeventh = uint64_t{0x80} << 48;
     if (((marks & kSixDigits) | ((fraction + (uint64_t{0x5f} << 48)) & kSeventh)) == 0) {
       digits = digits * 1000000 + eightDigitsValue(fractionValues << 16);
-      value = withSign(lead.negative, static_cast<double>(static_cast<int64_t>(digits)) / 1e6);
+      value = static_cast<double>(static_cast<int64_t>(digits)) /
+              kSignedPowersOfTen[lead.negative][6];
       pos = start + static_cast<size_t>(end) + 7;
       return true;
     }
@@ -149,8 +155,8 @@ struct Lead {
   }
   const int wholeDigits = lead.digitsEnd - static_cast<int>(lead.signed_);
   if (wholeDigits + fractionDigits == 0 || !endsNumber(at[end])) return false;
-  value = withSign(lead.negative, static_cast<double>(static_cast<int64_t>(digits)) /
-                                      kExactPowersOfTen[fractionDigits]);
+  value = static_cast<double>(static_cast<int64_t>(digits)) /
+          kSignedPowersOfTen[lead.negative][fractionDigits];
   pos = start + static_cast<size_t>(end);
   return true;
 }
