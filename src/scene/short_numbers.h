@@ -88,15 +88,18 @@ inline constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 100
 inline constexpr double kSignedPowersOfTen[2][8] = {
     {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7}, {-1e0, -1e1, -1e2, -1e3, -1e4, -1e5, -1e6, -1e7}};
 
-// The sign and whole digits of a number from its first eight characters: where the digits end,
-// counted from the number's start, and their value, the sign's byte read as a leading zero.
-// The sign is taken from the same word as the digits, so that where the number ends is known
-// a few steps after where it starts: the next read waits for no more.
+// The sign and whole digits of a number from its first eight characters: their digit values,
+// the sign's byte read as a leading zero, and where the digits end, counted from the number's
+// start. The sign is taken from the same word as the digits, so that where the number ends is
+// known a few steps after where it starts: the next read waits for no more.
 struct Lead {
+  uint64_t values;
   bool negative;
-  bool signed_;    // a sign before the digits
-  int digitsEnd;   // 1 to 7; 0 when the eight hold no end of the digits or no sign or digit
-  uint32_t digits;
+  bool signed_;   // a sign before the digits
+  int digitsEnd;  // 1 to 7; 0 when the eight hold no end of the digits or no sign or digit
+
+  int wholeDigits() const { return digitsEnd - static_cast<int>(signed_); }
+  uint32_t wholeValue() const { return leadingDigitsValue(values, digitsEnd); }
 };
 
 [[gnu::always_inline]] inline Lead leadAt(const char* at) {
@@ -105,12 +108,11 @@ struct Lead {
   Lead lead;
   lead.negative = first == '-';
   lead.signed_ = lead.negative || first == '+';
-  const uint64_t values = digitValues(chars) & ((uint64_t{lead.signed_} - 1) | ~uint64_t{0xff});
+  lead.values = digitValues(chars) & ((uint64_t{lead.signed_} - 1) | ~uint64_t{0xff});
   // The sign's byte is a zero now, a digit: the first mark ends the digits.
-  const uint64_t marks = nonDigitMarksOfValues(values);
+  const uint64_t marks = nonDigitMarksOfValues(lead.values);
   // No mark in the first byte: a sign or a digit starts the number.
   lead.digitsEnd = marks == 0 || (marks & 0x80) != 0 ? 0 : charactersBefore(marks);
-  lead.digits = lead.digitsEnd == 0 ? 0 : leadingDigitsValue(values, lead.digitsEnd);
   return lead;
 }
 
@@ -126,9 +128,9 @@ struct Lead {
   const char* at = text.data() + start;
   const Lead lead = leadAt(at);
   if (lead.digitsEnd == 0) return false;
-  uint64_t digits = lead.digits;
-  int fractionDigits = 0;
   int end = lead.digitsEnd;
+  int fractionDigits = 0;
+  uint64_t digits = 0;
   if (at[end] == '.') {
     const uint64_t fraction = eightCharacters(at + end + 1);
     const uint64_t fractionValues = digitValues(fraction);
@@ -139,7 +141,13 @@ struct Lead {
     constexpr uint64_t kSixDigits = 0x0000808080808080u;
     constexpr uint64_t kSeventh = uint64_t{0x80} << 48;
     if (((marks & kSixDigits) | ((fraction + (uint64_t{0x5f} << 48)) & kSeventh)) == 0) {
-      digits = digits * 1000000 + eightDigitsValue(fractionValues << 16);
+      // The six digits fill the word behind two places, where up to two whole digits go: most
+      // numbers are converted in one. More whole digits are worth 10^8 each beyond those.
+      const uint64_t lastTwoWhole = lead.values << (64 - 8 * end) >> 48;
+      digits = eightDigitsValue(fractionValues << 16 | lastTwoWhole);
+      if (lead.wholeDigits() > 2) {
+        digits += uint64_t{leadingDigitsValue(lead.values, end - 2)} * 100000000;
+      }
       value = static_cast<double>(static_cast<int64_t>(digits)) /
               kSignedPowersOfTen[lead.negative][6];
       pos = start + static_cast<size_t>(end) + 7;
@@ -147,14 +155,13 @@ struct Lead {
     }
     fractionDigits = charactersBefore(marks);
     if (fractionDigits == 8) return false;
-    if (fractionDigits != 0) {
-      digits = digits * kPowersOfTen[fractionDigits] +
-               leadingDigitsValue(fractionValues, fractionDigits);
-    }
+    digits = uint64_t{lead.wholeValue()} * kPowersOfTen[fractionDigits];
+    if (fractionDigits != 0) digits += leadingDigitsValue(fractionValues, fractionDigits);
     end += 1 + fractionDigits;
+  } else {
+    digits = lead.wholeValue();
   }
-  const int wholeDigits = lead.digitsEnd - static_cast<int>(lead.signed_);
-  if (wholeDigits + fractionDigits == 0 || !endsNumber(at[end])) return false;
+  if (lead.wholeDigits() + fractionDigits == 0 || !endsNumber(at[end])) return false;
   value = static_cast<double>(static_cast<int64_t>(digits)) /
           kSignedPowersOfTen[lead.negative][fractionDigits];
   pos = start + static_cast<size_t>(end);
@@ -167,8 +174,8 @@ struct Lead {
                                                     size_t& pos, int32_t& value) {
   if (!kEightAtATime || text.size() - start < 8) return false;
   const Lead lead = leadAt(text.data() + start);
-  if (lead.digitsEnd <= static_cast<int>(lead.signed_)) return false;
-  const auto magnitude = static_cast<int32_t>(lead.digits);
+  if (lead.digitsEnd == 0 || lead.wholeDigits() == 0) return false;
+  const auto magnitude = static_cast<int32_t>(lead.wholeValue());
   value = lead.negative ? -magnitude : magnitude;
   pos = start + static_cast<size_t>(lead.digitsEnd);
   return true;
