@@ -141,12 +141,16 @@ struct Lead {
     constexpr uint64_t kSixDigits = 0x0000808080808080u;
     constexpr uint64_t kSeventh = uint64_t{0x80} << 48;
     if (((marks & kSixDigits) | ((fraction + (uint64_t{0x5f} << 48)) & kSeventh)) == 0) {
-      // The six digits fill the word behind two places, where up to two whole digits go: most
-      // numbers are converted in one. More whole digits are worth 10^8 each beyond those.
-      const uint64_t lastTwoWhole = lead.values << (64 - 8 * end) >> 48;
-      digits = eightDigitsValue(fractionValues << 16 | lastTwoWhole);
-      if (lead.wholeDigits() > 2) {
-        digits += uint64_t{leadingDigitsValue(lead.values, end - 2)} * 100000000;
+      // The six digits fill the word behind two places, where the last two whole digits go,
+      // and the third last is worth 10^8: most numbers take one conversion and no branch
+      // (a count of whole digits that varies at random would mispredict). More whole digits
+      // are worth 10^9 and up.
+      const int toTop = 64 - 8 * end;
+      const uint64_t lastTwoWhole = lead.values << toTop >> 48;
+      const uint64_t thirdLastWhole = lead.values << 16 << toTop >> 56;
+      digits = eightDigitsValue(fractionValues << 16 | lastTwoWhole) + thirdLastWhole * 100000000;
+      if (lead.wholeDigits() > 3) {
+        digits += uint64_t{leadingDigitsValue(lead.values, end - 3)} * 1000000000;
       }
       value = static_cast<double>(static_cast<int64_t>(digits)) /
               kSignedPowersOfTen[lead.negative][6];
