@@ -28,9 +28,7 @@ struct LineTally {
 // with the line feeds passed handed to `tally`.
 [[gnu::always_inline]] inline size_t skipBlanks(std::string_view text, size_t pos,
                                                 LineTally& tally) {
-  if (text.size() - pos >= 2 && text[pos] == ' ' && static_cast<unsigned char>(text[pos + 1]) > ' ') {
-    return pos + 1;
-  }
+  if (oneSpaceBeforeToken(text, pos)) return pos + 1;
   for (; pos < text.size() && isSceneSpace(text[pos]); ++pos) {
     if (text[pos] == '\n') tally.feedAt(pos);
   }
