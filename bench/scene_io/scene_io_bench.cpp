@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "globals/info_messages.h"
 #include "panels/panel_table.h"
 #include "scene/scene_items.h"
+#include "scene/scene_tokens.h"
 #include "transcript/transcript.h"
 
 namespace fs = std::filesystem;
@@ -138,6 +140,39 @@ void BM_WriteScene(benchmark::State& run) {
   tearDown(state);
 }
 
+// One decimal read at a time over the keys' values lines of the million-key scene (the lines
+// that end in a blank before the line feed): the number read on its own, without the records
+// or the rest of the reader around it.
+void BM_ReadValueDecimals(benchmark::State& run) {
+  static const std::string values = [] {
+    std::ostringstream scene;
+    scenegen::writeGeneratedScene(bench::sceneWithObjects(bench::kLargeObjects), scene);
+    std::istringstream lines(scene.str());
+    std::string all;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.size() > 1 && line.back() == ' ') all += line + '\n';
+    }
+    return all;
+  }();
+  int64_t decimals = 0;
+  for (auto _ : run) {
+    size_t pos = 0;
+    double value = 0;
+    double sum = 0;
+    int64_t count = 0;
+    while (readSceneDecimal(values, pos, value)) {
+      sum += value;
+      ++count;
+    }
+    benchmark::DoNotOptimize(sum);
+    decimals = count;
+  }
+  run.counters["ns_per_decimal"] = benchmark::Counter(
+      static_cast<double>(decimals) * static_cast<double>(run.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  run.counters["decimals"] = static_cast<double>(decimals);
+}
+
 // Each benchmark is named by the scene's count of objects; the keys stand in its counters.
 void sceneSizes(benchmark::internal::Benchmark* run) {
   run->ArgName("objects")->Arg(bench::kSmallObjects)->Arg(bench::kLargeObjects);
@@ -147,6 +182,7 @@ void sceneSizes(benchmark::internal::Benchmark* run) {
 BENCHMARK(BM_HostLoadScene)->Apply(sceneSizes);
 BENCHMARK(BM_ReadScene)->Apply(sceneSizes);
 BENCHMARK(BM_WriteScene)->Apply(sceneSizes);
+BENCHMARK(BM_ReadValueDecimals)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

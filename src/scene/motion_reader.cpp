@@ -7,21 +7,76 @@
 
 namespace {
 
-// Fills one key from the file: the channel values on one line, then frame, linear, tension,
-// continuity and bias. False when a number is missing or unreadable.
-bool readKey(SceneSource& source, int32_t channelCount, MotionKey& key) {
-  const std::string_view text = source.text();
-  size_t pos = source.position();
-  for (int32_t i = 0; i < channelCount; ++i) {
-    if (!readSceneDecimal(text, pos, key.values[i])) return false;
+// The lines that the key loop passes, counted from the line feeds in the blanks it skips (the
+// numbers hold none), so that the block's line count needs no walk over its text again. The
+// count is exact while every line ends in a feed within one line read; after a longer line
+// it is given up, and lineAt walks the lines by the rule.
+struct LineTally {
+  size_t lineStart;  // where the line being passed begins
+  int32_t lines = 0;
+  bool exact = true;
+
+  void feedAt(size_t at) {
+    if (at < lineStart) return;  // ends a line counted before the key loop
+    exact = exact && at - lineStart < kMaxLineLength;
+    lineStart = at + 1;
+    ++lines;
   }
-  if (!readSceneInteger(text, pos, key.frame) || !readSceneInteger(text, pos, key.linear)) {
+};
+
+// The first position at or after `pos` that is not white space, as skipSceneSpace gives it,
+// with the line feeds passed handed to `tally`.
+[[gnu::always_inline]] inline size_t skipBlanks(std::string_view text, size_t pos,
+                                                LineTally& tally) {
+  if (oneSpaceBeforeToken(text, pos)) return pos + 1;
+  for (; pos < text.size() && isSceneSpace(text[pos]); ++pos) {
+    if (text[pos] == '\n') tally.feedAt(pos);
+  }
+  return pos;
+}
+
+// The general reads, out of the loop and with the end given back rather than stored through
+// a reference, so that the loop's position stays in a register: 0 when there is no number.
+[[gnu::noinline]] size_t anyDecimalEnd(std::string_view text, size_t start, double& value) {
+  size_t end = 0;
+  return readAnyDecimal(text, start, end, value) ? end : 0;
+}
+
+[[gnu::noinline]] size_t anyIntegerEnd(std::string_view text, size_t start, int32_t& value) {
+  size_t end = 0;
+  return readAnyInteger(text, start, end, value) ? end : 0;
+}
+
+[[gnu::always_inline]] inline bool readDecimal(std::string_view text, size_t& pos,
+                                               LineTally& tally, double& value) {
+  const size_t start = skipBlanks(text, pos, tally);
+  if (short_numbers::readShortDecimal(text, start, pos, value)) return true;
+  pos = anyDecimalEnd(text, start, value);
+  return pos != 0;
+}
+
+[[gnu::always_inline]] inline bool readInteger(std::string_view text, size_t& pos,
+                                               LineTally& tally, int32_t& value) {
+  const size_t start = skipBlanks(text, pos, tally);
+  if (short_numbers::readShortInteger(text, start, pos, value)) return true;
+  pos = anyIntegerEnd(text, start, value);
+  return pos != 0;
+}
+
+// Fills one key from the text at `pos`: the channel values on one line, then frame, linear,
+// tension, continuity and bias. False when a number is missing or unreadable.
+bool readKey(std::string_view text, size_t& pos, LineTally& tally, int32_t channelCount,
+             MotionKey& key) {
+  size_t at = pos;
+  for (int32_t i = 0; i < channelCount; ++i) {
+    if (!readDecimal(text, at, tally, key.values[i])) return false;
+  }
+  if (!readInteger(text, at, tally, key.frame) || !readInteger(text, at, tally, key.linear) ||
+      !readDecimal(text, at, tally, key.tension) ||
+      !readDecimal(text, at, tally, key.continuity) || !readDecimal(text, at, tally, key.bias)) {
     return false;
   }
-  for (double* spline : {&key.tension, &key.continuity, &key.bias}) {
-    if (!readSceneDecimal(text, pos, *spline)) return false;
-  }
-  source.moveTo(pos);
+  pos = at;
   return true;
 }
 
@@ -43,12 +98,17 @@ bool readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
   }
   motion->channelCount = channelCount;
 
+  const std::string_view text = source.text();
+  size_t pos = source.position();
+  // The lines up to the key count's are counted by lineAt, the key lines by the loop.
+  if (keyCount > 0) source.lineAt(pos);
+  LineTally tally{source.nextLineToCount()};
   int32_t lastFrame = 0;
   for (int32_t k = 0; k < keyCount; ++k) {
     // Zero-filled: the mark after the channels and the unused places hold 0.0.
     auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
     if (!key) return reportFailure(state, kMsgReadFailed);
-    if (!readKey(source, channelCount, *key)) {
+    if (!readKey(text, pos, tally, channelCount, *key)) {
       std::free(key);  // never handed over: still ours
       return reportFailure(state, kMsgReadFailed);
     }
@@ -58,6 +118,8 @@ bool readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
     state.envelopes->insertKey(motion, key);
   }
   motion->lastKeyFrame = lastFrame;
+  source.moveTo(pos);
+  if (keyCount > 0 && tally.exact) source.countedLines(tally.lineStart, tally.lines);
 
   std::string_view word;
   int32_t endBehavior = 0;

@@ -67,6 +67,14 @@ class SceneSource {
   // line 1), that holds the character at `offset` (the last line for an offset past the end).
   // Asked in rising order of offsets, the lines are counted once over the whole read.
   int32_t lineAt(size_t offset);
+  // Where lineAt counts on from: the start of the line after the last one it has counted.
+  size_t nextLineToCount() const { return lineOffset_; }
+  // Takes `count` lines that the caller counted from nextLineToCount() on by the line rule,
+  // the line after them starting at `next`, so that lineAt need not walk them again.
+  void countedLines(size_t next, int32_t count) {
+    lineOffset_ = next;
+    lineNumber_ += count;
+  }
 
   // Passes over `count` lines from the position, a line start, as that many line reads would;
   // returns how many there were (fewer when the text ends first).

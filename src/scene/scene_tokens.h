@@ -15,8 +15,16 @@ constexpr bool isSceneSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// Whether `pos` holds a single space and the next token starts after it. Most tokens of a
+// scene stand so, and one look at the two characters passes the space.
+constexpr bool oneSpaceBeforeToken(std::string_view text, size_t pos) {
+  return text.size() - pos >= 2 && text[pos] == ' ' &&
+         static_cast<unsigned char>(text[pos + 1]) > ' ';
+}
+
 // The first position at or after `pos` that is not white space (the size of `text` if none).
 [[gnu::always_inline]] inline size_t skipSceneSpace(std::string_view text, size_t pos) {
+  if (oneSpaceBeforeToken(text, pos)) return pos + 1;
   while (pos < text.size() && isSceneSpace(text[pos])) ++pos;
   return pos;
 }

@@ -45,48 +45,36 @@ inline uint64_t eightCharacters(const char* at) {
   return chars;
 }
 
-// The top bit of every byte of the eight characters that is no digit. A digit becomes its value
-// 0..9 and any other character a byte of 10 or more; adding 0x76 sets a byte's top bit from 10
-// on, and bytes with the top bit already set are no digit either. (Carries only run from such
-// bytes into later ones, which do not count after them.)
-inline uint64_t nonDigitMarks(uint64_t chars) {
-  const uint64_t values = chars ^ (kEveryByte * '0');
+// The value of eight digits, each byte of `values` a digit's value 0..9, the first character's
+// byte the most significant digit: pairs, then the two fours at once by two multiplications.
+inline uint32_t eightDigitsValue(uint64_t values) {
+  constexpr uint64_t kPairs = 0x000000ff000000ffu;
+  constexpr uint64_t kFirstAndThirdPair = 100 + (uint64_t{1000000} << 32);
+  constexpr uint64_t kSecondAndFourthPair = 1 + (uint64_t{10000} << 32);
+  values = values * 10 + (values >> 8);
+  return static_cast<uint32_t>(
+      ((values & kPairs) * kFirstAndThirdPair + ((values >> 16) & kPairs) * kSecondAndFourthPair) >>
+      32);
+}
+
+// The digit values of eight characters: a digit becomes 0..9.
+inline uint64_t digitValues(uint64_t chars) { return chars ^ (kEveryByte * '0'); }
+
+// The top bit of every byte of the eight digit values that is no digit: any other character
+// gives a byte of 10 or more, and adding 0x76 sets a byte's top bit from 10 on; bytes with the
+// top bit already set are no digit either. (Carries only run from such bytes into later ones,
+// which do not count after them.)
+inline uint64_t nonDigitMarksOfValues(uint64_t values) {
   return ((values + kEveryByte * 0x76) | values) & (kEveryByte * 0x80);
 }
 
 // How many of the eight characters come before the first mark: 8 without any.
 inline int charactersBefore(uint64_t marks) { return std::countr_zero(marks) / 8; }
 
-// The value of the first `count` (0 to 8) characters, all digits.
-inline uint64_t digitsValue(uint64_t chars, int count) {
-  if (count == 0) return 0;
-  // The run moved to the end of the word, behind leading zeros, then read as eight digits.
-  uint64_t digits = (chars ^ (kEveryByte * '0')) << (64 - 8 * count);
-  digits = (digits * 10 + (digits >> 8)) & 0x00ff00ff00ff00ffu;
-  digits = (digits * 100 + (digits >> 16)) & 0x0000ffff0000ffffu;
-  return (digits * 10000 + (digits >> 32)) & 0xffffffffu;
-}
-
-// The eight characters from the sign or first digit at `start`, and where their whole digits
-// end. The sign is taken from the same word as the digits, so that where the number ends is
-// known a few steps after where it starts: the next read waits for no more.
-struct Lead {
-  uint64_t chars;
-  bool negative;
-  int signLength;  // 0 or 1
-  int digitsEnd;   // from `start`: 8 when the first word holds nothing but the sign and digits
-};
-
-inline Lead leadAt(const char* at) {
-  Lead lead;
-  lead.chars = eightCharacters(at);
-  const auto first = static_cast<unsigned char>(lead.chars);
-  lead.negative = first == '-';
-  lead.signLength = lead.negative || first == '+' ? 1 : 0;
-  // Without the sign's own mark, the first mark ends the digits.
-  lead.digitsEnd =
-      charactersBefore(nonDigitMarks(lead.chars) & ~(uint64_t(lead.signLength) << 7));
-  return lead;
+// The value of the first `count` (1 to 8) of the eight digit values, moved to the end of the
+// word behind leading zeros.
+inline uint32_t leadingDigitsValue(uint64_t values, int count) {
+  return eightDigitsValue(values << (64 - 8 * count));
 }
 
 // The character after a number: an exponent mark would make it go on.
@@ -94,55 +82,104 @@ inline bool endsNumber(char c) { return (c | 0x20) != 'e'; }
 
 inline constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
+// What a quick decimal read divides its digits by, for a number without and with a minus
+// sign: a quotient by the negated power is the negated quotient, rounded alike (-0.0 for no
+// digits but zeros), so that the sign is chosen before the division and no step waits after it.
+inline constexpr double kSignedPowersOfTen[2][8] = {
+    {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7}, {-1e0, -1e1, -1e2, -1e3, -1e4, -1e5, -1e6, -1e7}};
+
+// The sign and whole digits of a number from its first eight characters: their digit values,
+// the sign's byte read as a leading zero, and where the digits end, counted from the number's
+// start. The sign is taken from the same word as the digits, so that where the number ends is
+// known a few steps after where it starts: the next read waits for no more.
+struct Lead {
+  uint64_t values;
+  bool negative;
+  bool signed_;   // a sign before the digits
+  int digitsEnd;  // 1 to 7; 0 when the eight hold no end of the digits or no sign or digit
+
+  int wholeDigits() const { return digitsEnd - static_cast<int>(signed_); }
+  uint32_t wholeValue() const { return leadingDigitsValue(values, digitsEnd); }
+};
+
+[[gnu::always_inline]] inline Lead leadAt(const char* at) {
+  const uint64_t chars = eightCharacters(at);
+  const auto first = static_cast<unsigned char>(chars);
+  Lead lead;
+  lead.negative = first == '-';
+  lead.signed_ = lead.negative || first == '+';
+  lead.values = digitValues(chars) & ((uint64_t{lead.signed_} - 1) | ~uint64_t{0xff});
+  // The sign's byte is a zero now, a digit: the first mark ends the digits.
+  const uint64_t marks = nonDigitMarksOfValues(lead.values);
+  // No mark in the first byte: a sign or a digit starts the number.
+  lead.digitsEnd = marks == 0 || (marks & 0x80) != 0 ? 0 : charactersBefore(marks);
+  return lead;
+}
+
 // The two reads below are inlined into the loops over a key's numbers, which keep the position
 // in a register: a call per number, its constants set up again and the position stored and
 // loaded again each add steps to a read of a few dozen.
 
-// A decimal from its sign or first digit at `start`; false for any other shape.
+// A decimal from its sign or first digit at `start`; false for any other shape, and for a
+// number of no whole digits (".5"), which the general read takes.
 [[gnu::always_inline]] inline bool readShortDecimal(std::string_view text, size_t start,
                                                     size_t& pos, double& value) {
   if (!kExactDoubleArithmetic || !kEightAtATime || text.size() - start < kQuickRoom) return false;
   const char* at = text.data() + start;
   const Lead lead = leadAt(at);
-  if (lead.digitsEnd == 8) return false;
-  const int wholeDigits = lead.digitsEnd - lead.signLength;
-  uint64_t digits = digitsValue(lead.chars >> (8 * lead.signLength), wholeDigits);
-  int fractionDigits = 0;
+  if (lead.digitsEnd == 0) return false;
   int end = lead.digitsEnd;
+  int fractionDigits = 0;
+  uint64_t digits = 0;
   if (at[end] == '.') {
     const uint64_t fraction = eightCharacters(at + end + 1);
-    const uint64_t marks = nonDigitMarks(fraction);
+    const uint64_t fractionValues = digitValues(fraction);
+    const uint64_t marks = nonDigitMarksOfValues(fractionValues);
     // The writer's own layout, six fraction digits, has its own road: every count is known.
-    constexpr uint64_t kSixDigitsAndEnd = 0x0080808080808080u;
-    constexpr uint64_t kEndAfterSix = 0x0080000000000000u;
-    if ((marks & kSixDigitsAndEnd) == kEndAfterSix &&
-        endsNumber(static_cast<char>(fraction >> 48))) {
-      digits = digits * 1000000 + digitsValue(fraction, 6);
-      value = withSign(lead.negative, static_cast<double>(static_cast<int64_t>(digits)) / 1e6);
+    // The seventh character ends the number when it is a blank, a control character or no
+    // ASCII at all: adding 0x5f to it leaves its top bit clear just then.
+    constexpr uint64_t kSixDigits = 0x0000808080808080u;
+    constexpr uint64_t kSeventh = uint64_t{0x80} << 48;
+    if (((marks & kSixDigits) | ((fraction + (uint64_t{0x5f} << 48)) & kSeventh)) == 0) {
+      // The six digits fill the word behind two places, where the last two whole digits go,
+      // and the third last is worth 10^8: most numbers take one conversion and no branch
+      // (a count of whole digits that varies at random would mispredict). More whole digits
+      // are worth 10^9 and up.
+      const int toTop = 64 - 8 * end;
+      const uint64_t lastTwoWhole = lead.values << toTop >> 48;
+      const uint64_t thirdLastWhole = lead.values << 16 << toTop >> 56;
+      digits = eightDigitsValue(fractionValues << 16 | lastTwoWhole) + thirdLastWhole * 100000000;
+      if (lead.wholeDigits() > 3) {
+        digits += uint64_t{leadingDigitsValue(lead.values, end - 3)} * 1000000000;
+      }
+      value = static_cast<double>(static_cast<int64_t>(digits)) /
+              kSignedPowersOfTen[lead.negative][6];
       pos = start + static_cast<size_t>(end) + 7;
       return true;
     }
     fractionDigits = charactersBefore(marks);
     if (fractionDigits == 8) return false;
-    digits = digits * kPowersOfTen[fractionDigits] + digitsValue(fraction, fractionDigits);
+    digits = uint64_t{lead.wholeValue()} * kPowersOfTen[fractionDigits];
+    if (fractionDigits != 0) digits += leadingDigitsValue(fractionValues, fractionDigits);
     end += 1 + fractionDigits;
+  } else {
+    digits = lead.wholeValue();
   }
-  if (wholeDigits + fractionDigits == 0 || !endsNumber(at[end])) return false;
-  value = withSign(lead.negative, static_cast<double>(static_cast<int64_t>(digits)) /
-                                      kExactPowersOfTen[fractionDigits]);
+  if (lead.wholeDigits() + fractionDigits == 0 || !endsNumber(at[end])) return false;
+  value = static_cast<double>(static_cast<int64_t>(digits)) /
+          kSignedPowersOfTen[lead.negative][fractionDigits];
   pos = start + static_cast<size_t>(end);
   return true;
 }
 
-// An integer of one to seven digits (eight with no sign) from its sign or first digit at
-// `start`; false for any other shape.
+// An integer of up to seven characters with its sign from its sign or first digit at `start`;
+// false for any other shape.
 [[gnu::always_inline]] inline bool readShortInteger(std::string_view text, size_t start,
                                                     size_t& pos, int32_t& value) {
   if (!kEightAtATime || text.size() - start < 8) return false;
   const Lead lead = leadAt(text.data() + start);
-  const int digits = lead.digitsEnd - lead.signLength;
-  if (lead.digitsEnd == 8 || digits == 0) return false;
-  const auto magnitude = static_cast<int32_t>(digitsValue(lead.chars >> (8 * lead.signLength), digits));
+  if (lead.digitsEnd == 0 || lead.wholeDigits() == 0) return false;
+  const auto magnitude = static_cast<int32_t>(lead.wholeValue());
   value = lead.negative ? -magnitude : magnitude;
   pos = start + static_cast<size_t>(lead.digitsEnd);
   return true;

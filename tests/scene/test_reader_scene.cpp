@@ -101,6 +101,13 @@ std::string withoutEndBehavior(const std::string& block) {
 const std::string kLong300(300, 'x');
 const std::string kLong255(255, 'y');
 
+// A key's values line padded with blanks to `length` characters with its line feed.
+std::string valuesLine(size_t length) {
+  std::string line = "  0 0 0 0 0 0 1 1 1";
+  line.resize(length - 1, ' ');
+  return line + "\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, ReaderLines,
     testing::Values(
@@ -124,6 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BlockOnOtherLines",
                  kFrames + "CameraMotion\n9 1 0 0 0 0 0 0 1 1 1 0 0 0 0 0\n\nEndBehavior 1\n",
                  {6}, {4}},
+        // The key lines are counted as the key loop passes them: a line of 255 characters
+        // with its break is one line read, one more makes two.
+        LineCase{"KeyLinesAtTheLineLimit",
+                 kFrames + "CameraMotion\n  9\n  3\n" + valuesLine(255) + "  0 0 0 0 0\n" +
+                     valuesLine(256) + "  1 0 0 0 0\n" + valuesLine(254) +
+                     "  2 0 0 0 0\nEndBehavior 1\nAddLight\n" + block("LightMotion", {0}),
+                 {6, 18}, {11, 6}},
+        LineCase{"BlankLinesAndCarriageReturnsBetweenKeys",
+                 kFrames + "CameraMotion\n  9\n  2\n  0 0 0 0 0 0 1 1 1\r\n\r\n"
+                           "  0 0 0.0 0.0 0.0\n\n\n0 0 0 0 0 0 1 1 1 \n  5 0 0.0 0.0 0.0\n"
+                           "EndBehavior 1\nAddLight\n" + block("LightMotion", {0}),
+                 {6, 18}, {11, 6}},
         LineCase{"EndBehaviorOnLastLineWithoutBreak",
                  kFrames + "CameraMotion\n9\n0\nEndBehavior 1", {6}, {4}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });

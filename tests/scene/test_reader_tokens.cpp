@@ -223,8 +223,18 @@ TEST(ReaderTokens, QuickRoadEdgesReadAsTheSlowWay) {
       "12345678.1234567", "1.5", "-0.5", "180.0", "3.", "-3.", ".5", "-.5", "+.5", ".",
       "-", "+", "--1", "+-1", "-+1", "1.000000e3", "1.000000E-3", "2.5e", "2.5e+", "1.5e400",
       "0.000001", "4503599627370496.0", "9007199254740993", "9007199254740993.000000",
-      "1e22", "1e23", "0.999999", "999.9999995", "1.2.3", "1.000000.5", "-0.000000x"};
-  const std::string afters[] = {"", " ", "\n", "\r\n", "x", "e", "E", ".", "-", "  \n  9"};
+      "1e22", "1e23", "0.999999", "999.9999995", "1.2.3", "1.000000.5", "-0.000000x",
+      // Six decimals with one, two and more whole digits, which take different roads, and
+      // with either sign.
+      "9.999999", "-9.999999", "99.999999", "-99.999999", "100.000000", "-100.000000",
+      "+12.500000", "+123.500000", "-00.000000", "000.000000", "123456.999999",
+      "-123456.999999", "1234567.000000", "-1234567.000000", "5.00000", "5.0000000",
+      "9.9999999", "12.12345678", "1.000000e5", "-5.000000E+2", "7.000000e"};
+  const std::string afters[] = {"", " ", "\n", "\r\n", "x", "e", "E", ".", "-", "  \n  9",
+                                // What may stand after six decimals: blanks, control
+                                // characters, bytes beyond ASCII, other signs.
+                                "\t", "\v", "\f", "\r", std::string(1, '\0'), "\x01", "\x1f",
+                                "\x7f", "\x80", "\xa0", "\xa1", "\xff", ",", "+", "5"};
   for (const std::string& number : numbers) {
     for (const std::string& after : afters) {
       for (const std::string& room : {std::string(), std::string(20, ' '), std::string(3, ' ')}) {
