@@ -108,7 +108,7 @@ class ReaderRun {
   }
 };
 
-// A motion block in the layout the Part's files have: header, channel count, key count, two
+// A motion block in the layout that scene files have: header, channel count, key count, two
 // lines per key, "EndBehavior". Every key has nine zero channels and the given frame.
 inline std::string block(const std::string& header, const std::vector<int>& frames,
                          int endBehavior = 1) {
