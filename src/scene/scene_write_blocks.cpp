@@ -19,6 +19,8 @@ int32_t countKeys(const MotionKey* key) {
 constexpr size_t kMaxKeyLength =
     (KL_MAX_CHANNELS + 3) * (kMaxFixedLength + 1) + 2 * (kMaxIntLength + 1) + 8;
 static_assert(kMaxKeyLength <= SceneWriteBuffer::kLargestReserve);
+// The key count line with its indent and line break, and the indent of the line after it.
+constexpr size_t kMaxCountLineLength = kMaxIntLength + 8;
 
 char* put(char* out, std::string_view text) {
   std::memcpy(out, text.data(), text.size());
@@ -65,7 +67,7 @@ void writeKey(SceneWriteBuffer& out, const MotionKey& key, int32_t channelCount)
 // handed to the file, the keys still to come are counted.
 int32_t writeCountAndKeys(SceneWriteBuffer& out, const Motion& motion, int32_t count) {
   const std::string_view lineBreak = out.lineBreakText();
-  char* end = out.reserve(kMaxIntLength + 8);
+  char* end = out.reserve(kMaxCountLineLength);
   end = put(end, "  ");
   end = formatInt(end, count);
   end = putLineBreak(end, lineBreak);
@@ -104,7 +106,9 @@ void writeMotionBlock(SceneWriteBuffer& out, std::string_view keyword, const Mot
   // The count written is that of the keys written, so the block always reads back whole. The
   // motion's own count is nearly always right; when it is not, the keys are written once more
   // with the count of the list.
-  out.reserve(kMaxIntLength + 8);
+  // Room for the count line first, so that no hand-over to the file comes between the mark
+  // and the count line.
+  out.reserve(kMaxCountLineLength);
   const size_t countLine = out.mark();
   for (int32_t count = motion.keyCount;;) {
     const int32_t keys = writeCountAndKeys(out, motion, count);

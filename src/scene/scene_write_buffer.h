@@ -25,7 +25,7 @@ class SceneWriteBuffer {
   // At least `size` free bytes (at most kLargestReserve) at the end of the buffer; what is
   // written there counts once advance() is given its end.
   char* reserve(size_t size) {
-    if (kBufferSize - used_ < size) flush();
+    if (full(size)) flush();
     return data_.get() + used_;
   }
   void advance(const char* end) { used_ = static_cast<size_t>(end - data_.get()); }
