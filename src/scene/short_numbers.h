@@ -116,6 +116,24 @@ struct Lead {
   return lead;
 }
 
+// The character after six fraction digits ends the number for the quick read when it is a
+// blank, a control character or no ASCII at all: adding 0x5f to it leaves its top bit clear
+// just then. (Anything else, the general read looks at.)
+inline constexpr uint8_t kEndsSixDecimalsAddend = 0x5f;
+inline constexpr bool endsSixDecimals(unsigned char c) {
+  return (static_cast<uint8_t>(c + kEndsSixDecimalsAddend) & 0x80) == 0;
+}
+
+// "0.000000" and "1.000000" as eight characters read in memory order.
+inline constexpr uint64_t sixDecimalsWord(char first) {
+  uint64_t word = 0;
+  const char text[8] = {first, '.', '0', '0', '0', '0', '0', '0'};
+  for (int i = 7; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(text[i]);
+  return word;
+}
+inline constexpr uint64_t kZeroInSixDecimals = sixDecimalsWord('0');
+inline constexpr uint64_t kOneInSixDecimals = sixDecimalsWord('1');
+
 // The two reads below are inlined into the loops over a key's numbers, which keep the position
 // in a register: a call per number, its constants set up again and the position stored and
 // loaded again each add steps to a read of a few dozen.
@@ -126,6 +144,15 @@ struct Lead {
                                                     size_t& pos, double& value) {
   if (!kExactDoubleArithmetic || !kEightAtATime || text.size() - start < kQuickRoom) return false;
   const char* at = text.data() + start;
+  // The values that most keys hold in a few of their numbers, a scale of 1 and a spline
+  // setting of 0, in the writer's layout: one look at their eight characters.
+  const uint64_t whole = eightCharacters(at);
+  if ((whole == kZeroInSixDecimals || whole == kOneInSixDecimals) &&
+      endsSixDecimals(static_cast<unsigned char>(at[8]))) {
+    value = whole == kOneInSixDecimals ? 1.0 : 0.0;
+    pos = start + 8;
+    return true;
+  }
   const Lead lead = leadAt(at);
   if (lead.digitsEnd == 0) return false;
   int end = lead.digitsEnd;
@@ -136,11 +163,11 @@ struct Lead {
     const uint64_t fractionValues = digitValues(fraction);
     const uint64_t marks = nonDigitMarksOfValues(fractionValues);
     // The writer's own layout, six fraction digits, has its own road: every count is known.
-    // The seventh character ends the number when it is a blank, a control character or no
-    // ASCII at all: adding 0x5f to it leaves its top bit clear just then.
+    // The seventh character is looked at in the word as endsSixDecimals does.
     constexpr uint64_t kSixDigits = 0x0000808080808080u;
     constexpr uint64_t kSeventh = uint64_t{0x80} << 48;
-    if (((marks & kSixDigits) | ((fraction + (uint64_t{0x5f} << 48)) & kSeventh)) == 0) {
+    if (((marks & kSixDigits) |
+         ((fraction + (uint64_t{kEndsSixDecimalsAddend} << 48)) & kSeventh)) == 0) {
       // The six digits fill the word behind two places, where the last two whole digits go,
       // and the third last is worth 10^8: most numbers take one conversion and no branch
       // (a count of whole digits that varies at random would mispredict). More whole digits
