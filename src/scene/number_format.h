@@ -56,6 +56,9 @@ inline constexpr bool kRoundedProductIsDouble = FLT_EVAL_METHOD == 0;
 inline constexpr double kTieMargin = 1.0 / 65536;
 inline constexpr double kTwoTo52 = 4503599627370496.0;
 
+inline constexpr uint64_t kZeroBits = std::bit_cast<uint64_t>(0.0);
+inline constexpr uint64_t kOneBits = std::bit_cast<uint64_t>(1.0);
+
 // "W.FFFFFF" for a whole part below 10^4 and six decimals below 10^6: the whole part without
 // leading zeros (one digit at least), the decimals with theirs. Stores up to twelve characters.
 inline char* putShortFixed(char* out, uint32_t whole, uint32_t decimals) {
@@ -74,6 +77,13 @@ inline char* putShortFixed(char* out, uint32_t whole, uint32_t decimals) {
 // product into whole part and decimals, and a tenth less time per number.
 inline char* formatFixed6(char* out, double value) {
   using namespace fixed6;
+  // A scale of 1 and spline settings of 0, which most keys hold in some of their numbers, are
+  // put whole. (-0.0 has other bits and keeps its sign on the roads below.)
+  const auto bits = std::bit_cast<uint64_t>(value);
+  if (kWordsInMemoryOrder && (bits == kZeroBits || bits == kOneBits)) {
+    std::memcpy(out, bits == kOneBits ? "1.000000" : "0.000000", 8);
+    return out + 8;
+  }
   const double magnitude = std::fabs(value);
   if (kRoundedProductIsDouble && kWordsInMemoryOrder && magnitude < kShortWholeLimit) {
     const auto whole = static_cast<int32_t>(magnitude);
