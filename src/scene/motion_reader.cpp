@@ -35,31 +35,12 @@ struct LineTally {
   return pos;
 }
 
-// The general reads, out of the loop and with the end given back rather than stored through
-// a reference, so that the loop's position stays in a register: 0 when there is no number.
-[[gnu::noinline]] size_t anyDecimalEnd(std::string_view text, size_t start, double& value) {
-  size_t end = 0;
-  return readAnyDecimal(text, start, end, value) ? end : 0;
-}
-
-[[gnu::noinline]] size_t anyIntegerEnd(std::string_view text, size_t start, int32_t& value) {
-  size_t end = 0;
-  return readAnyInteger(text, start, end, value) ? end : 0;
-}
-
-[[gnu::always_inline]] inline bool readDecimal(std::string_view text, size_t& pos,
-                                               LineTally& tally, double& value) {
-  const size_t start = skipBlanks(text, pos, tally);
-  if (short_numbers::readShortDecimal(text, start, pos, value)) return true;
-  pos = anyDecimalEnd(text, start, value);
-  return pos != 0;
-}
-
-[[gnu::always_inline]] inline bool readInteger(std::string_view text, size_t& pos,
-                                               LineTally& tally, int32_t& value) {
-  const size_t start = skipBlanks(text, pos, tally);
-  if (short_numbers::readShortInteger(text, start, pos, value)) return true;
-  pos = anyIntegerEnd(text, start, value);
+// The number after the blanks at `pos`, read by `endAt`, with the position moved behind it.
+// False when there is none: the key is unreadable then, and the position of no more use.
+template <auto endAt, typename Value>
+[[gnu::always_inline]] inline bool readNumber(std::string_view text, size_t& pos,
+                                              LineTally& tally, Value& value) {
+  pos = endAt(text, skipBlanks(text, pos, tally), value);
   return pos != 0;
 }
 
@@ -69,11 +50,13 @@ bool readKey(std::string_view text, size_t& pos, LineTally& tally, int32_t chann
              MotionKey& key) {
   size_t at = pos;
   for (int32_t i = 0; i < channelCount; ++i) {
-    if (!readDecimal(text, at, tally, key.values[i])) return false;
+    if (!readNumber<decimalEndAt>(text, at, tally, key.values[i])) return false;
   }
-  if (!readInteger(text, at, tally, key.frame) || !readInteger(text, at, tally, key.linear) ||
-      !readDecimal(text, at, tally, key.tension) ||
-      !readDecimal(text, at, tally, key.continuity) || !readDecimal(text, at, tally, key.bias)) {
+  if (!readNumber<integerEndAt>(text, at, tally, key.frame) ||
+      !readNumber<integerEndAt>(text, at, tally, key.linear) ||
+      !readNumber<decimalEndAt>(text, at, tally, key.tension) ||
+      !readNumber<decimalEndAt>(text, at, tally, key.continuity) ||
+      !readNumber<decimalEndAt>(text, at, tally, key.bias)) {
     return false;
   }
   pos = at;

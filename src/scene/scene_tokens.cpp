@@ -50,28 +50,26 @@ size_t scanDigits(std::string_view text, size_t pos, Mantissa& mantissa) {
 
 }  // namespace
 
-bool readAnyInteger(std::string_view text, size_t start, size_t& pos, int32_t& value) {
+size_t anyIntegerEnd(std::string_view text, size_t start, int32_t& value) {
   const size_t digits = afterSign(text, start);
   const size_t end = skipDigits(text, digits);
-  if (end == digits) return false;
+  if (end == digits) return 0;
   // Nine digits always fit, near the end of the text too.
   if (end - digits <= 9) {
     int32_t magnitude = 0;
     for (size_t i = digits; i < end; ++i) magnitude = magnitude * 10 + (text[i] - '0');
     value = text[start] == '-' ? -magnitude : magnitude;
-    pos = end;
-    return true;
+    return end;
   }
   const size_t from = afterPlus(text, start);
   int32_t parsed = 0;
   const auto result = std::from_chars(text.data() + from, text.data() + end, parsed);
-  if (result.ec != std::errc() || result.ptr != text.data() + end) return false;
+  if (result.ec != std::errc() || result.ptr != text.data() + end) return 0;
   value = parsed;
-  pos = end;
-  return true;
+  return end;
 }
 
-bool readAnyDecimal(std::string_view text, size_t start, size_t& pos, double& value) {
+size_t anyDecimalEnd(std::string_view text, size_t start, double& value) {
   const size_t mantissaStart = afterSign(text, start);
   Mantissa mantissa;
   const size_t wholeEnd = scanDigits(text, mantissaStart, mantissa);
@@ -84,12 +82,12 @@ bool readAnyDecimal(std::string_view text, size_t start, size_t& pos, double& va
     anyDigit = anyDigit || fractionEnd > end + 1;
     end = fractionEnd;
   }
-  if (!anyDigit) return false;
+  if (!anyDigit) return 0;
   int exponent = 0;
   if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
     const size_t exponentDigits = afterSign(text, end + 1);
     const size_t exponentEnd = skipDigits(text, exponentDigits);
-    if (exponentEnd == exponentDigits) return false;  // "1e" is no number, nor is "1e+"
+    if (exponentEnd == exponentDigits) return 0;  // "1e" is no number, nor is "1e+"
     if (exponentEnd - exponentDigits > 3) {
       mantissa.exact = false;
     } else {
@@ -106,17 +104,15 @@ bool readAnyDecimal(std::string_view text, size_t start, size_t& pos, double& va
     const double magnitude = power < 0 ? digits / kExactPowersOfTen[-power]
                                        : digits * kExactPowersOfTen[power];
     value = withSign(text[start] == '-', magnitude);
-    pos = end;
-    return true;
+    return end;
   }
   const size_t from = afterPlus(text, start);
   double parsed = 0.0;
   const auto result = std::from_chars(text.data() + from, text.data() + end, parsed,
                                       std::chars_format::general);
-  if (result.ec != std::errc() || result.ptr != text.data() + end) return false;
+  if (result.ec != std::errc() || result.ptr != text.data() + end) return 0;
   value = parsed;
-  pos = end;
-  return true;
+  return end;
 }
 
 bool readSceneWord(std::string_view text, size_t& pos, std::string_view& word) {

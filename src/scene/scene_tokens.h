@@ -29,17 +29,43 @@ constexpr bool oneSpaceBeforeToken(std::string_view text, size_t pos) {
   return pos;
 }
 
-// The general reads behind the two below, from the first non-blank place `start` on.
-bool readAnyInteger(std::string_view text, size_t start, size_t& pos, int32_t& value);
-bool readAnyDecimal(std::string_view text, size_t start, size_t& pos, double& value);
+// The general reads behind the ones below, from the first non-blank place `start` on: where
+// the number ends, 0 when there is none (`value` is then unchanged). The end is given back
+// rather than stored through a reference, so that a loop over many numbers keeps its position
+// in a register: its address never leaves the loop.
+size_t anyIntegerEnd(std::string_view text, size_t start, int32_t& value);
+size_t anyDecimalEnd(std::string_view text, size_t start, double& value);
+
+// The number whose first character is at `start`, by the quick road where it has one: where it
+// ends, 0 when there is none.
+[[gnu::always_inline]] inline size_t integerEndAt(std::string_view text, size_t start,
+                                                  int32_t& value) {
+  size_t end = 0;
+  return short_numbers::readShortInteger(text, start, end, value)
+             ? end
+             : anyIntegerEnd(text, start, value);
+}
+
+[[gnu::always_inline]] inline size_t decimalEndAt(std::string_view text, size_t start,
+                                                  double& value) {
+  size_t end = 0;
+  return short_numbers::readShortDecimal(text, start, end, value)
+             ? end
+             : anyDecimalEnd(text, start, value);
+}
+
+// The position moved behind the number that `end` ends, when there is one.
+inline bool movedBehind(size_t end, size_t& pos) {
+  if (end == 0) return false;
+  pos = end;
+  return true;
+}
 
 // An optional sign and decimal digits, as a signed 32-bit integer. False when there is no such
 // number at the first non-blank place or it lies outside the range; `value` is then unchanged.
 [[gnu::always_inline]] inline bool readSceneInteger(std::string_view text, size_t& pos,
                                                     int32_t& value) {
-  const size_t start = skipSceneSpace(text, pos);
-  return short_numbers::readShortInteger(text, start, pos, value) ||
-         readAnyInteger(text, start, pos, value);
+  return movedBehind(integerEndAt(text, skipSceneSpace(text, pos), value), pos);
 }
 
 // An optional sign, digits with an optional point and fraction (one digit at least), and an
@@ -47,9 +73,7 @@ bool readAnyDecimal(std::string_view text, size_t start, size_t& pos, double& va
 // mark has no digits, or when the value lies outside the range of a double.
 [[gnu::always_inline]] inline bool readSceneDecimal(std::string_view text, size_t& pos,
                                                     double& value) {
-  const size_t start = skipSceneSpace(text, pos);
-  return short_numbers::readShortDecimal(text, start, pos, value) ||
-         readAnyDecimal(text, start, pos, value);
+  return movedBehind(decimalEndAt(text, skipSceneSpace(text, pos), value), pos);
 }
 
 // A run of characters other than white space. False when only white space is left.
