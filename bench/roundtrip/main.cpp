@@ -4,8 +4,8 @@
 // cancelling the main panel (host load and read), keyloom-host saving the scene (host load,
 // read, write, host load of the new file), the stdio baseline reading and writing the same
 // scene, and `cp` copying the file, the floor that no reading and writing goes below. Each run
-// is repeated and the fastest wall time is kept; peak memory is the largest resident set of the
-// process (wait4's ru_maxrss). Every saved scene must equal its source, since the generator
+// is repeated, each time after sync(), and the fastest wall time is kept; peak memory is the
+// largest resident set of the process (wait4's ru_maxrss). Every saved scene must equal its source, since the generator
 // writes the module's own layout, and the baseline's must equal the host's.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -102,6 +102,9 @@ template <typename Run>
 Measure best(const Options& options, Run run) {
   Measure best{1e300, 0};
   for (int i = 0; i < options.repeat; ++i) {
+    // Every run writes a file of the scene's size; what the one before it left for the disk is
+    // written out first, so that no run waits for another's writes.
+    sync();
     const Measure m = run();
     best.seconds = std::min(best.seconds, m.seconds);
     best.peakMegabytes = std::max(best.peakMegabytes, m.peakMegabytes);
