@@ -5,8 +5,9 @@
 // read, write, host load of the new file), the stdio baseline reading and writing the same
 // scene, and `cp` copying the file, the floor that no reading and writing goes below. Each run
 // is repeated, each time after sync(), and the fastest wall time is kept; peak memory is the
-// largest resident set of the process (wait4's ru_maxrss). Every saved scene must equal its source, since the generator
-// writes the module's own layout, and the baseline's must equal the host's.
+// largest resident set of the process (wait4's ru_maxrss). Every saved scene must equal its
+// source, since the generator writes the module's own layout, and the baseline's must equal
+// the host's.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
