@@ -80,7 +80,7 @@ inline char* formatFixed6(char* out, double value) {
   // A scale of 1 and spline settings of 0, which most keys hold in some of their numbers, are
   // put whole. (-0.0 has other bits and keeps its sign on the roads below.)
   const auto bits = std::bit_cast<uint64_t>(value);
-  if (kWordsInMemoryOrder && (bits == kZeroBits || bits == kOneBits)) {
+  if (bits == kZeroBits || bits == kOneBits) {
     std::memcpy(out, bits == kOneBits ? "1.000000" : "0.000000", 8);
     return out + 8;
   }
