@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <type_traits>
 
 #include "scene/scene_tokens.h"
 
@@ -52,7 +53,7 @@ void readNumbers(benchmark::State& run, Layout layout) {
     Value sum = 0;
     int count = 0;
     const auto read = [&] {
-      if constexpr (sizeof(Value) == sizeof(double)) return readSceneDecimal(text, pos, value);
+      if constexpr (std::is_same_v<Value, double>) return readSceneDecimal(text, pos, value);
       else return readSceneInteger(text, pos, value);
     };
     while (read()) {
