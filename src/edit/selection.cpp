@@ -7,10 +7,8 @@
 
 namespace {
 
-// Whether markKeys leaves a key marked; `marked` is its mark before.
+// Whether a frame range leaves a key marked; `marked` is its mark before.
 bool markAfter(int32_t low, int32_t high, int32_t frame, uint8_t qualifiers, bool marked) {
-  if (low == -1 && high == -1) return false;
-  if (low == 0 && high == -1) return true;
   if (low <= frame && frame <= high) return (qualifiers & markRemove) == 0;
   if ((qualifiers & (markAdd | markRemove)) != 0) return marked;
   return false;
@@ -78,14 +76,34 @@ void markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
   redrawCanvas(state);
 }
 
-void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item) {
+namespace {
+
+// Sets every key's mark of the item to `markOf(frame, marked)`; in ONE mode the item is the
+// current one, whatever was asked.
+template <class MarkOf>
+void setItemMarks(EditorState& state, int32_t item, MarkOf markOf) {
   if (state.selectionMode == SelectionOne) item = state.currentItem;
   Motion* motion = motionOf(state, item);
   if (motion == nullptr) return;
   for (MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
-    const bool marked = isKeyMarked(*motion, *key);
-    setKeyMark(*motion, *key, markAfter(low, high, key->frame, state.mouseFlags, marked));
+    setKeyMark(*motion, *key, markOf(key->frame, isKeyMarked(*motion, *key)));
   }
+}
+
+}  // namespace
+
+void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item) {
+  const uint8_t qualifiers = state.mouseFlags;
+  setItemMarks(state, item, [&](int32_t frame, bool marked) {
+    return markAfter(low, high, frame, qualifiers, marked);
+  });
+}
+
+void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item) {
+  // Two pairs that no range can mean stand for "unmark all" and "mark all".
+  if (low == -1 && high == -1) return setItemMarks(state, item, [](int32_t, bool) { return false; });
+  if (low == 0 && high == -1) return setItemMarks(state, item, [](int32_t, bool) { return true; });
+  markKeyRange(state, low, high, item);
 }
 
 void enterSelectionMode(EditorState& state, int32_t mode) {

@@ -6,7 +6,11 @@
 
 #include "state/editor_state.h"
 
+// Marks the item's keys in [low, high] as the qualifiers of `mouseFlags` say; (-1, -1) unmarks
+// every key and (0, -1) marks every key.
 void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item);
+// The same for a range alone: those two pairs are ranges too (no key lies in (0, -1)).
+void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item);
 void enterSelectionMode(EditorState& state, int32_t mode);
 // The "One" and "Multi" buttons: `button` has already been toggled by the click.
 void onOneButton(EditorState& state, HostControl* button);
