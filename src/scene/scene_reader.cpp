@@ -32,7 +32,7 @@ bool scanFrames(EditorState& state, SceneSource& source) {
   size_t start = 0;
   while (hits < 2) {
     if (source.atEnd()) return false;
-    const std::string_view line = source.readLine(start);
+    const std::string_view line = source.readLineForKeywords(start);
     if (line.starts_with("FirstFrame")) {
       readIntegerWord(line, 2, state.firstFrame);
       ++hits;
@@ -53,7 +53,7 @@ int32_t countItems(SceneSource& source) {
     // The keys that make up most of a scene are passed over without reading them line by line.
     source.skipLinesNotStartingWith(kStartWordFirsts[0], kStartWordFirsts[1]);
     if (source.atEnd()) break;
-    if (itemKindStartedBy(source.readLine(start))) ++starts;
+    if (itemKindStartedBy(source.readLineForKeywords(start))) ++starts;
   }
   return starts < std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(starts + 1) : -1;
 }
@@ -75,7 +75,7 @@ class MainPass {
   bool run() {
     while (!source_.atEnd()) {
       size_t start = 0;
-      const std::string_view line = source_.readLine(start);
+      const std::string_view line = source_.readLineForKeywords(start);
       if (const ItemKind* kind = itemKindStartedBy(line)) {
         if (!readItem(*kind)) return false;
       } else if (line.starts_with(kCameraKind.showWord)) {
@@ -103,7 +103,7 @@ class MainPass {
         reportError(state_, kind.endedReport);
         return reportFailure(state_, kMsgReadFailed);
       }
-      const std::string_view line = source_.readLine(start);
+      const std::string_view line = source_.readLineForKeywords(start);
       if (line.starts_with(kind.motionHeader)) return readBlock(start);
       if (line.starts_with(kind.showWord)) {
         if (SceneItem* item = nextItem()) readIntegerWord(line, 3, item->colour);
@@ -126,16 +126,25 @@ class MainPass {
   int32_t next_ = 0;
 };
 
-// The scene files read here have version 1 of the format, which follows their first word (on
-// their second line); later versions lay a motion out channel by channel, which read as this
-// layout would give nonsense. A file with no version there is taken as this layout too. The
-// version is only looked at: the frame scan still begins with its line.
-bool laterFormat(SceneSource& source) {
+// The scene files read here have version 1 of the format, whose number follows their first
+// word (on their second line); later versions lay a motion out channel by channel, which read
+// as this layout would give nonsense. A file with no version there (or none that fits 32 bits)
+// is taken as this layout too. The version is only looked at: the frame scan still begins with
+// its line.
+int32_t formatVersion(const SceneSource& source) {
   const std::string_view ahead = source.rest();
   const std::string_view line = ahead.substr(0, lineLength(ahead.data(), ahead.size()));
   size_t pos = 0;
   int32_t version = 1;
-  return readSceneInteger(line, pos, version) && version >= 2;
+  return readSceneInteger(line, pos, version) ? version : 1;
+}
+
+// A later version is refused with its number, so that the user can tell it from a damaged file.
+bool refuseFormatVersion(const EditorState& state, int32_t version) {
+  char why[80];
+  std::snprintf(why, sizeof why, "This scene has format version %ld; only version 1 can be read",
+                static_cast<long>(version));
+  return reportFailure(state, kMsgReadFailed, why);
 }
 
 // Reads the scene in two passes over the text: the frame range and the item count, then the
@@ -146,9 +155,10 @@ bool readScenePasses(EditorState& state, std::string_view text) {
     std::string_view word;
     if (!source.readWord(word) || word != "LWSC") return reportFailure(state, kMsgNotScene);
     source.skipSpace();
-    if (source.atEnd() || laterFormat(source) || !scanFrames(state, source)) {
-      return reportFailure(state, kMsgReadFailed);
-    }
+    if (source.atEnd()) return reportFailure(state, kMsgReadFailed);
+    const int32_t version = formatVersion(source);
+    if (version >= 2) return refuseFormatVersion(state, version);
+    if (!scanFrames(state, source)) return reportFailure(state, kMsgReadFailed);
     const int32_t count = countItems(source);
     if (count < 0 || !allocateItems(state, count)) return reportFailure(state, kMsgNoMemory);
   }

@@ -67,16 +67,18 @@ PassedLines passLinesQuickly(std::string_view text, size_t start, size_t limit,
 int64_t SceneSource::skipLines(int64_t count) {
   const PassedLines passed =
       passLinesQuickly(text_, position_, text_.size(), count, lineFeedsIn);
-  position_ = passed.next;
+  if (passed.count > 0) moveTo(passed.next);  // a line start after a line break
   int64_t skipped = passed.count;
   for (size_t start = 0; skipped < count && !atEnd(); ++skipped) readLine(start);
   return skipped;
 }
 
 void SceneSource::skipLinesNotStartingWith(char a, char b) {
-  position_ = passLinesQuickly(text_, position_, text_.size(), INT64_MAX, [a, b](const char* at) {
-                return lineFeedsInChunkWithout(at, a, b);
-              }).next;
+  const PassedLines passed =
+      passLinesQuickly(text_, position_, text_.size(), INT64_MAX, [a, b](const char* at) {
+        return lineFeedsInChunkWithout(at, a, b);
+      });
+  if (passed.count > 0) moveTo(passed.next);  // a line start after a line break
 }
 
 int32_t SceneSource::lineAt(size_t offset) {

@@ -42,7 +42,10 @@ class SceneSource {
   // The whole text, and a move of the position to `offset` in it: for loops over many tokens
   // that keep the position in a register of their own.
   std::string_view text() const { return text_; }
-  void moveTo(size_t offset) { position_ = offset; }
+  void moveTo(size_t offset) {
+    position_ = offset;
+    inLongLine_ = false;
+  }
   // The text from the position to its end.
   std::string_view rest() const { return text_.substr(position_); }
 
@@ -52,16 +55,30 @@ class SceneSource {
     start = position_;
     const size_t length = lineLength(text_.data() + position_, text_.size() - position_);
     position_ += length;
+    inLongLine_ = length == kMaxLineLength && text_[position_ - 1] != '\n';
     return text_.substr(start, length);
   }
 
+  // Whether the next line read goes on with a line that the last one cut at 255 characters
+  // before its line break. Such a piece is the tail of another line: it never begins with a
+  // keyword, whatever its first characters are.
+  bool inLongLine() const { return inLongLine_; }
+
+  // One line read, as readLine gives it, but empty when it is such a piece, so that no keyword
+  // test can take it for a line of its own.
+  std::string_view readLineForKeywords(size_t& start) {
+    const bool piece = inLongLine_;
+    const std::string_view line = readLine(start);
+    return piece ? std::string_view() : line;
+  }
+
   // The token reads of scene_tokens.h from the current position; on success the position
-  // moves behind the token.
-  bool readInteger(int32_t& value) { return readSceneInteger(text_, position_, value); }
-  bool readDecimal(double& value) { return readSceneDecimal(text_, position_, value); }
-  bool readWord(std::string_view& word) { return readSceneWord(text_, position_, word); }
+  // moves behind the token. A line read after a token read is tested as any line.
+  bool readInteger(int32_t& value) { return tokenRead(readSceneInteger(text_, position_, value)); }
+  bool readDecimal(double& value) { return tokenRead(readSceneDecimal(text_, position_, value)); }
+  bool readWord(std::string_view& word) { return tokenRead(readSceneWord(text_, position_, word)); }
   // Moves the position over white space.
-  void skipSpace() { position_ = skipSceneSpace(text_, position_); }
+  void skipSpace() { moveTo(skipSceneSpace(text_, position_)); }
 
   // The number of the line, counted from the start of the text by the line rule ("LWSC" on
   // line 1), that holds the character at `offset` (the last line for an offset past the end).
@@ -86,8 +103,14 @@ class SceneSource {
   void skipLinesNotStartingWith(char a, char b);
 
  private:
+  bool tokenRead(bool read) {
+    inLongLine_ = false;
+    return read;
+  }
+
   std::string_view text_;
   size_t position_ = 0;
+  bool inLongLine_ = false;  // the last line read was cut before its line break
   size_t lineOffset_ = 0;  // where the next line to count begins
   int32_t lineNumber_ = 0;
 };

@@ -19,9 +19,12 @@ class NumberedLines {
  public:
   explicit NumberedLines(SceneSource& source) : source_(source) {}
 
-  // The next line, valid until the next call; false at the end of the text.
-  bool next(std::string_view& line) {
+  // The next line, valid until the next call; false at the end of the text. `piece` tells
+  // whether it goes on with a line longer than one line read, and so never begins with a
+  // keyword.
+  bool next(std::string_view& line, bool& piece) {
     if (source_.atEnd()) return false;
+    piece = source_.inLongLine();
     size_t start = 0;
     line = source_.readLine(start);
     ++lineNumber_;
@@ -51,8 +54,11 @@ bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& 
   NumberedLines lines(source);
   int32_t next = 0;  // the next item whose block is to be replaced
   std::string_view line;
-  while (lines.next(line)) {
-    if (line.starts_with("FirstFrame")) {
+  bool piece = false;
+  while (lines.next(line, piece)) {
+    if (piece) {
+      out.text(line);
+    } else if (line.starts_with("FirstFrame")) {
       writeFrameLine(out, "FirstFrame", state.firstFrame);
     } else if (line.starts_with("LastFrame")) {
       writeFrameLine(out, "LastFrame", state.lastFrame);

@@ -1,4 +1,5 @@
-// Error reports: a fixed first line through "Info Messages", at once, where the failure happens.
+// Error reports: a fixed first line through "Info Messages", at once, where the failure happens;
+// a second line only where the first alone would not tell the user what to do.
 #pragma once
 
 #include "state/editor_state.h"
@@ -19,9 +20,14 @@ inline constexpr const char* kMsgWriteFailed = "Couldn't write the file !!";
 inline constexpr const char* kMsgNoClipboard = "No keyframe information !!";
 inline constexpr const char* kMsgNoMotionPanel = "Couldn't display motion panel !!";
 inline constexpr const char* kMsgNoNewMotion = "Couldn't remove motion !!";
+inline constexpr const char* kMsgNoSavePath = "Please give a Save Scene File name !!";
 
 // Shows `first` with no second line.
 void reportError(const EditorState& state, const char* first);
 
+// Shows `first` over `second`.
+void reportError(const EditorState& state, const char* first, const char* second);
+
 // The same, for a step that stops there: always false.
 bool reportFailure(const EditorState& state, const char* first);
+bool reportFailure(const EditorState& state, const char* first, const char* second);

@@ -91,19 +91,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A scene of a later format version lays each motion out channel by channel; read as this
 // layout its numbers would land in the wrong places. It is refused at its version, however
-// the white space around the version stands, before anything is asked for or allocated.
+// the white space around the version stands, before anything is asked for or allocated, and
+// the second line of the report names the version, so that it is not taken for a damaged file.
 TEST(ReaderFailure, LaterFormatVersionIsRefusedBeforeAnythingIsAllocated) {
   const std::string body =
       "\nFirstFrame 1\nLastFrame 60\n\nLoadObject a.lwo\nObjectMotion (unnamed)\n  9\n"
       "  2\n  0.5 0 0 0 0\n  1.5 30 0 0 0 0\n  1\n  0 0 0 0 0\n  1\n  0 0 0 0 0\n"
       "  1\n  0 0 0 0 0\n  1\n  0 0 0 0 0\n  1\n  0 0 0 0 0\n  1\n  1 0 0 0 0\n"
       "  1\n  1 0 0 0 0\n  1\n  1 0 0 0 0\nEndBehavior 1\n" + kCamera;
-  for (const std::string head : {"LWSC\n2\n", "LWSC\n3\n", "LWSC 2\n", "  LWSC\r\n\r\n  +2\r\n",
-                                 "LWSC\n2147483647\n", "LWSC\n2 extra words\n"}) {
+  const std::pair<std::string, std::string> heads[] = {
+      {"LWSC\n2\n", "2"},          {"LWSC\n3\n", "3"},
+      {"LWSC 2\n", "2"},            {"  LWSC\r\n\r\n  +2\r\n", "2"},
+      {"LWSC\n2147483647\n", "2147483647"}, {"LWSC\n2 extra words\n", "2"}};
+  for (const auto& [head, version] : heads) {
     SCOPED_TRACE(head);
     ReaderRun run;
     EXPECT_EQ(run.read(head + body), 0);
-    EXPECT_EQ(run.messages(), std::vector<std::string>{kRead});
+    ASSERT_EQ(run.host.shown.size(), 1u);
+    EXPECT_EQ(run.host.shown[0].first, kRead);
+    EXPECT_TRUE(run.host.shown[0].hasSecond);
+    EXPECT_EQ(run.host.shown[0].second,
+              "This scene has format version " + version + "; only version 1 can be read");
     EXPECT_EQ(run.state.itemCount, 0);
     EXPECT_EQ(run.state.items, nullptr);
     EXPECT_EQ(run.state.itemSelected, nullptr);
@@ -155,17 +163,26 @@ TEST_F(ReadSceneFile, HostLoadFailureStopsBeforeTheFileIsRead) {
 
 // A refused scene ends the run before the main panel: no save file is made, and the host
 // loads nothing but the source.
-TEST_F(ReadSceneFile, LaterFormatVersionEndsTheRunWithNothingWritten) {
-  const std::string source = "LWSC\n2\n\nFirstFrame 1\nLastFrame 60\n" + kCamera;
-  folder.write("later.lws", source);
-  usePath(folder.file("later.lws"));
-  std::strcpy(run.state.savePath, folder.file("saved.lws").c_str());
-  const Stage stages[] = {readScene, [](EditorState&) -> int32_t { return 1; }, writeScene};
-  runStages(run.state, stages);
-  EXPECT_EQ(run.messages(), std::vector<std::string>{kRead});
-  EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{folder.file("later.lws")});
-  EXPECT_FALSE(std::filesystem::exists(folder.file("saved.lws")));
-  EXPECT_EQ(folder.readText("later.lws"), source);
+TEST(ReadSceneFileVersion, LaterFormatVersionEndsTheRunWithNothingWritten) {
+  for (const char* version : {"2", "3"}) {
+    SCOPED_TRACE(version);
+    TempFolder folder;
+    ReaderRun run;
+    const std::string source =
+        "LWSC\n" + std::string(version) + "\n\nFirstFrame 1\nLastFrame 60\n" + kCamera;
+    folder.write("later.lws", source);
+    std::strcpy(run.state.scenePath, folder.file("later.lws").c_str());
+    std::strcpy(run.state.savePath, folder.file("saved.lws").c_str());
+    const Stage stages[] = {readScene, [](EditorState&) -> int32_t { return 1; }, writeScene};
+    runStages(run.state, stages);
+    ASSERT_EQ(run.host.shown.size(), 1u);
+    EXPECT_EQ(run.host.shown[0].first, kRead);
+    EXPECT_EQ(run.host.shown[0].second, "This scene has format version " + std::string(version) +
+                                            "; only version 1 can be read");
+    EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{folder.file("later.lws")});
+    EXPECT_FALSE(std::filesystem::exists(folder.file("saved.lws")));
+    EXPECT_EQ(folder.readText("later.lws"), source);
+  }
 }
 
 TEST_F(ReadSceneFile, MissingFileCannotBeOpened) {
