@@ -1,5 +1,6 @@
 // The main panel: built, wired and opened once per run; closed with OK it hands the save path
 // on to the scene writer.
+#include "state/host_boundary.h"
 #include "state/report.h"
 #include "panel/main_panel.h"
 #include "hostapi/value_cells.h"
@@ -35,9 +36,12 @@ int32_t openMainPanel(EditorState& state) {
   placeMainControls(services, panel, controls);
   wireMainControls(state, controls);
   services.setPanelTag(panel, PanelUserData, &state);
-  services.setPanelTag(panel, PanelKeyCallback, reinterpret_cast<void*>(&onKey));
-  services.setPanelTag(panel, PanelMouseButtonCallback, reinterpret_cast<void*>(&onMouseButton));
-  services.setPanelTag(panel, PanelMouseMoveCallback, reinterpret_cast<void*>(&onMouseMove));
+  // Nothing thrown in a callback may reach the host's event loop.
+  services.setPanelTag(panel, PanelKeyCallback, reinterpret_cast<void*>(guardedCallback<onKey>));
+  services.setPanelTag(panel, PanelMouseButtonCallback,
+                       reinterpret_cast<void*>(guardedCallback<onMouseButton>));
+  services.setPanelTag(panel, PanelMouseMoveCallback,
+                       reinterpret_cast<void*>(guardedCallback<onMouseMove>));
   keepMainControls(state, panel, controls);
   setInitialValues(state);
 

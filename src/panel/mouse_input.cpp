@@ -1,6 +1,7 @@
 #include "panel/mouse_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "edit/acted_items.h"
 #include "edit/selection.h"
@@ -69,20 +70,26 @@ void startBand(EditorState& state, int32_t flags, int32_t x, int32_t y) {
   state.mouseFlags = BandStarted | qualifier;
 }
 
-// A click in the track area marks the keys of a highlighted item at the frame under the
-// pointer, when it lies within a pixel of the row's centre line.
+// The item drawn in the row under y, when the row is drawn and holds an item: -1 otherwise.
+// (Unlike a pick in the name column, a y below the last item's row finds no item.)
+int32_t itemDrawnAt(const EditorState& state, int32_t y) {
+  const int64_t dy = int64_t{y} - state.canvasY;
+  if (dy < kRulerHeight || dy > kCanvasHeight) return -1;
+  const int64_t shown = (dy - kRulerHeight) / kRowHeight;
+  const int64_t row = int64_t{state.firstRow} + shown;
+  if (shown >= kVisibleRows || row < 0 || row >= state.itemCount) return -1;
+  return state.rowOrder[row];
+}
+
+// A click in the track area marks the keys of a highlighted item drawn under the pointer,
+// anywhere in its row.
 void markKeysUnderPointer(EditorState& state, int32_t x, int32_t y) {
   const int64_t dx = int64_t{x} - state.canvasX;
-  const int64_t dy = int64_t{y} - state.canvasY;
-  if (dx < kTrackLeft || dx > kCanvasWidth || dy < kRulerHeight || dy > kCanvasHeight) return;
-  const int32_t row = displayRowAt(state, y);
-  if (row < 0) return;
-  const int32_t item = state.rowOrder[row];
-  if (!isHighlighted(state, item)) return;
-  const int64_t centre = rowCentreY(state, row);
-  if (y < centre - 1 || y > centre + 1) return;
-  const int32_t frame = clickedFrame(state, x);
-  markKeys(state, frame, frame, item);
+  if (dx < kTrackLeft || dx > kCanvasWidth) return;
+  const int32_t item = itemDrawnAt(state, y);
+  if (item < 0 || !isHighlighted(state, item)) return;
+  const FrameRange range = clickFrameRange(state, x);
+  markKeyRange(state, range.low, range.high, item);
 }
 
 void endBand(EditorState& state, int32_t x, int32_t y) {
@@ -114,7 +121,7 @@ void markBandFrames(EditorState& state) {
   const bool anew = !(state.mouseFlags & kQualifiers);
   const auto markItem = [&](int32_t item) {
     if (bandReachesItem(state, item)) {
-      markKeys(state, range.low, range.high, item);
+      markKeyRange(state, range.low, range.high, item);
     } else if (anew) {
       markKeys(state, -1, -1, item);
     }
@@ -131,19 +138,27 @@ int32_t clampedBetween(int32_t value, int32_t origin, int32_t from, int32_t to) 
 
 }  // namespace
 
-int32_t clickedFrame(const EditorState& state, int32_t x) {
-  return clampedFrame(int64_t{state.viewStart} + 1 + framesFromTrackLeft(state, x));
+FrameRange framesDrawnBetween(const EditorState& state, int64_t from, int64_t to) {
+  // The whole frames that take at least `pixels` pixels: ceil(pixels / pixelsPerFrame).
+  const auto framesSpanning = [&](int64_t pixels) {
+    return truncateToWhole(
+        std::ceil(roundedToDouble(static_cast<double>(pixels) / state.pixelsPerFrame)));
+  };
+  const int64_t start = state.viewStart;
+  const int64_t last = start + state.viewSpan;  // the last frame the track draws
+  return {clampedFrame(start + framesSpanning(from)),
+          clampedFrame(std::min(start + framesSpanning(to) - 1, last))};
+}
+
+FrameRange clickFrameRange(const EditorState& state, int32_t x) {
+  const int64_t d = int64_t{x} - state.canvasX - kTrackLeft;
+  return framesDrawnBetween(state, std::max<int64_t>(d - kClickReach, 0), d + kClickReach + 1);
 }
 
 FrameRange bandFrameRange(const EditorState& state) {
-  const auto frameUnder = [&](int32_t x) {
-    return clampedFrame(int64_t{state.viewStart} + framesFromTrackLeft(state, x));
-  };
-  const int32_t f0 = frameUnder(state.bandX0);
-  const int32_t f1 = frameUnder(state.bandX1);
-  FrameRange range{std::min(f0, f1), std::max(f0, f1)};
-  if (range.low != range.high && range.low != 0) ++range.low;
-  return range;
+  const int64_t left = int64_t{std::min(state.bandX0, state.bandX1)} - state.canvasX - kTrackLeft;
+  const int64_t right = int64_t{std::max(state.bandX0, state.bandX1)} - state.canvasX - kTrackLeft;
+  return framesDrawnBetween(state, left, right + 1);
 }
 
 void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t y) {

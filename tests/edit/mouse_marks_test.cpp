@@ -19,11 +19,10 @@ using Frames = std::vector<int32_t>;
 constexpr int32_t kRow0 = 37;
 constexpr int32_t kRow1 = 51;
 
-// The x of a click that marks frame f: the click counts one frame past the whole frames left
-// of it.
-constexpr int32_t clickX(int32_t frame) { return 216 + 10 * frame - 5; }
-// The x of the frame under a band's corner.
-constexpr int32_t bandX(int32_t frame) { return 216 + 10 * frame + 5; }
+constexpr int32_t kRow2 = 65;  // below the last item's row
+
+// The x at which frame f is drawn.
+constexpr int32_t frameX(int32_t frame) { return 216 + 10 * frame; }
 
 class MouseMarks : public ::testing::Test {
  protected:
@@ -46,21 +45,25 @@ class MouseMarks : public ::testing::Test {
   EditingHost host;
 };
 
-TEST_F(MouseMarks, AClickMarksTheKeyUnderItWithinAPixelOfTheRowsCentre) {
+TEST_F(MouseMarks, AClickMarksTheKeyDrawnUnderItAnywhereInItsRow) {
   struct Case {
     int32_t x, y, modifiers;
     Frames marked;  // of item 0, whose key at 20 starts marked
   };
   const std::vector<Case> cases = {
-      {clickX(10), kRow0, 0, {10}},
-      {clickX(10), kRow0 - 1, 0, {10}},
-      {clickX(10), kRow0 + 1, 0, {10}},
-      {clickX(10), kRow0 - 2, 0, {20}},  // too far from the centre line: nothing changes
-      {clickX(10), kRow0 + 2, 0, {20}},
-      {clickX(10) + 10, kRow0, 0, {}},    // frame 11: no key there, and the others unmarked
-      {clickX(10), kRow0, KL_MOUSE_SHIFT, {10, 20}},  // added
-      {clickX(20), kRow0, KL_MOUSE_CTRL, {}},          // taken away
-      {clickX(10), kRow1, 0, {20}},  // the row of an item that is not highlighted
+      {frameX(10), kRow0, 0, {10}},
+      {frameX(10) + 2, kRow0, 0, {10}},  // 2 pixels beside it
+      {frameX(10) - 2, kRow0, 0, {10}},
+      {frameX(10), 30, 0, {10}},  // the row's top and bottom pixel
+      {frameX(10), 43, 0, {10}},
+      {frameX(10) + 3, kRow0, 0, {}},  // 3 pixels beside it: no key, so the marks are cleared
+      {frameX(10) + 5, kRow0, 0, {}},  // between two keys
+      {frameX(10), kRow0, KL_MOUSE_SHIFT, {10, 20}},  // added
+      {frameX(20), kRow0, KL_MOUSE_CTRL, {}},          // taken away
+      {frameX(10) + 5, kRow0, KL_MOUSE_SHIFT, {20}},  // no key to add
+      {frameX(10), kRow1, 0, {20}},  // the row of an item that is not highlighted
+      {frameX(10), kRow2, 0, {20}},  // below the last item: no item there
+      {frameX(0), 520, 0, {20}},     // below the last drawn row
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y << " " << c.modifiers);
@@ -73,33 +76,68 @@ TEST_F(MouseMarks, AClickMarksTheKeyUnderItWithinAPixelOfTheRowsCentre) {
   }
 }
 
-TEST_F(MouseMarks, ADragMarksWhileMovingAndItsReleaseMarksNothing) {
-  press(bandX(10) - 10, kRow0);  // frame 9
-  move(bandX(10) - 10, kRow0);   // a band within one frame: the keys at 9, none
+// With the view begun before frame 0, a click or band can come out at (-1, -1) or (0, -1):
+// those are ranges here, not "unmark all" and "mark all".
+class MouseMarksBeforeZero : public MouseMarks {
+ protected:
+  void SetUp() override {
+    host.addItems({{{-1}, {0, true}, {10}}});
+    host.state.viewSpan = 40;
+    host.state.lastFrame = 1000;
+    updateView(host.state);
+    host.state.viewStart = -1;  // frame -1 drawn at 216, 0 at 226
+  }
+};
+
+TEST_F(MouseMarksBeforeZero, RangesThatLookLikeTheSpecialPairsMarkOnlyTheirFrames) {
+  click(217, kRow0);  // (-1, -1): the key at -1 alone
+  EXPECT_EQ(host.markedFrames(0), Frames{-1});
+  click(219, kRow0);  // (0, -1): no frame, so the marks are cleared
   EXPECT_EQ(host.markedFrames(0), Frames{});
-  release(clickX(10), kRow0);    // where a click would mark the key at 10
+  click(217, kRow0);
+  click(219, kRow0, KL_MOUSE_SHIFT);  // with Shift: nothing added, nothing lost
+  EXPECT_EQ(host.markedFrames(0), Frames{-1});
+
+  press(226, kRow0);  // a band on the key at 0 alone: (0, 0)
+  move(226, kRow0);
+  EXPECT_EQ(host.markedFrames(0), Frames{0});
+  press(217, kRow0);  // on the key at -1 alone, the band held at the track's edge: (-1, -1)
+  move(200, kRow0);
+  EXPECT_EQ(host.markedFrames(0), Frames{-1});
+  release(200, kRow0);
+  press(217, kRow0, KL_MOUSE_SHIFT);  // from 1 to 5 pixels: (0, -1)
+  move(221, kRow0);
+  release(221, kRow0);
+  EXPECT_EQ(host.markedFrames(0), Frames{-1});
+}
+
+TEST_F(MouseMarks, ADragMarksWhileMovingAndItsReleaseMarksNothing) {
+  press(frameX(10) - 5, kRow0);  // between frames 9 and 10
+  move(frameX(10) - 5, kRow0);   // a band of no width there: no key
+  EXPECT_EQ(host.markedFrames(0), Frames{});
+  release(frameX(10), kRow0);    // where a click would mark the key at 10
   EXPECT_EQ(host.markedFrames(0), Frames{});
 
-  press(bandX(0), kRow0 - 5);
-  move(bandX(20), kRow0 + 5);  // from frame 0: 0 stays the lower end
+  press(frameX(20), kRow0 - 5);
+  move(frameX(0), kRow0 + 5);  // its edges on the keys at 20 and 0 take them
   EXPECT_EQ(host.markedFrames(0), (Frames{0, 10, 20}));
-  move(bandX(10), kRow0 + 5);  // shrunk: made anew
-  EXPECT_EQ(host.markedFrames(0), (Frames{0, 10}));
-  release(bandX(10), kRow0 + 5);
-  EXPECT_EQ(host.markedFrames(0), (Frames{0, 10}));
+  move(frameX(10), kRow0 + 5);  // shrunk: made anew
+  EXPECT_EQ(host.markedFrames(0), (Frames{10, 20}));
+  release(frameX(10), kRow0 + 5);
+  EXPECT_EQ(host.markedFrames(0), (Frames{10, 20}));
 }
 
 TEST_F(MouseMarks, QualifiedBandsAccumulateTheirMarks) {
-  press(bandX(5), kRow0, KL_MOUSE_SHIFT);
-  move(bandX(30), kRow0);  // frames 6 to 30 added to the mark at 20
-  move(bandX(12), kRow0);  // shrinking does not take them away
-  release(bandX(12), kRow0);
+  press(frameX(5), kRow0, KL_MOUSE_SHIFT);
+  move(frameX(30), kRow0);  // frames 5 to 30 added to the mark at 20
+  move(frameX(12), kRow0);  // shrinking does not take them away
+  release(frameX(12), kRow0);
   EXPECT_EQ(host.markedFrames(0), (Frames{10, 20, 30}));
 
-  press(bandX(15), kRow0, KL_MOUSE_CTRL);
-  move(bandX(25), kRow0);  // frames 16 to 25 unmarked
-  move(bandX(18), kRow0);
-  release(bandX(18), kRow0);
+  press(frameX(15), kRow0, KL_MOUSE_CTRL);
+  move(frameX(25), kRow0);  // frames 15 to 25 unmarked
+  move(frameX(18), kRow0);
+  release(frameX(18), kRow0);
   EXPECT_EQ(host.markedFrames(0), (Frames{10, 30}));
   EXPECT_EQ(host.state.mouseFlags, 0);
 }
@@ -109,14 +147,14 @@ TEST_F(MouseMarks, InMultiModeABandReachesTheSelectedItemsWhoseCentreLinesItSpan
   host.state.itemSelected[0] = 1;
   host.state.itemSelected[1] = 1;
   host.state.selectedCount = 2;
-  press(bandX(5), kRow0 - 3);
-  move(bandX(25), kRow0 + 3);  // row 0 only: item 1's mark is cleared
+  press(frameX(5), kRow0 - 3);
+  move(frameX(25), kRow0 + 3);  // row 0 only: item 1's mark is cleared
   EXPECT_EQ(host.markedFrames(0), (Frames{10, 20}));
   EXPECT_EQ(host.markedFrames(1), Frames{});
-  move(bandX(15), kRow1);  // both rows
+  move(frameX(15), kRow1);  // both rows
   EXPECT_EQ(host.markedFrames(0), Frames{10});
   EXPECT_EQ(host.markedFrames(1), Frames{10});
-  release(bandX(15), kRow1);
+  release(frameX(15), kRow1);
 }
 
 TEST_F(MouseMarks, PicksInTheNameColumnClearTheMarksOfTheItemsHighlightedBefore) {
@@ -128,6 +166,18 @@ TEST_F(MouseMarks, PicksInTheNameColumnClearTheMarksOfTheItemsHighlightedBefore)
   EXPECT_EQ(host.state.currentItem, 1);
   EXPECT_EQ(host.markedFrames(0), Frames{});
   EXPECT_EQ(host.markedFrames(1), Frames{10});  // not highlighted before: kept
+
+  // In ONE mode a pick with Shift or Ctrl is a pick as any: the marks of the item current
+  // before it go.
+  for (int32_t modifier : {KL_MOUSE_SHIFT, KL_MOUSE_CTRL}) {
+    SCOPED_TRACE(modifier);
+    markKeys(host.state, 10, 10, 1);
+    click(100, kRow0, modifier);
+    EXPECT_EQ(host.state.currentItem, 0);
+    EXPECT_EQ(host.markedFrames(1), Frames{});
+    click(100, kRow1);
+    markKeys(host.state, 10, 10, 1);
+  }
 
   host.state.selectionMode = SelectionMulti;
   host.state.itemSelected[1] = 1;

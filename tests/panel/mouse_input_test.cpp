@@ -144,45 +144,114 @@ TEST_F(MouseInputTest, APressDuringABandStartsItAfreshOnlyInTheTrack) {
   });
 }
 
-TEST(MouseFrames, AClickMarksTheFrameAfterTheWholeFramesLeftOfIt) {
+// The view of the track at a scale: `pixelsPerFrame` with the span it comes from, as the view
+// sets them, from `viewStart`.
+struct Scale {
+  double pixelsPerFrame;
+  int32_t viewSpan;
+};
+constexpr Scale kTens{10.0, 40};
+constexpr Scale kFirstView{400.0 / 60.0, 60};
+constexpr Scale kPixels{1.0, 400};
+constexpr Scale kHundredths{0.01, 40000};
+
+EditorState trackAt(const Scale& scale, int32_t viewStart) {
   EditorState state{};
   initEditorState(state);
   state.canvasX = kCanvasX;
-  state.viewSpan = 40;
-  state.pixelsPerFrame = 10.0;
-  for (int32_t dx = 306; dx <= 315; ++dx) EXPECT_EQ(clickedFrame(state, kCanvasX + dx), 10) << dx;
-  for (int32_t dx = 316; dx <= 325; ++dx) EXPECT_EQ(clickedFrame(state, kCanvasX + dx), 11) << dx;
-  state.viewStart = std::numeric_limits<int32_t>::max() - 2;
-  EXPECT_EQ(clickedFrame(state, kCanvasX + 400), std::numeric_limits<int32_t>::max());
+  state.viewSpan = scale.viewSpan;
+  state.pixelsPerFrame = scale.pixelsPerFrame;
+  state.viewStart = viewStart;
+  return state;
 }
 
-TEST(MouseFrames, TheBandsFrameRange) {
+// A click marks the keys drawn at most 2 pixels either side of the pointer. d is the pointer's
+// offset from the track's left edge; frame f is drawn at trunc(f x pixelsPerFrame) there.
+TEST(MouseFrames, AClickTakesTheFramesDrawnWithinTwoPixels) {
   struct Case {
-    int32_t viewStart, dx0, dx1;
+    Scale scale;
+    int32_t viewStart, d;
+    int32_t low, high;  // low > high: no frame
+  };
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const std::vector<Case> cases = {
+      // 10 pixels a frame: frame 10 is drawn at 100.
+      {kTens, 0, 100, 10, 10},  // on the key
+      {kTens, 0, 102, 10, 10},  // 2 pixels right and left of it
+      {kTens, 0, 98, 10, 10},
+      {kTens, 0, 103, 11, 10},  // 3 pixels away: nothing
+      {kTens, 0, 97, 10, 9},
+      {kTens, 0, 105, 11, 10},  // between two frames
+      {kTens, 0, 0, 0, 0},      // the track's two ends
+      {kTens, 0, 400, 40, 40},
+      // The first view, 60 frames: frame 10 at 66, 11 at 73.
+      {kFirstView, 0, 66, 10, 10},
+      {kFirstView, 0, 68, 10, 10},
+      {kFirstView, 0, 64, 10, 10},
+      {kFirstView, 0, 69, 11, 10},
+      {kFirstView, 0, 63, 10, 9},
+      {kFirstView, 0, 70, 11, 10},
+      {kFirstView, 0, 0, 0, 0},
+      {kFirstView, 0, 400, 60, 60},
+      // A pixel a frame: five frames; none past the last one drawn.
+      {kPixels, 0, 100, 98, 102},
+      {kPixels, 0, 0, 0, 2},
+      {kPixels, 0, 400, 398, 400},
+      // A hundredth of a pixel a frame: a hundred frames share each pixel.
+      {kHundredths, 0, 100, 9800, 10299},
+      {kHundredths, 0, 0, 0, 299},
+      {kHundredths, 0, 400, 39800, 40000},
+      // Views that begin before frame 0: the ranges that would mean "unmark all" and "mark
+      // all" are ranges like any other.
+      {kTens, -1, 0, -1, -1},
+      {kTens, -1, 3, 0, -1},
+      {kPixels, -3, 2, -3, 1},
+      // Frames past the largest stop there.
+      {kTens, kMax - 2, 400, kMax, kMax},
+  };
+  for (const Case& c : cases) {
+    const EditorState state = trackAt(c.scale, c.viewStart);
+    const FrameRange range = clickFrameRange(state, kTrackX + c.d);
+    EXPECT_EQ(range.low, c.low) << c.scale.viewSpan << " frames from " << c.viewStart << ", d " << c.d;
+    EXPECT_EQ(range.high, c.high) << c.scale.viewSpan << " frames from " << c.viewStart << ", d " << c.d;
+  }
+}
+
+// A band takes the frames drawn inside it, its two edges included, dragged either way.
+TEST(MouseFrames, ABandTakesTheFramesDrawnInsideItsEdges) {
+  struct Case {
+    Scale scale;
+    int32_t viewStart, d0, d1;
     int32_t low, high;
   };
   const std::vector<Case> cases = {
-      {0, 235, 266, 2, 5},    // frames 1 and 5 under the ends: the lower one is left out
-      {0, 266, 235, 2, 5},    // dragged to the left: the same
-      {0, 251, 259, 4, 4},
-      {0, 251, 253, 3, 3},    // narrower than a frame: that frame
-      {0, 217, 245, 0, 2},    // from frame 0: 0 stays the lower end
-      {-10, 217, 245, -9, -8},
-      {std::numeric_limits<int32_t>::max() - 10, 217, 616,  // the far end stops at the largest
-       std::numeric_limits<int32_t>::max() - 9, std::numeric_limits<int32_t>::max()},
+      {kTens, 0, 10, 50, 1, 5},  // edges on the keys at 1 and 5
+      {kTens, 0, 50, 10, 1, 5},  // dragged to the left
+      {kTens, 0, 8, 52, 1, 5},   // edges just outside them
+      {kTens, 0, 12, 48, 2, 4},  // just inside: those two are left out
+      {kTens, 0, 10, 10, 1, 1},  // no width, on a key
+      {kTens, 0, 15, 15, 2, 1},  // no width, between two: nothing
+      {kTens, 0, 0, 20, 0, 2},   // reaching the track's left end
+      {kTens, 0, 380, 400, 38, 40},  // and its right end
+      {kFirstView, 0, 66, 66, 10, 10},
+      {kFirstView, 0, 64, 68, 10, 10},
+      {kFirstView, 0, 67, 72, 11, 10},
+      {kFirstView, 0, 0, 400, 0, 60},
+      {kPixels, 0, 100, 100, 100, 100},
+      {kPixels, 0, 0, 400, 0, 400},
+      {kHundredths, 0, 100, 100, 10000, 10099},
+      {kHundredths, 0, 98, 102, 9800, 10299},
+      {kHundredths, 0, 0, 400, 0, 40000},
+      {kTens, -1, 0, 0, -1, -1},
+      {kTens, -1, 1, 5, 0, -1},
   };
-  EditorState state{};
-  initEditorState(state);
-  state.canvasX = kCanvasX;
-  state.viewSpan = 40;
-  state.pixelsPerFrame = 10.0;
   for (const Case& c : cases) {
-    state.viewStart = c.viewStart;
-    state.bandX0 = kCanvasX + c.dx0;
-    state.bandX1 = kCanvasX + c.dx1;
+    EditorState state = trackAt(c.scale, c.viewStart);
+    state.bandX0 = kTrackX + c.d0;
+    state.bandX1 = kTrackX + c.d1;
     const FrameRange range = bandFrameRange(state);
-    EXPECT_EQ(range.low, c.low) << c.dx0 << " to " << c.dx1;
-    EXPECT_EQ(range.high, c.high) << c.dx0 << " to " << c.dx1;
+    EXPECT_EQ(range.low, c.low) << c.scale.viewSpan << " frames, " << c.d0 << " to " << c.d1;
+    EXPECT_EQ(range.high, c.high) << c.scale.viewSpan << " frames, " << c.d0 << " to " << c.d1;
   }
 }
 

@@ -7,8 +7,8 @@ scene="$examples/character.lws"
 cat >headless.ks <<SCRIPT
 set "Original Scene File" "$scene"
 ok
-mouse down 552 47
-mouse up 552 47
+mouse down 556 47
+mouse up 556 47
 press "Multi"
 mouse down 100 61
 mouse up 100 61
@@ -27,7 +27,7 @@ marked=FFD24A
 open_scene "$scene"
 # Rows are 14 pixels from y 40; a key's mark is a 4-pixel box around its cross, whose top left
 # pixel stands 2 left of the key's x and 2 above the row's centre line.
-click "$main" 552 47  # on Hero_Root's key at frame 48 (a click counts a frame on)
+click "$main" 556 47  # on Hero_Root's key at frame 48, drawn at x 556
 wait_pixel "$main" 554 45 $marked "the mark of Hero_Root's key at frame 48"
 
 click "$main" 721 20  # "Multi"
