@@ -11,10 +11,24 @@
 
 namespace {
 
+// The sliders start at 0, and the rows and names drawn follow them: the panel may open again
+// after a save that did not happen, when the user had scrolled them.
+void startFromTheTop(EditorState& state) {
+  state.firstRow = 0;
+  state.nameScroll = 0;
+}
+
+// The mode buttons show the mode in force; in MULTI mode Cut, Copy and Motion Panel, which act
+// on one item, are ghosted, as the switch to MULTI leaves them.
 void setInitialValues(EditorState& state) {
   const bool multi = state.selectionMode == SelectionMulti;
   setControlInteger(state.oneButton, ControlValue, multi ? 0 : 1);
   setControlInteger(state.multiButton, ControlValue, multi ? 1 : 0);
+  if (multi) {
+    for (HostControl* button : {state.cutButton, state.copyButton, state.motionButton}) {
+      button->drawControl(button, DrawModeGhost);
+    }
+  }
   setControlText(state.saveFileControl, ControlValue, state.savePath, kPathSize);
 }
 
@@ -27,6 +41,7 @@ int32_t openMainPanel(EditorState& state) {
     reportError(state, kMsgPanelFailed);
     return 0;
   }
+  startFromTheTop(state);
   MainPanelControls controls{};
   if (!addMainControls(state, panel, controls)) {
     services.destroyPanel(panel);

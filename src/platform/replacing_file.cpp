@@ -59,11 +59,17 @@ std::string fileToReplace(const char* path) {
 
 // The permission bits of an existing plain file, 0 when there is none. -1 when `path` names
 // something else (a folder, a device, a pipe), which a rename must not replace, or a file that
-// may not be written, which an overwrite would not change either.
+// may not be written, which an overwrite would not change either. A file that nobody may write
+// is read-only to everyone: root's rights would pass it, but it was protected on purpose, as
+// the read-only attribute protects a file on Windows.
 int existingFileMode(const std::string& path) {
   struct stat info;
   if (stat(path.c_str(), &info) != 0) return 0;
-  if (!S_ISREG(info.st_mode) || access(path.c_str(), W_OK) != 0) return -1;
+  constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+  if (!S_ISREG(info.st_mode) || access(path.c_str(), W_OK) != 0 ||
+      (info.st_mode & kAnyWrite) == 0) {
+    return -1;
+  }
   return static_cast<int>(info.st_mode & 07777);
 }
 

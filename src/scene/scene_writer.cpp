@@ -121,21 +121,26 @@ bool writeSavedScene(const EditorState& state) {
   return true;
 }
 
-// Writes the new scene file and has the host load it. False when it did not; every failure
-// but a save path not given has been reported.
-bool saveScene(const EditorState& state) {
-  if (!savePathGiven(state.savePath)) return false;
+}  // namespace
+
+SaveOutcome saveEditedScene(EditorState& state) {
+  if (!savePathGiven(state.savePath)) {
+    reportError(state, kMsgNoSavePath);
+    return SceneNotWritten;
+  }
   // Another string for the source file (a relative form, a link) is the source file too:
   // writing there would destroy the scene being copied.
   if (std::strcmp(state.savePath, state.scenePath) == 0 ||
       sameExistingFile(state.savePath, state.scenePath)) {
-    return reportFailure(state, kMsgSameFile);
+    reportError(state, kMsgSameFile);
+    return SceneNotWritten;
   }
-  if (!writeSavedScene(state)) return false;
-  if (!loadSceneInHost(state, state.savePath)) return reportFailure(state, kMsgReadFailed);
-  return true;
+  if (!writeSavedScene(state)) return SceneNotWritten;
+  if (!loadSceneInHost(state, state.savePath)) {
+    reportError(state, kMsgReadFailed);
+    return SceneNotLoaded;
+  }
+  return SceneSaved;
 }
 
-}  // namespace
-
-int32_t writeScene(EditorState& state) { return saveScene(state) ? 1 : 0; }
+int32_t writeScene(EditorState& state) { return saveEditedScene(state) == SceneSaved ? 1 : 0; }

@@ -49,13 +49,14 @@ void expectNothingDone(const WriterRun& run, const char* message, const std::str
   EXPECT_EQ(filesIn(run.folder), files);
 }
 
-TEST(WriterFailures, NoSavePathWritesAndShowsNothing) {
+TEST(WriterFailures, NoSavePathAsksForOneAndWritesNothing) {
   for (const char* path : {"", "(none)"}) {
     WriterRun run;
     prepare(run);
     run.saveTo(path);
     EXPECT_EQ(run.write(), 0) << path;
-    EXPECT_TRUE(run.host.shown.empty());
+    EXPECT_EQ(run.messages(), std::vector<std::string>{kMsgNoSavePath});
+    EXPECT_FALSE(run.host.shown[0].hasSecond);
     EXPECT_TRUE(run.host.loadedScenes.empty());
     EXPECT_EQ(filesIn(run.folder), std::vector<std::string>{"source.lws"});
   }
@@ -193,11 +194,9 @@ TEST(WriterFailures, ASymbolicLinkAsSavePathSavesIntoItsFile) {
 
 #endif
 
-// A save file that may not be written is not replaced behind its protection.
+// A save file that may not be written is not replaced behind its protection, also for a user
+// whose rights would allow it (root): a file that nobody may write is marked read-only.
 TEST(WriterFailures, AReadOnlySaveFileIsLeftAlone) {
-#ifndef _WIN32
-  if (geteuid() == 0) GTEST_SKIP() << "every file may be written with the rights of root";
-#endif
   WriterRun run;
   prepare(run);
   run.folder.write("saved.lws", kOldSave);
