@@ -102,20 +102,24 @@ std::vector<Refusal> refusals() {
   return all;
 }
 
+// kScene as source.lws of `folder`, read into `run`, whose panels are those of `panels`; what
+// the read showed and loaded is forgotten.
+void readSource(const TempFolder& folder, ReaderRun& run, fake::PanelHost& panels) {
+  folder.write("source.lws", kScene);
+  run.state.panels = &panels.services;
+  panels.services.userData = &run.host.layout;
+  run.host.items = {{1, ItemTypeObject, 0, 0, "a"}, {2, ItemTypeLight, 0, 0, "Light"},
+                    {3, ItemTypeCamera, 0, 0, "Camera"}};
+  setPath(run.state.scenePath, folder.file("source.lws"));
+  ASSERT_EQ(readScene(run.state), 1);
+  run.host.shown.clear();
+  run.host.loadedScenes.clear();
+}
+
 // A run from the read scene on: the main panel over it, the saves after it.
 class EditAndSave : public ::testing::TestWithParam<Refusal> {
  protected:
-  void SetUp() override {
-    folder.write("source.lws", kScene);
-    run.state.panels = &panels.services;
-    panels.services.userData = &run.host.layout;
-    run.host.items = {{1, ItemTypeObject, 0, 0, "a"}, {2, ItemTypeLight, 0, 0, "Light"},
-                      {3, ItemTypeCamera, 0, 0, "Camera"}};
-    setPath(run.state.scenePath, folder.file("source.lws"));
-    ASSERT_EQ(readScene(run.state), 1);
-    run.host.shown.clear();
-    run.host.loadedScenes.clear();
-  }
+  void SetUp() override { readSource(folder, run, panels); }
 
   // The first time the panel is open: the key at 20 is clicked, copied and pasted at 40 (the
   // "Paste" dialog is answered by `whileOpen`), the key at 10 clicked, MULTI mode entered, the
@@ -253,15 +257,9 @@ INSTANTIATE_TEST_SUITE_P(EachRefusal, EditAndSave, testing::ValuesIn(refusals())
 // in that file, and the panel does not come back.
 TEST(EditAndSaveLoad, ANewFileTheHostRefusesEndsTheRun) {
   TempFolder folder;
-  folder.write("source.lws", kScene);
   ReaderRun run;
   fake::PanelHost panels;
-  run.state.panels = &panels.services;
-  panels.services.userData = &run.host.layout;
-  run.host.items = {{1, ItemTypeObject, 0, 0, "a"}, {2, ItemTypeLight, 0, 0, "Light"},
-                    {3, ItemTypeCamera, 0, 0, "Camera"}};
-  setPath(run.state.scenePath, folder.file("source.lws"));
-  ASSERT_EQ(readScene(run.state), 1);
+  readSource(folder, run, panels);
   run.host.loadResult = 0;
   int opened = 0;
   panels.whileOpen = [&](fake::PanelRecord& panel) -> int32_t {
