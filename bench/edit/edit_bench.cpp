@@ -225,8 +225,8 @@ void BM_Delete(benchmark::State& run) {
 void BM_CopyEveryKey(benchmark::State& run) {
   EditedScene scene(run);
   scene.markEveryKey();
-  copyKeys(scene.state);
-  for (auto _ : run) copyKeys(scene.state);
+  copyMarkedKeys(scene.state);
+  for (auto _ : run) copyMarkedKeys(scene.state);
   countKeys(run, scene);
 }
 
@@ -238,7 +238,7 @@ void BM_PasteIntoTheMiddle(benchmark::State& run) {
   const MotionKey* key = motion->firstKey;
   for (int64_t k = 0; k < scene.keys() / 10 - 1; ++k) key = key->next;
   markKeys(state, motion->firstKey->frame, key->frame, 0);
-  copyKeys(state);
+  copyMarkedKeys(state);
   const int32_t middle = motion->lastKeyFrame / 2;
   for (auto _ : run) {
     pasteAtFrame(state, middle);

@@ -23,6 +23,15 @@ enum MouseFlag : uint8_t {
   markRemove = 0x08,
 };
 
+// Undo and redo of the key edits (edit/history.h); allocated by the first command that makes a
+// step and released by tearDown.
+struct EditHistory;
+
+// The history keeps at most this many steps and keys (counted over the motions its steps hold);
+// the oldest steps go first, but the newest one always stays.
+inline constexpr int32_t kHistoryStepLimit = 100;
+inline constexpr int64_t kHistoryKeyLimit = 2'000'000;
+
 struct SceneItem {
   ItemId itemId;
   char name[kNameSize];
@@ -85,11 +94,14 @@ struct EditorState {
   int32_t* rowOrder;
   uint8_t mouseFlags;
   char settingsPath[kPathSize];
+  EditHistory* history;  // null until the first step is kept
+  int32_t historyStepLimit;
+  int64_t historyKeyLimit;
 };
 
 // Fills `state` with the values a run starts from: all fields 0 or null, the view at
-// 60 frames, one tick a frame, one selected item, zoom steps of 10. The services are the
-// caller's to set.
+// 60 frames, one tick a frame, one selected item, zoom steps of 10, the history's limits. The
+// services are the caller's to set.
 void initEditorState(EditorState& state);
 
 // Has the host load the scene file at `path` (the Layout function table that the entry
