@@ -48,8 +48,9 @@ struct SceneItem {
 // Memory: the state's arrays (items, itemSelected, rowOrder) and the clipboard's key records
 // are allocated with std::calloc or std::malloc by the stage that makes them and released with
 // std::free by tearDown, which clears the pointers. Motions belong to the envelope handler:
-// asked for with newMotion, given back with freeMotion (tearDown does so for every item). A
-// key handed to insertKey belongs to its motion from then on and is never freed here.
+// asked for with newMotion, given back with freeMotion (tearDown does so for every item, and
+// for every motion the undo history holds). A key handed to insertKey belongs to its motion
+// from then on and is never freed here.
 struct EditorState {
   InfoMessages* messages;
   PanelServices* panels;
