@@ -257,6 +257,15 @@ void BM_PasteIntoTheMiddle(benchmark::State& run) {
   run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * scene.keys());
 }
 
+// A shift of every key above frame 0 by `by` frames as the "Shift" command runs it with the
+// history, without the dialog: the copies for the step, the shift, the step kept.
+void shiftWithStep(benchmark::State& run, EditorState& state, int32_t by) {
+  StepCopies copies(state);
+  if (!copies.copyActedItems()) run.SkipWithError("no copies");
+  shiftFrameRange(state, 1, INT32_MAX, by);
+  copies.keep();
+}
+
 // Select All, then Shift with the undo history: the command layer's copies of every item's
 // motion before the shift, and the step kept after it. Every run keeps a step of every key; with
 // the history's key limit of two million the oldest steps go as new ones come, so the time
@@ -267,10 +276,7 @@ void BM_SelectAllThenShiftWithHistory(benchmark::State& run) {
   int32_t by = 1;
   for (auto _ : run) {
     selectAllKeys(scene.state);
-    StepCopies copies(scene.state);
-    if (!copies.copyActedItems()) run.SkipWithError("no copies");
-    shiftFrameRange(scene.state, 1, INT32_MAX, by);
-    copies.keep();
+    shiftWithStep(run, scene.state, by);
     by = -by;
   }
   countKeys(run, scene);
@@ -294,12 +300,7 @@ void BM_SelectAllThenShift(benchmark::State& run) {
 void BM_UndoRedoOfAShift(benchmark::State& run) {
   EditedScene scene(run);
   scene.selectEveryItem();
-  {
-    StepCopies copies(scene.state);
-    if (!copies.copyActedItems()) run.SkipWithError("no copies");
-    shiftFrameRange(scene.state, 1, INT32_MAX, 1);
-    copies.keep();
-  }
+  shiftWithStep(run, scene.state, 1);
   bool undo = true;
   for (auto _ : run) {
     if (!(undo ? undoStep(scene.state) : redoStep(scene.state))) run.SkipWithError("no step");
@@ -316,10 +317,7 @@ void BM_PeakMemoryWithAStepKept(benchmark::State& run) {
   scene.selectEveryItem();
   for (auto _ : run) {
     selectAllKeys(scene.state);
-    StepCopies copies(scene.state);
-    if (!copies.copyActedItems()) run.SkipWithError("no copies");
-    shiftFrameRange(scene.state, 1, INT32_MAX, 1);
-    copies.keep();
+    shiftWithStep(run, scene.state, 1);
     run.PauseTiming();
     releaseHistory(scene.state);
     run.ResumeTiming();

@@ -230,10 +230,16 @@ TEST(History, AChangedMotionIsOneThatDiffersInWhatTheSceneHolds) {
   host.addItems({edittest::keysAt({0, 10})});
   const Motion& motion = *host.state.items[0].motion;
   Motion copy{};
-  MotionKey keys[2] = {*motion.firstKey, *motion.firstKey->next};
-  keys[0].next = &keys[1];
-  copy = motion;
-  copy.firstKey = &keys[0];
+  MotionKey keys[2];
+  const auto copyAgain = [&] {
+    copy = motion;
+    copy.firstKey = &keys[0];
+    keys[0] = *motion.firstKey;
+    keys[1] = *motion.firstKey->next;
+    keys[0].next = &keys[1];
+    keys[1].next = nullptr;
+  };
+  copyAgain();
   EXPECT_FALSE(motionsDiffer(motion, copy));
   const std::vector<std::function<void()>> changes = {
       [&] { copy.keyCount = 1; },       [&] { copy.channelCount = 3; },
@@ -243,22 +249,12 @@ TEST(History, AChangedMotionIsOneThatDiffersInWhatTheSceneHolds) {
       [&] { keys[1].values[8] = 2.5; },
   };
   for (std::size_t i = 0; i < changes.size(); ++i) {
-    copy = motion;
-    copy.firstKey = &keys[0];
-    keys[0] = *motion.firstKey;
-    keys[1] = *motion.firstKey->next;
-    keys[0].next = &keys[1];
-    keys[1].next = nullptr;
+    copyAgain();
     changes[i]();
     EXPECT_TRUE(motionsDiffer(motion, copy)) << i;
   }
   // Marks (the place after the channels) and lastKeyFrame are not the motion's content.
-  copy = motion;
-  copy.firstKey = &keys[0];
-  keys[0] = *motion.firstKey;
-  keys[1] = *motion.firstKey->next;
-  keys[0].next = &keys[1];
-  keys[1].next = nullptr;
+  copyAgain();
   keys[1].values[9] = 1.0;
   copy.lastKeyFrame = 99;
   EXPECT_FALSE(motionsDiffer(motion, copy));

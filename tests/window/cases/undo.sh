@@ -18,6 +18,16 @@ SCRIPT
 run_headless "$work/headless.ks"
 
 marked=FFD24A
+# wait_unmarked WHAT: waits until the key at frame 48 no longer shows its mark.
+wait_unmarked() {
+  tries=0
+  while [ "$(pixel "$main" 554 45)" = $marked ]; do
+    tries=$((tries + 1))
+    [ $tries -le 60 ] || fail "$1"
+    sleep $TICK
+  done
+}
+
 open_scene "$scene"
 focus "$main"
 # The mark of Hero_Root's key at frame 48: a 4-pixel box whose top left pixel stands 2 left of
@@ -25,21 +35,11 @@ focus "$main"
 xdotool key S
 wait_pixel "$main" 554 45 $marked "the mark of Hero_Root's key at frame 48"
 xdotool key Delete
-tries=0
-while [ "$(pixel "$main" 554 45)" = $marked ]; do
-  tries=$((tries + 1))
-  [ $tries -le 60 ] || fail "Delete left Hero_Root's key at frame 48"
-  sleep $TICK
-done
+wait_unmarked "Delete left Hero_Root's key at frame 48"
 xdotool key ctrl+z
 wait_pixel "$main" 554 45 $marked "Hero_Root's key at frame 48 back, marked, after Ctrl+Z"
 xdotool key ctrl+y
-tries=0
-while [ "$(pixel "$main" 554 45)" = $marked ]; do
-  tries=$((tries + 1))
-  [ $tries -le 60 ] || fail "Ctrl+Y did not do the Delete again"
-  sleep $TICK
-done
+wait_unmarked "Ctrl+Y did not do the Delete again"
 xdotool key ctrl+shift+z
 sleep 0.2
 [ "$(pixel "$main" 554 45)" != $marked ] || fail "Ctrl+Shift+Z redid a step that was not undone"
