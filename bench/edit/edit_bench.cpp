@@ -9,13 +9,17 @@
 #include <benchmark/benchmark.h>
 
 #include <climits>
+#include <filesystem>
 #include <cstring>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "edit/clipboard.h"
+#include "edit/history.h"
 #include "edit/key_timing.h"
 #include "edit/selection.h"
 #include "entry/stages.h"
@@ -113,6 +117,8 @@ class EditedScene {
     for (int32_t i = 0; i < state.itemCount; ++i) count += state.items[i].motion->keyCount;
     return count;
   }
+
+  const std::string& file() const { return scene_; }
 
   EditorState state{};
 
@@ -225,8 +231,8 @@ void BM_Delete(benchmark::State& run) {
 void BM_CopyEveryKey(benchmark::State& run) {
   EditedScene scene(run);
   scene.markEveryKey();
-  copyKeys(scene.state);
-  for (auto _ : run) copyKeys(scene.state);
+  copyMarkedKeys(scene.state);
+  for (auto _ : run) copyMarkedKeys(scene.state);
   countKeys(run, scene);
 }
 
@@ -238,7 +244,7 @@ void BM_PasteIntoTheMiddle(benchmark::State& run) {
   const MotionKey* key = motion->firstKey;
   for (int64_t k = 0; k < scene.keys() / 10 - 1; ++k) key = key->next;
   markKeys(state, motion->firstKey->frame, key->frame, 0);
-  copyKeys(state);
+  copyMarkedKeys(state);
   const int32_t middle = motion->lastKeyFrame / 2;
   for (auto _ : run) {
     pasteAtFrame(state, middle);
@@ -249,6 +255,82 @@ void BM_PasteIntoTheMiddle(benchmark::State& run) {
     run.ResumeTiming();
   }
   run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * scene.keys());
+}
+
+// A shift of every key above frame 0 by `by` frames as the "Shift" command runs it with the
+// history, without the dialog: the copies for the step, the shift, the step kept.
+void shiftWithStep(benchmark::State& run, EditorState& state, int32_t by) {
+  StepCopies copies(state);
+  if (!copies.copyActedItems()) run.SkipWithError("no copies");
+  shiftFrameRange(state, 1, INT32_MAX, by);
+  copies.keep();
+}
+
+// Select All, then Shift with the undo history: the command layer's copies of every item's
+// motion before the shift, and the step kept after it. Every run keeps a step of every key; with
+// the history's key limit of two million the oldest steps go as new ones come, so the time
+// includes giving back the keys of a dropped step, as a long session would.
+void BM_SelectAllThenShiftWithHistory(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  int32_t by = 1;
+  for (auto _ : run) {
+    selectAllKeys(scene.state);
+    shiftWithStep(run, scene.state, by);
+    by = -by;
+  }
+  countKeys(run, scene);
+}
+
+// The same without the history, for comparison.
+void BM_SelectAllThenShift(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  int32_t by = 1;
+  for (auto _ : run) {
+    selectAllKeys(scene.state);
+    shiftFrameRange(scene.state, 1, INT32_MAX, by);
+    by = -by;
+  }
+  countKeys(run, scene);
+}
+
+// The step of a shift of every key undone and redone, in turns: the motions are handed over,
+// one per item, not copied.
+void BM_UndoRedoOfAShift(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  shiftWithStep(run, scene.state, 1);
+  bool undo = true;
+  for (auto _ : run) {
+    if (!(undo ? undoStep(scene.state) : redoStep(scene.state))) run.SkipWithError("no step");
+    undo = !undo;
+  }
+  countKeys(run, scene);
+}
+
+// The process's peak memory once one step of a Select All and Shift of every key is kept,
+// against the bound of twice the key records and one and a half times the scene file. Run alone
+// (one scene per process): the peak is the whole process's.
+void BM_PeakMemoryWithAStepKept(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  for (auto _ : run) {
+    selectAllKeys(scene.state);
+    shiftWithStep(run, scene.state, 1);
+    run.PauseTiming();
+    releaseHistory(scene.state);
+    run.ResumeTiming();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double mib = 1024.0 * 1024.0;
+  const double keyRecords = static_cast<double>(scene.keys()) * sizeof(MotionKey);
+  const double file = static_cast<double>(std::filesystem::file_size(scene.file()));
+  run.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) * 1024.0 / mib;
+  run.counters["bound_MiB"] = (2.0 * keyRecords + 1.5 * file) / mib;
+  run.counters["key_records_MiB"] = keyRecords / mib;
+  run.counters["file_MiB"] = file / mib;
 }
 
 void BM_AutoScale(benchmark::State& run) {
@@ -297,6 +379,10 @@ BENCHMARK(BM_Reduction)->Apply(bothScenes);
 BENCHMARK(BM_Delete)->Apply(bothScenes);
 BENCHMARK(BM_CopyEveryKey)->Apply(oneItem);
 BENCHMARK(BM_PasteIntoTheMiddle)->Apply(oneItem);
+BENCHMARK(BM_SelectAllThenShift)->Apply(bothScenes);
+BENCHMARK(BM_SelectAllThenShiftWithHistory)->Apply(bothScenes);
+BENCHMARK(BM_UndoRedoOfAShift)->Apply(bothScenes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeakMemoryWithAStepKept)->Apply(bothScenes)->Iterations(1);
 BENCHMARK(BM_AutoScale)->Apply(bothScenes);
 BENCHMARK(BM_Redraw)->Apply(bothScenes);
 

@@ -381,7 +381,8 @@ bool PanelWindow::sendKey() {
     return true;
   }
   if (key == FL_Tab) return false;  // the toolkit's way from field to field
-  const auto code = panelKeyCode(key, std::string_view(Fl::event_text(), Fl::event_length()));
+  const auto code =
+      panelKeyCode(key, std::string_view(Fl::event_text(), Fl::event_length()), Fl::event_state());
   if (!code) return false;
   moves_.send();
   pressKey(panel_, *code);

@@ -3,20 +3,12 @@
 #include <cstdlib>
 
 #include "edit/acted_items.h"
-#include "edit/dialog.h"
 #include "edit/selection.h"
 #include "state/frame_arithmetic.h"
 #include "state/key_marks.h"
 #include "state/report.h"
 
 namespace {
-
-// A key record of the handler's size, allocated as every key that is handed over must be.
-MotionKey* copyOfKey(const MotionKey& key) {
-  auto* copy = static_cast<MotionKey*>(std::malloc(sizeof(MotionKey)));
-  if (copy != nullptr) *copy = key;
-  return copy;
-}
 
 void removeFromMotion(const EditorState& state, Motion& motion, MotionKey* key) {
   state.envelopes->removeKey(key);
@@ -29,16 +21,32 @@ int32_t clipboardSpan(const EditorState& state) {
   return last->frame;
 }
 
-void pasteAtChosenFrame(EditorState& state, const DialogValues& values) {
-  pasteAtFrame(state, values.integer[0]);
-}
-
 void releaseKeyList(MotionKey* key) {
   while (key != nullptr) {
     MotionKey* next = key->next;
     std::free(key);
     key = next;
   }
+}
+
+// Copies of the clipboard's records, linked by `next` in its order: every record of a paste is
+// allocated before a key of the motion goes, so that a paste that runs out of memory leaves the
+// motion as it was. Null, with nothing left allocated, when one cannot be had.
+MotionKey* copyOfClipboard(const EditorState& state) {
+  MotionKey* first = nullptr;
+  MotionKey* last = nullptr;
+  for (const MotionKey* node = state.clipboard; node != nullptr; node = node->next) {
+    auto* copy = static_cast<MotionKey*>(std::malloc(sizeof(MotionKey)));
+    if (copy == nullptr) {
+      releaseKeyList(first);
+      return nullptr;
+    }
+    *copy = *node;
+    copy->next = nullptr;
+    (last != nullptr ? last->next : first) = copy;
+    last = copy;
+  }
+  return first;
 }
 
 }  // namespace
@@ -106,6 +114,11 @@ void deleteMarkedKeys(EditorState& state, int32_t item) {
 void pasteIntoItem(EditorState& state, int32_t item, int32_t frame) {
   Motion* motion = motionOf(state, item);
   if (motion == nullptr || state.clipboard == nullptr) return;
+  MotionKey* copies = copyOfClipboard(state);
+  if (copies == nullptr) {
+    reportError(state, kMsgNoMemory);
+    return;
+  }
   const int64_t low = frame;
   const int64_t high = low + clipboardSpan(state);
   for (MotionKey* key = motion->firstKey; key != nullptr;) {
@@ -119,46 +132,28 @@ void pasteIntoItem(EditorState& state, int32_t item, int32_t frame) {
   // A motion without keys has lastKeyFrame 0, which is no key's frame: the first copy sets it,
   // also below 0.
   const bool empty = motion->keyCount == 0;
-  for (const MotionKey* node = state.clipboard; node != nullptr; node = node->next) {
-    MotionKey* copy = copyOfKey(*node);
-    if (copy == nullptr) {
-      reportError(state, kMsgNoMemory);
-      return;
-    }
-    copy->frame = clampedFrame(node->frame + offset);
+  for (MotionKey* copy = copies; copy != nullptr;) {
+    MotionKey* next = copy->next;
+    copy->frame = clampedFrame(copy->frame + offset);
     // The mark place of this motion, which need not be the source motion's.
     setKeyMark(*motion, *copy, false);
     state.envelopes->insertKey(motion, copy);
-    if ((empty && node == state.clipboard) || copy->frame > motion->lastKeyFrame)
+    if ((empty && copy == copies) || copy->frame > motion->lastKeyFrame) {
       motion->lastKeyFrame = copy->frame;
+    }
+    copy = next;
   }
 }
 
 void pasteAtFrame(EditorState& state, int32_t frame) {
   forEachActedItem(state, [&](int32_t item) { pasteIntoItem(state, item, frame); });
-  redrawCanvas(state);
 }
 
-void copyKeys(EditorState& state) {
-  if (state.selectionMode == SelectionOne) copyMarkedKeys(state);
-}
-
-void cutKeys(EditorState& state) {
-  if (state.selectionMode != SelectionOne) return;
+void cutMarkedKeys(EditorState& state) {
   copyMarkedKeys(state);
   deleteMarkedKeys(state, state.currentItem);
-  redrawCanvas(state);
-}
-
-void pasteKeys(EditorState& state) {
-  if (state.clipboard == nullptr) {
-    reportError(state, kMsgNoClipboard);
-    return;
-  }
-  runDialog(state, PasteDialog, pasteAtChosenFrame);
 }
 
 void deleteKeys(EditorState& state) {
   forEachActedItem(state, [&](int32_t item) { deleteMarkedKeys(state, item); });
-  redrawCanvas(state);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hostapi/value_cells.h"
+#include "state/host_boundary.h"
 #include "state/report.h"
 
 namespace {
@@ -117,7 +118,7 @@ DialogPanel::DialogPanel(EditorState& state, DialogId dialog) : state_(state), d
                         : static_cast<int32_t>(int64_t{width} * 3 / 2);
   services.setPanelTag(panel_, PanelWidth, &widened);
   state.dialogFocus = fields_[0];
-  setPanelCallback(services, panel_, PanelDrawCallback, focusDialogField);
+  setPanelCallback(services, panel_, PanelDrawCallback, guardedCallback<focusDialogField>);
   services.setPanelTag(panel_, PanelUserData, &state);
 }
 
@@ -191,17 +192,12 @@ void DialogPanel::destroy() {
   state_.dialogFocus = nullptr;
 }
 
-void runDialog(EditorState& state, DialogId dialog, DialogAction act) {
-  {
-    DialogPanel panel(state, dialog);
-    if (panel.refused()) return;
-    if (panel.made() && panel.open()) {
-      const DialogValues values = panel.read();
-      panel.destroy();
-      act(state, values);
-    }
-  }
-  state.panels->setPanelTag(state.mainPanel, PanelRaise, nullptr);
+DialogAnswer askDialog(EditorState& state, DialogId dialog, DialogValues& values) {
+  DialogPanel panel(state, dialog);
+  if (panel.refused()) return DialogAnswer::Refused;
+  if (!panel.made() || !panel.open()) return DialogAnswer::Closed;
+  values = panel.read();
+  return DialogAnswer::Ok;
 }
 
 void focusDialogField(HostPanel* /*panel*/, void* userData) {

@@ -1,6 +1,6 @@
 // The one way every dialog of the module runs: a modal panel of its own, made, laid out,
-// opened, read and destroyed within the operation that asks for it, after which the main
-// panel is brought to the front again. The dialogs themselves are rows of one table.
+// opened, read and destroyed within the command that asks for it, after which the main panel is
+// brought to the front again (panel/commands.cpp). The dialogs themselves are rows of one table.
 #pragma once
 
 #include <array>
@@ -26,8 +26,6 @@ struct DialogValues {
   std::array<int32_t, kMaxDialogFields> integer{};
   std::array<double, kMaxDialogFields> number{};
 };
-
-using DialogAction = void (*)(EditorState& state, const DialogValues& values);
 
 // A dialog's panel with its fields placed, sized and preset, for as long as the object lives.
 // `made()` is false when the host gave no panel or refused a field.
@@ -61,9 +59,15 @@ class DialogPanel {
   bool refused_ = false;
 };
 
-// Runs `dialog`: on OK `act` gets the values once the panel is gone; Cancel changes nothing.
-// Unless a field was refused, the main panel is raised at the end.
-void runDialog(EditorState& state, DialogId dialog, DialogAction act);
+enum class DialogAnswer : uint8_t {
+  Refused,  // a field was refused: reported, and the panel destroyed
+  Closed,   // no panel from the host, or closed with Cancel
+  Ok,
+};
+
+// Makes `dialog`, opens it and destroys it; on OK `values` holds what the user entered. The
+// main panel is not raised here: that is for the command that asked.
+DialogAnswer askDialog(EditorState& state, DialogId dialog, DialogValues& values);
 
 // Draw callback of every dialog panel (user data: the EditorState): the first field gets the
 // input focus whenever the dialog is drawn.

@@ -3,14 +3,11 @@
 
 #include "state/editor_state.h"
 
-void shiftKeys(EditorState& state);
-void scaleKeys(EditorState& state);
-void reduceKeys(EditorState& state);
 // The frames after a key that was moved past them follow it; lastKeyFrame is the last key's.
 void repairKeyOrder(Motion& motion);
 
-// What the three dialogs do on OK, over the items acted on. A range given high to low is
-// swapped; Shift by 0 and a step below 1 change nothing and do not redraw.
+// Over the items acted on. A range given high to low is swapped; Shift by 0 and a step below 1
+// change nothing.
 void shiftFrameRange(EditorState& state, int32_t low, int32_t high, int32_t by);
 void scaleFrameRange(EditorState& state, int32_t low, int32_t high, double factor);
 void thinOutKeys(EditorState& state, int32_t step, bool lastToo);

@@ -41,32 +41,32 @@ void removeMotion(EditorState& state, SceneItem& item) {
 
 }  // namespace
 
-void editItemMotion(EditorState& state) {
-  if (state.selectionMode == SelectionMulti) return;
-  if (state.currentItem < 0 || state.currentItem >= state.itemCount) return;
-  SceneItem& item = state.items[state.currentItem];
-  Motion* motion = item.motion;
+Motion* backUpCurrentMotion(EditorState& state) {
+  const Motion* motion = motionOf(state, state.currentItem);
+  if (motion == nullptr) return nullptr;
   EnvelopeHandler& envelopes = *state.envelopes;
-
   int32_t info = 0;
   Motion* backup = envelopes.newMotion(&info);
   if (backup == nullptr) {
     reportError(state, kMsgNoMotionPanel);
-    return;
+    return nullptr;
   }
   if (envelopes.copyMotion(motion, backup) != 0) {
     envelopes.freeMotion(backup);
     reportError(state, kMsgNoMotionPanel);
-    return;
+    return nullptr;
   }
+  return backup;
+}
 
+void editCurrentMotion(EditorState& state, const Motion& backup) {
+  SceneItem& item = state.items[state.currentItem];
+  EnvelopeHandler& envelopes = *state.envelopes;
   const MotionPanelDesc description = describeItemMotion(state.panels);
-  const int32_t result = envelopes.editMotion(motion, &description);
+  const int32_t result = envelopes.editMotion(item.motion, &description);
   if (result == KL_EDIT_DISCARD) {
-    envelopes.copyMotion(backup, motion);
+    envelopes.copyMotion(&backup, item.motion);
   } else if (result == KL_EDIT_REMOVE) {
     removeMotion(state, item);
   }
-  envelopes.freeMotion(backup);
-  state.panels->setPanelTag(state.mainPanel, PanelRaise, nullptr);
 }

@@ -1,7 +1,6 @@
 // Reduction: keeps one key in n of every item acted on, counted from each item's first key.
 #include "edit/acted_items.h"
 #include "edit/clipboard.h"
-#include "edit/dialog.h"
 #include "edit/key_timing.h"
 #include "edit/selection.h"
 #include "state/key_marks.h"
@@ -18,10 +17,6 @@ void markKeysBetweenSteps(Motion& motion, int32_t step, bool lastToo) {
   }
 }
 
-void thinOut(EditorState& state, const DialogValues& values) {
-  thinOutKeys(state, values.integer[0], values.integer[1] != 0);
-}
-
 }  // namespace
 
 void thinOutKeys(EditorState& state, int32_t step, bool lastToo) {
@@ -33,7 +28,4 @@ void thinOutKeys(EditorState& state, int32_t step, bool lastToo) {
     markKeysBetweenSteps(*motion, step, lastToo);
     deleteMarkedKeys(state, item);
   });
-  redrawCanvas(state);
 }
-
-void reduceKeys(EditorState& state) { runDialog(state, ReductionDialog, thinOut); }

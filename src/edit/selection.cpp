@@ -1,7 +1,8 @@
 #include "edit/selection.h"
 
+#include <initializer_list>
+
 #include "edit/acted_items.h"
-#include "edit/dialog.h"
 #include "hostapi/value_cells.h"
 #include "state/key_marks.h"
 
@@ -47,19 +48,15 @@ void enterMultiMode(EditorState& state) {
 
 // A click on one of the pair of mode buttons, which the host has toggled already: the button
 // stands for `ownMode` when on and for the other mode when off; `other` shows the result.
-void onModeButton(EditorState& state, HostControl* button, int32_t ownMode, HostControl* other) {
+bool onModeButton(EditorState& state, HostControl* button, int32_t ownMode, HostControl* other) {
   const bool on = getControlInteger(button, ControlValue) != 0;
-  if ((state.selectionMode == ownMode) == on) return;
+  if ((state.selectionMode == ownMode) == on) return false;
   const int32_t otherMode = ownMode == SelectionOne ? SelectionMulti : SelectionOne;
   const int32_t mode = on ? ownMode : otherMode;
   enterSelectionMode(state, mode);
   state.selectionMode = mode;
   setControlInteger(other, ControlValue, mode == otherMode ? 1 : 0);
-  redrawCanvas(state);
-}
-
-void markSelectedRange(EditorState& state, const DialogValues& values) {
-  markFrameRange(state, values.integer[0], values.integer[1], values.integer[2] != 0);
+  return true;
 }
 
 }  // namespace
@@ -73,7 +70,6 @@ void markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
   }
   forEachActedItem(state, [&](int32_t item) { markKeys(state, low, high, item); });
   state.mouseFlags &= static_cast<uint8_t>(~markAdd);
-  redrawCanvas(state);
 }
 
 namespace {
@@ -115,19 +111,16 @@ void enterSelectionMode(EditorState& state, int32_t mode) {
   state.selectedCount = 1;
 }
 
-void onOneButton(EditorState& state, HostControl* button) {
-  onModeButton(state, button, SelectionOne, state.multiButton);
+bool onOneButton(EditorState& state, HostControl* button) {
+  return onModeButton(state, button, SelectionOne, state.multiButton);
 }
 
-void onMultiButton(EditorState& state, HostControl* button) {
-  onModeButton(state, button, SelectionMulti, state.oneButton);
+bool onMultiButton(EditorState& state, HostControl* button) {
+  return onModeButton(state, button, SelectionMulti, state.oneButton);
 }
-
-void selectKeyFrame(EditorState& state) { runDialog(state, SelectKeyFrameDialog, markSelectedRange); }
 
 void selectAllKeys(EditorState& state) {
   forEachActedItem(state, [&](int32_t item) { markKeys(state, 0, -1, item); });
-  redrawCanvas(state);
 }
 
 void deselectAllKeys(EditorState& state) {

@@ -12,12 +12,12 @@ void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item);
 // The same for a range alone: those two pairs are ranges too (no key lies in (0, -1)).
 void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item);
 void enterSelectionMode(EditorState& state, int32_t mode);
-// The "One" and "Multi" buttons: `button` has already been toggled by the click.
-void onOneButton(EditorState& state, HostControl* button);
-void onMultiButton(EditorState& state, HostControl* button);
-void selectKeyFrame(EditorState& state);
-// What "Select KeyFrame" does on OK: the keys in [low, high] of the items acted on are marked
-// (high below low is taken as low); with `add` the other marks stay.
+// The "One" and "Multi" buttons: `button` has already been toggled by the click. True when the
+// mode changed.
+bool onOneButton(EditorState& state, HostControl* button);
+bool onMultiButton(EditorState& state, HostControl* button);
+// The keys in [low, high] of the items acted on are marked (high below low is taken as low);
+// with `add` the other marks stay.
 void markFrameRange(EditorState& state, int32_t low, int32_t high, bool add);
 void selectAllKeys(EditorState& state);
 void deselectAllKeys(EditorState& state);

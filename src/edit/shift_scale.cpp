@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "edit/acted_items.h"
-#include "edit/dialog.h"
 #include "edit/key_order.h"
 #include "edit/key_timing.h"
 #include "state/frame_arithmetic.h"
@@ -36,11 +35,6 @@ void moveKeysInRange(EditorState& state, FrameRange range, NewFrame&& newFrame) 
       }
     });
   });
-  redrawCanvas(state);
-}
-
-void shiftRange(EditorState& state, const DialogValues& values) {
-  shiftFrameRange(state, values.integer[0], values.integer[1], values.integer[2]);
 }
 
 // The distance from `low` times the factor, in double precision, cut toward zero. It is kept
@@ -52,10 +46,6 @@ int32_t scaledFrame(int32_t frame, int32_t low, double factor) {
   const double product =
       distance == 0.0 ? 0.0 : std::clamp(roundedToDouble(distance * factor), -kLimit, kLimit);
   return clampedFrame(int64_t{low} + static_cast<int64_t>(product));
-}
-
-void scaleRange(EditorState& state, const DialogValues& values) {
-  scaleFrameRange(state, values.integer[0], values.integer[1], values.number[2]);
 }
 
 }  // namespace
@@ -72,7 +62,3 @@ void scaleFrameRange(EditorState& state, int32_t low, int32_t high, double facto
   moveKeysInRange(state, range,
                   [&](int32_t frame) { return scaledFrame(frame, range.low, factor); });
 }
-
-void shiftKeys(EditorState& state) { runDialog(state, ShiftKeysDialog, shiftRange); }
-
-void scaleKeys(EditorState& state) { runDialog(state, ScaleKeysDialog, scaleRange); }

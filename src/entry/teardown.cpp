@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "edit/clipboard.h"
+#include "edit/history.h"
 #include "entry/stages.h"
 
 void tearDown(EditorState& state) {
+  releaseHistory(state);  // the motions its steps hold are the handler's to free
   if (state.items) {
     // An item whose motion was never read passes null, which the handler ignores.
     for (int32_t i = 0; i < state.itemCount; ++i) state.envelopes->freeMotion(state.items[i].motion);

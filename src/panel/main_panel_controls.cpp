@@ -1,54 +1,40 @@
 #include "panel/main_panel_controls.h"
 
-#include "edit/clipboard.h"
-#include "edit/key_timing.h"
-#include "edit/motion_edit.h"
-#include "edit/selection.h"
 #include "hostapi/value_cells.h"
+#include "panel/commands.h"
 #include "panel/dope_sheet.h"
 #include "panel/sliders.h"
-#include "panel/view.h"
 #include "state/canvas_geometry.h"
+#include "state/host_boundary.h"
 
 namespace {
 
-// A button's event callback: the operation, given the state that rides as the user data.
-template <void (*Operation)(EditorState&)>
-void runOperation(HostControl* /*control*/, void* state) {
-  Operation(*static_cast<EditorState*>(state));
-}
-
-// The same for the two mode buttons, whose operation reads the button clicked.
-template <void (*Operation)(EditorState&, HostControl*)>
-void runButtonOperation(HostControl* control, void* state) {
-  Operation(*static_cast<EditorState*>(state), control);
-}
-
+// The buttons' event callbacks come from the command table, found by their labels.
 struct ControlEntry {
   const char* typeName;
   const char* label;
-  ControlCallback onEvent;  // null: the control has no event callback
+  ControlCallback onEvent;  // null: a button's command, or no event callback
 };
 
 const std::array<ControlEntry, MainControlCount> kControlEntries{{
     {"CanvasControl", "", nullptr},
-    {"VSlideControl", "", onRowSlider},
-    {"HSlideControl", "", onFrameSlider},
-    {"HSlideControl", "", onNameSlider},
-    {"BoolButtonControl", "One", runButtonOperation<onOneButton>},
-    {"BoolButtonControl", "Multi", runButtonOperation<onMultiButton>},
-    {"ButtonControl", "Select", runOperation<selectKeyFrame>},
-    {"ButtonControl", "Select All", runOperation<selectAllKeys>},
-    {"ButtonControl", "Shift", runOperation<shiftKeys>},
-    {"ButtonControl", "Scale", runOperation<scaleKeys>},
-    {"ButtonControl", "Motion Panel", runOperation<editItemMotion>},
-    {"ButtonControl", "Cut", runOperation<cutKeys>},
-    {"ButtonControl", "Copy", runOperation<copyKeys>},
-    {"ButtonControl", "Paste", runOperation<pasteKeys>},
-    {"ButtonControl", "Delete", runOperation<deleteKeys>},
-    {"ButtonControl", "Options", runOperation<editOptions>},
-    {"ButtonControl", "Auto Scale", runOperation<autoScale>},
-    {"ButtonControl", "Reduction", runOperation<reduceKeys>},
+    {"VSlideControl", "", guardedCallback<onRowSlider>},
+    {"HSlideControl", "", guardedCallback<onFrameSlider>},
+    {"HSlideControl", "", guardedCallback<onNameSlider>},
+    {"BoolButtonControl", "One", nullptr},
+    {"BoolButtonControl", "Multi", nullptr},
+    {"ButtonControl", "Select", nullptr},
+    {"ButtonControl", "Select All", nullptr},
+    {"ButtonControl", "Shift", nullptr},
+    {"ButtonControl", "Scale", nullptr},
+    {"ButtonControl", "Motion Panel", nullptr},
+    {"ButtonControl", "Cut", nullptr},
+    {"ButtonControl", "Copy", nullptr},
+    {"ButtonControl", "Paste", nullptr},
+    {"ButtonControl", "Delete", nullptr},
+    {"ButtonControl", "Options", nullptr},
+    {"ButtonControl", "Auto Scale", nullptr},
+    {"ButtonControl", "Reduction", nullptr},
     {"FileControl", "Save Scene File", nullptr},
 }};
 
@@ -101,11 +87,12 @@ void wireMainControls(EditorState& state, const MainPanelControls& controls) {
   for (int32_t control = 0; control < MainControlCount; ++control) {
     if (control == SaveFileField) continue;  // read once, after the panel closes
     setControlPointer(controls[control], ControlUserData, &state);
-    if (ControlCallback onEvent = kControlEntries[control].onEvent) {
-      setControlCallback(controls[control], ControlEventCallback, onEvent);
-    }
+    const ControlEntry& entry = kControlEntries[control];
+    ControlCallback onEvent = entry.onEvent;
+    if (onEvent == nullptr && *entry.label != '\0') onEvent = commandButtonCallback(entry.label);
+    if (onEvent != nullptr) setControlCallback(controls[control], ControlEventCallback, onEvent);
   }
-  setControlCallback(controls[CanvasArea], ControlDrawCallback, drawDopeSheet);
+  setControlCallback(controls[CanvasArea], ControlDrawCallback, guardedCallback<drawDopeSheet>);
 }
 
 void keepMainControls(EditorState& state, HostPanel* panel, const MainPanelControls& controls) {

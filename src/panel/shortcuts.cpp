@@ -3,40 +3,13 @@
 #include <cstdlib>
 
 #include "hostapi/value_cells.h"
+#include "panel/commands.h"
+#include "state/host_boundary.h"
 #include "state/report.h"
 
 namespace {
 
 constexpr const char* kShortcutsTitle = "Keyboard Shortcuts";
-
-struct ShortcutRow {
-  const char* key;
-  const char* description;
-};
-
-// The zoom keys are named by the characters over "." and ","; "a" (Auto Scale) has no row.
-constexpr ShortcutRow kShortcutRows[] = {
-    {"F1", "Keyboard Shortcut Key"},
-    {"Up", "Select Previous Item"},
-    {"Down", "Select Next Item"},
-    {"Right", "Next Frame"},
-    {"Left", "Previous Frame"},
-    {">", "Zoom In"},
-    {"<", "Zoom Out"},
-    {"s", "Select"},
-    {"S", "Select All"},
-    {"c", "Cut"},
-    {"C", "Copy"},
-    {"p", "Paste"},
-    {"o", "Options"},
-    {"m", "Motion Panel"},
-    {"Delete", "Delete Keyframes"},
-    {"/", "Deselect All"},
-    {"[", "Item Selection Type : ONE"},
-    {"]", "Item Selection Type : MULTI"},
-    {"r", "Reduction"},
-};
-constexpr int32_t kShortcutCount = sizeof kShortcutRows / sizeof kShortcutRows[0];
 
 constexpr int32_t kPanelWidth = 400;
 constexpr int32_t kLineHeight = 16;
@@ -45,14 +18,17 @@ constexpr int32_t kKeyRightEdge = 100;
 constexpr int32_t kDescriptionX = 110;
 
 // False when either array cannot be allocated; what was allocated stays for the release.
+// The rows are those of the command table.
 bool fillShortcutList(ShortcutList& list, ShortcutAllocator allocate) {
-  list.count = kShortcutCount;
-  list.keys = static_cast<const char**>(allocate(kShortcutCount, sizeof(const char*)));
-  list.descriptions = static_cast<const char**>(allocate(kShortcutCount, sizeof(const char*)));
+  const int32_t count = shortcutRowCount();
+  list.count = count;
+  list.keys = static_cast<const char**>(allocate(count, sizeof(const char*)));
+  list.descriptions = static_cast<const char**>(allocate(count, sizeof(const char*)));
   if (!list.keys || !list.descriptions) return false;
-  for (int32_t row = 0; row < kShortcutCount; ++row) {
-    list.keys[row] = kShortcutRows[row].key;
-    list.descriptions[row] = kShortcutRows[row].description;
+  for (int32_t row = 0; row < count; ++row) {
+    const ShortcutRow shortcut = shortcutRow(row);
+    list.keys[row] = shortcut.key;
+    list.descriptions[row] = shortcut.description;
   }
   return true;
 }
@@ -70,7 +46,7 @@ void openShortcutPanel(EditorState& state, HostPanel* panel, ShortcutList& list)
   int32_t height = (list.count + 3) * kLineHeight;
   services.setPanelTag(panel, PanelWidth, &width);
   services.setPanelTag(panel, PanelHeight, &height);
-  services.setPanelTag(panel, PanelDrawCallback, reinterpret_cast<void*>(&drawShortcuts));
+  setPanelCallback(services, panel, PanelDrawCallback, guardedCallback<drawShortcuts>);
   services.setPanelTag(panel, PanelUserData, &state);
   services.openPanel(panel, KL_OPEN_LIST);
   services.destroyPanel(panel);

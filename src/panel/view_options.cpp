@@ -1,23 +1,14 @@
-// The view operations of the main panel's buttons: the "Options" dialog and Auto Scale.
+// The view operations of the main panel's buttons: what the "Options" dialog sets, and Auto
+// Scale.
 #include <algorithm>
 #include <optional>
 
 #include "edit/acted_items.h"
-#include "edit/dialog.h"
 #include "panel/view.h"
 #include "state/frame_arithmetic.h"
 #include "state/key_marks.h"
 
 namespace {
-
-void takeOptions(EditorState& state, const DialogValues& values) {
-  state.viewSpan = values.integer[0];
-  state.firstFrame = values.integer[1];
-  state.lastFrame = values.integer[2];
-  state.zoomStep = values.integer[3] < 1 ? 10 : values.integer[3];
-  updateView(state);
-  redrawCanvas(state);
-}
 
 struct FrameSpan {
   int32_t lowest;
@@ -26,7 +17,13 @@ struct FrameSpan {
 
 }  // namespace
 
-void editOptions(EditorState& state) { runDialog(state, OptionsDialog, takeOptions); }
+void applyOptions(EditorState& state, const ViewOptions& options) {
+  state.viewSpan = options.viewSpan;
+  state.firstFrame = options.firstFrame;
+  state.lastFrame = options.lastFrame;
+  state.zoomStep = options.zoomStep < 1 ? 10 : options.zoomStep;
+  updateView(state);
+}
 
 void autoScale(EditorState& state) {
   std::optional<FrameSpan> marked;
@@ -52,5 +49,4 @@ void autoScale(EditorState& state) {
     state.viewSpan = roundedUpToTens(lastExamined->lastKeyFrame);
   }
   updateView(state);
-  redrawCanvas(state);
 }

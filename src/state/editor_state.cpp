@@ -11,6 +11,8 @@ void initEditorState(EditorState& state) {
   state.tickStep = 1;
   state.selectedCount = 1;
   state.zoomStep = 10;
+  state.historyStepLimit = kHistoryStepLimit;
+  state.historyKeyLimit = kHistoryKeyLimit;
 }
 
 int32_t loadSceneInHost(const EditorState& state, const char* path) {

@@ -23,6 +23,15 @@ enum MouseFlag : uint8_t {
   markRemove = 0x08,
 };
 
+// Undo and redo of the key edits (edit/history.h); allocated by the first command that makes a
+// step and released by tearDown.
+struct EditHistory;
+
+// The history keeps at most this many steps and keys (counted over the motions its steps hold);
+// the oldest steps go first, but the newest one always stays.
+inline constexpr int32_t kHistoryStepLimit = 100;
+inline constexpr int64_t kHistoryKeyLimit = 2'000'000;
+
 struct SceneItem {
   ItemId itemId;
   char name[kNameSize];
@@ -39,8 +48,9 @@ struct SceneItem {
 // Memory: the state's arrays (items, itemSelected, rowOrder) and the clipboard's key records
 // are allocated with std::calloc or std::malloc by the stage that makes them and released with
 // std::free by tearDown, which clears the pointers. Motions belong to the envelope handler:
-// asked for with newMotion, given back with freeMotion (tearDown does so for every item). A
-// key handed to insertKey belongs to its motion from then on and is never freed here.
+// asked for with newMotion, given back with freeMotion (tearDown does so for every item, and
+// for every motion the undo history holds). A key handed to insertKey belongs to its motion
+// from then on and is never freed here.
 struct EditorState {
   InfoMessages* messages;
   PanelServices* panels;
@@ -85,11 +95,14 @@ struct EditorState {
   int32_t* rowOrder;
   uint8_t mouseFlags;
   char settingsPath[kPathSize];
+  EditHistory* history;  // null until the first step is kept
+  int32_t historyStepLimit;
+  int64_t historyKeyLimit;
 };
 
 // Fills `state` with the values a run starts from: all fields 0 or null, the view at
-// 60 frames, one tick a frame, one selected item, zoom steps of 10. The services are the
-// caller's to set.
+// 60 frames, one tick a frame, one selected item, zoom steps of 10, the history's limits. The
+// services are the caller's to set.
 void initEditorState(EditorState& state);
 
 // Has the host load the scene file at `path` (the Layout function table that the entry

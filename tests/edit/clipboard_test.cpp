@@ -8,6 +8,7 @@
 #include "edit/clipboard.h"
 #include "edit/selection.h"
 #include "editing_host.h"
+#include "panel/commands.h"
 #include "state/key_marks.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::vector<int32_t> clipboardFrames(const EditorState& state) {
 TEST(Copy, KeepsUnmarkedCopiesWithFramesFromTheFirst) {
   EditingHost host;
   host.addItems({{{5}, {12, true}, {15, true}, {20}, {30, true}}});
-  copyKeys(host.state);
+  runCommand(host.state, CopyCommand);
   EXPECT_EQ(clipboardFrames(host.state), (std::vector<int32_t>{0, 3, 18}));
   const Motion& motion = *host.state.items[0].motion;
   for (const MotionKey* node = host.state.clipboard; node; node = node->next) {
@@ -43,12 +44,12 @@ TEST(Copy, KeepsUnmarkedCopiesWithFramesFromTheFirst) {
 TEST(Copy, WithNothingMarkedEmptiesTheClipboardAndPasteSaysSo) {
   EditingHost host;
   host.addItems({{{5, true}, {6}}});
-  copyKeys(host.state);
+  runCommand(host.state, CopyCommand);
   ASSERT_NE(host.state.clipboard, nullptr);
   markKeys(host.state, -1, -1, 0);
-  copyKeys(host.state);
+  runCommand(host.state, CopyCommand);
   EXPECT_EQ(host.state.clipboard, nullptr);
-  pasteKeys(host.state);
+  runCommand(host.state, PasteCommand);
   EXPECT_EQ(host.transcript(), std::vector<std::string>{"message \"No keyframe information !!\""});
   EXPECT_EQ(host.redraws, 0);
 }
@@ -56,7 +57,7 @@ TEST(Copy, WithNothingMarkedEmptiesTheClipboardAndPasteSaysSo) {
 TEST(Cut, CopiesThenRemovesTheMarkedKeysButOneAtFrame0) {
   EditingHost host;
   host.addItems({{{0, true}, {10, true}, {20}}});
-  cutKeys(host.state);
+  runCommand(host.state, CutCommand);
   EXPECT_EQ(clipboardFrames(host.state), (std::vector<int32_t>{0, 10}));
   EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 20}));
   EXPECT_EQ(host.markedFrames(0), std::vector<int32_t>{});
@@ -67,11 +68,11 @@ TEST(CopyAndCut, DoNothingInMultiMode) {
   EditingHost host;
   host.addItems({edittest::keysAt({0, 10}, true), edittest::keysAt({0, 7})});
   host.state.currentItem = 0;
-  copyKeys(host.state);
+  runCommand(host.state, CopyCommand);
   host.state.selectionMode = SelectionMulti;
   host.state.itemSelected[0] = 1;
-  copyKeys(host.state);
-  cutKeys(host.state);
+  runCommand(host.state, CopyCommand);
+  runCommand(host.state, CutCommand);
   EXPECT_EQ(clipboardFrames(host.state), (std::vector<int32_t>{0, 10}));
   EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 10}));
   EXPECT_EQ(host.redraws, 0);
@@ -82,10 +83,10 @@ TEST(Paste, InMultiModeGoesIntoEverySelectedItemAndTheClipboardStays) {
                    "expect panel \"Paste\"\nset \"Paste Frame\" 60\nok\n");
   host.addItems({{{0}, {3, true}, {5, true}}, edittest::keysAt({0, 41}),
                  edittest::keysAt({0}), edittest::keysAt({0, 100})});
-  copyKeys(host.state);
+  runCommand(host.state, CopyCommand);
   host.state.selectionMode = SelectionMulti;
   host.state.itemSelected[1] = host.state.itemSelected[3] = 1;
-  pasteKeys(host.state);
+  runCommand(host.state, PasteCommand);
   EXPECT_EQ(host.frames(1), (std::vector<int32_t>{0, 40, 42}));
   EXPECT_EQ(host.frames(2), std::vector<int32_t>{0});
   EXPECT_EQ(host.frames(3), (std::vector<int32_t>{0, 40, 42, 100}));
@@ -94,7 +95,7 @@ TEST(Paste, InMultiModeGoesIntoEverySelectedItemAndTheClipboardStays) {
   host.state.selectionMode = SelectionOne;
   host.state.itemSelected[1] = host.state.itemSelected[3] = 0;
   host.state.currentItem = 2;
-  pasteKeys(host.state);
+  runCommand(host.state, PasteCommand);
   EXPECT_EQ(host.frames(2), (std::vector<int32_t>{0, 60, 62}));
   EXPECT_EQ(host.redraws, 2);
   EXPECT_FALSE(host.scriptFailed());
@@ -104,7 +105,7 @@ TEST(Paste, InMultiModeGoesIntoEverySelectedItemAndTheClipboardStays) {
 TEST(Paste, BelowFrame0IntoAMotionWithoutKeysSetsLastKeyFrame) {
   EditingHost host;
   host.addItems({{{0}, {3, true}, {5, true}}, {}});
-  copyKeys(host.state);
+  runCommand(host.state, CopyCommand);
   pasteIntoItem(host.state, 1, -24);
   EXPECT_EQ(host.frames(1), (std::vector<int32_t>{-24, -22}));
   EXPECT_EQ(host.state.items[1].motion->lastKeyFrame, -22);
@@ -114,12 +115,12 @@ TEST(Paste, KeysArriveUnmarkedInAMotionWithOtherChannels) {
   EditingHost host("set \"Paste Frame\" 10\nok\n");
   host.addItems({{{0}, {3, true}}}, 9);
   EditorState& state = host.state;
-  copyKeys(state);
+  runCommand(state, CopyCommand);
   // The target's mark place is the source's channel 3: a pasted key must not arrive marked.
   Motion& target = *state.items[0].motion;
   state.clipboard->values[3] = 1.0;
   target.channelCount = 3;
-  pasteKeys(state);
+  runCommand(state, PasteCommand);
   EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 3, 10}));
   EXPECT_EQ(host.markedFrames(0), std::vector<int32_t>{});
 }
@@ -129,7 +130,7 @@ TEST(Delete, RemovesTheMarkedKeysOfEverySelectedItem) {
   host.addItems({{{0}, {4, true}}, {{0, true}, {4, true}, {8}}, {{2, true}}});
   host.state.selectionMode = SelectionMulti;
   host.state.itemSelected[1] = host.state.itemSelected[2] = 1;
-  deleteKeys(host.state);
+  runCommand(host.state, DeleteCommand);
   EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 4}));
   EXPECT_EQ(host.frames(1), (std::vector<int32_t>{0, 8}));
   EXPECT_EQ(host.frames(2), std::vector<int32_t>{});

@@ -11,11 +11,13 @@
 #include "edit/key_timing.h"
 #include "edit/selection.h"
 #include "editing_host.h"
+#include "panel/commands.h"
 #include "faults/fault_plan.h"
 #include "hostapi/value_cells.h"
 #include "panel/view.h"
 #include "panels/panel_records.h"
 #include "panels/panel_table.h"
+#include "state/host_boundary.h"
 
 namespace {
 
@@ -86,7 +88,7 @@ TEST(Dialogs, FieldsStandWhereTheHostsMetricsPutThem) {
     int32_t width = 0;
     state.panels->getPanelTag(&panel, PanelWidth, &width);
     EXPECT_EQ(width, c.width) << c.title;
-    EXPECT_EQ(panel.drawCallback, &focusDialogField);
+    EXPECT_EQ(panel.drawCallback, guardedCallback<focusDialogField>);
     EXPECT_EQ(panel.userData, &state);
     EXPECT_EQ(state.dialogFocus, dialog.field(0));
     dialog.destroy();
@@ -131,28 +133,26 @@ TEST(Dialogs, FieldsAreAddedWithTheirTypeNamesAndDescriptorKinds) {
   host.state.panels = host::panelServicesTable();
 }
 
-using Operation = void (*)(EditorState&);
-
 struct FailureCase {
   const char* title;
   const char* firstLabel;
   const char* lastLabel;
-  Operation operation;
+  CommandId command;
 };
 
 const FailureCase kFailureCases[] = {
-    {"Select KeyFrame", "Minimum Frame", "Add Frame", selectKeyFrame},
-    {"Paste", "Paste Frame", "Paste Frame", pasteKeys},
-    {"Shift Keys", "Low Frame", "Shift Frames by", shiftKeys},
-    {"Scale Keys", "Low Frame", "Scale Frames by", scaleKeys},
-    {"Reduction", "Step 1/", "Last Frame", reduceKeys},
-    {"Options", "Frames Range", "Zoom Factor", editOptions},
+    {"Select KeyFrame", "Minimum Frame", "Add Frame", SelectCommand},
+    {"Paste", "Paste Frame", "Paste Frame", PasteCommand},
+    {"Shift Keys", "Low Frame", "Shift Frames by", ShiftCommand},
+    {"Scale Keys", "Low Frame", "Scale Frames by", ScaleCommand},
+    {"Reduction", "Step 1/", "Last Frame", ReductionCommand},
+    {"Options", "Frames Range", "Zoom Factor", OptionsCommand},
 };
 
 // An item with marked keys at 0, 10 and 20, copied, so that Paste opens its dialog.
 void markedItem(EditingHost& host) {
   host.addItems({edittest::keysAt({0, 10, 20}, true)});
-  copyKeys(host.state);
+  runCommand(host.state, CopyCommand);
 }
 
 TEST(Dialogs, NoPanelShowsNothingAndChangesNothing) {
@@ -161,7 +161,7 @@ TEST(Dialogs, NoPanelShowsNothingAndChangesNothing) {
     markedItem(host);
     const EditorState before = host.state;
     host::faultPlan().panelTitles.insert(c.title);
-    c.operation(host.state);
+    runCommand(host.state, c.command);
     EXPECT_EQ(host.transcript(), std::vector<std::string>{}) << c.title;
     EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 10, 20})) << c.title;
     EXPECT_EQ(host.markedFrames(0), (std::vector<int32_t>{0, 10, 20})) << c.title;
@@ -176,7 +176,7 @@ TEST(Dialogs, ARefusedFieldIsReportedAndChangesNothing) {
       EditingHost host;
       markedItem(host);
       host::faultPlan().controlLabels.insert(label);
-      c.operation(host.state);
+      runCommand(host.state, c.command);
       EXPECT_EQ(host.transcript(),
                 std::vector<std::string>{"message \"Couldn't open the panel !!\""})
           << c.title << " " << label;
@@ -193,7 +193,7 @@ TEST(Dialogs, CancelChangesNothingAndDoesNotRedraw) {
                      "\" 1\ncancel\n");
     markedItem(host);
     const EditorState before = host.state;
-    c.operation(host.state);
+    runCommand(host.state, c.command);
     EXPECT_FALSE(host.scriptFailed()) << c.title;
     EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 10, 20})) << c.title;
     EXPECT_EQ(host.markedFrames(0), (std::vector<int32_t>{0, 10, 20})) << c.title;

@@ -9,6 +9,7 @@
 #include "edit/clipboard.h"
 #include "edit/key_timing.h"
 #include "editing_host.h"
+#include "panel/commands.h"
 
 namespace {
 
@@ -139,15 +140,15 @@ TEST_P(FrameLists, KeysAfterTheOperation) {
   EditorState& state = host.state;
   if (!c.clipboard.empty()) {
     state.currentItem = 1;
-    copyKeys(state);
+    runCommand(state, CopyCommand);
     state.currentItem = 0;
   }
   switch (c.operation) {
-    case Operation::Shift: shiftKeys(state); break;
-    case Operation::Scale: scaleKeys(state); break;
-    case Operation::Reduce: reduceKeys(state); break;
-    case Operation::Paste: pasteKeys(state); break;
-    case Operation::Delete: deleteKeys(state); break;
+    case Operation::Shift: runCommand(state, ShiftCommand); break;
+    case Operation::Scale: runCommand(state, ScaleCommand); break;
+    case Operation::Reduce: runCommand(state, ReductionCommand); break;
+    case Operation::Paste: runCommand(state, PasteCommand); break;
+    case Operation::Delete: runCommand(state, DeleteCommand); break;
   }
   EXPECT_FALSE(host.scriptFailed());
   EXPECT_EQ(host.messages(), std::vector<std::string>{});

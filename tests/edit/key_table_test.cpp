@@ -43,6 +43,12 @@ const std::vector<KeyCase>& keyCases() {
   static const std::vector<KeyCase> cases = {
       {"zoom out", ',', "", {}, 1, [](EditingHost& h) { EXPECT_EQ(h.state.viewSpan, 70); }},
       {"zoom in", '.', "", {}, 1, [](EditingHost& h) { EXPECT_EQ(h.state.viewSpan, 50); }},
+      {"zoom out by its listed key", '<', "", {}, 1,
+       [](EditingHost& h) { EXPECT_EQ(h.state.viewSpan, 70); }},
+      {"zoom in by its listed key", '>', "", {}, 1,
+       [](EditingHost& h) { EXPECT_EQ(h.state.viewSpan, 50); }},
+      {"undo with no step", 'z', "", {}, 0, nullptr},
+      {"redo with no step", 'Z', "", {}, 0, nullptr},
       {"deselect all", '/', "", {}, 1,
        [](EditingHost& h) { EXPECT_EQ(h.markedFrames(0), Frames{}); }},
       {"copy", 'C', "", {}, 0, [](EditingHost& h) { EXPECT_EQ(clipboardCount(h.state), 2); }},
@@ -68,7 +74,7 @@ const std::vector<KeyCase>& keyCases() {
       {"motion panel", 'm', "cancel\n",
        {"panel open \"Keyloom version 1.3\"", "panel close \"Keyloom version 1.3\" cancel",
         "motion edit 0"},
-       0, nullptr},
+       1, nullptr},
       {"options", 'o', "set \"Zoom Factor\" 7\nok\n", opened("Options"), 1,
        [](EditingHost& h) { EXPECT_EQ(h.state.zoomStep, 7); }},
       {"paste with nothing copied", 'p', "", {"message \"No keyframe information !!\""}, 0,
@@ -121,7 +127,7 @@ TEST(KeyTable, EachBoundKeyRunsItsOperation) {
 }
 
 TEST(KeyTable, EveryOtherCodeDoesNothing) {
-  for (int32_t code : std::vector<int32_t>{'x', 'A', 'q', '<', '>', 0x1000, 0x1002, 0x1014, 0x1021, 0, -1}) {
+  for (int32_t code : std::vector<int32_t>{'x', 'A', 'q', 'y', 0x1000, 0x1002, 0x1014, 0x1021, 0, -1}) {
     SCOPED_TRACE(code);
     EditingHost host;
     setUpScene(host);

@@ -7,6 +7,7 @@
 
 #include "edit/motion_edit.h"
 #include "editing_host.h"
+#include "panel/commands.h"
 #include "envelope/envelope_table.h"
 #include "envelope/motion_store.h"
 #include "faults/fault_plan.h"
@@ -45,7 +46,7 @@ TEST(MotionPanel, TheResultKeepsRestoresOrRemovesTheMotion) {
     EditingHost host(std::string("expect panel \"Keyloom version 1.3\"\n") + c.answers);
     host.addItems({edittest::keysAt({5}), kKeys});
     host.state.currentItem = 1;
-    editItemMotion(host.state);
+    runCommand(host.state, MotionPanelCommand);
     EXPECT_EQ(host.transcript(), c.transcript) << c.answers;
     EXPECT_EQ(host.frames(1), c.frames) << c.answers;
     EXPECT_EQ(host.markedFrames(1), c.marked) << c.answers;
@@ -57,7 +58,7 @@ TEST(MotionPanel, TheResultKeepsRestoresOrRemovesTheMotion) {
       EXPECT_EQ(motion.firstKey->values[0], c.firstValue) << c.answers;
     }
     EXPECT_EQ(host.frames(0), std::vector<int32_t>{5});
-    EXPECT_EQ(host.redraws, 0);
+    EXPECT_EQ(host.redraws, 1);  // the keys shown as the panel left them
   }
 }
 
@@ -72,7 +73,7 @@ TEST(MotionPanel, MessagesWhenTheHandlerGivesNoMotion) {
       // Let the backup through and refuse the one after it.
       host::faultPlan().motionCalls = {host::newMotionCalls() + 2};
     }
-    editItemMotion(host.state);
+    runCommand(host.state, MotionPanelCommand);
     const std::vector<std::string> messages = host.messages();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), refused == 1 ? "message \"Couldn't display motion panel !!\""
@@ -98,7 +99,7 @@ TEST(MotionPanel, AFailedBackupCopyIsReportedAndTheBackupGivenBack) {
   g_handler.copyMotion = failedCopy;
   host.state.envelopes = &g_handler;
   const long long motionsBefore = host::newMotionCalls();
-  editItemMotion(host.state);
+  runCommand(host.state, MotionPanelCommand);
   host.state.envelopes = host::envelopeHandlerTable();
   EXPECT_EQ(host::newMotionCalls(), motionsBefore + 1);
   EXPECT_EQ(host.transcript(),
@@ -112,7 +113,7 @@ TEST(MotionPanel, DescribesTheNineChannelsOfASceneItem) {
   g_handler = *host::envelopeHandlerTable();
   g_handler.editMotion = describedOnly;
   host.state.envelopes = &g_handler;
-  editItemMotion(host.state);
+  runCommand(host.state, MotionPanelCommand);
   host.state.envelopes = host::envelopeHandlerTable();
   EXPECT_EQ(g_described.panels, host.state.panels);
   EXPECT_STREQ(g_described.title, "Keyloom version 1.3");
@@ -133,7 +134,7 @@ TEST(MotionPanel, DoesNothingInMultiMode) {
   host.state.selectionMode = SelectionMulti;
   host.state.itemSelected[0] = 1;
   const long long motionsBefore = host::newMotionCalls();
-  editItemMotion(host.state);
+  runCommand(host.state, MotionPanelCommand);
   EXPECT_EQ(host::newMotionCalls(), motionsBefore);
   EXPECT_EQ(host.transcript(), std::vector<std::string>{});
 }

@@ -8,6 +8,7 @@
 #include "edit/selection.h"
 #include "hostapi/value_cells.h"
 #include "editing_host.h"
+#include "panel/commands.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST(SelectKeyFrame, MarksTheRangeEntered) {
   for (const SelectCase& c : cases) {
     EditingHost host(std::string("expect panel \"Select KeyFrame\"\n") + c.answers);
     host.addItems({{{0}, {10}, {20}, {30, true}}});
-    selectKeyFrame(host.state);
+    runCommand(host.state, SelectCommand);
     EXPECT_FALSE(host.scriptFailed()) << c.answers;
     EXPECT_EQ(host.markedFrames(0), c.marked) << c.answers;
     EXPECT_EQ(host.redraws, c.redraws) << c.answers;
@@ -85,7 +86,7 @@ TEST(SelectKeyFrame, InMultiModeMarksEverySelectedItem) {
   host.addItems({edittest::keysAt({5}), edittest::keysAt({5}), edittest::keysAt({5})});
   host.state.selectionMode = SelectionMulti;
   host.state.itemSelected[0] = host.state.itemSelected[2] = 1;
-  selectKeyFrame(host.state);
+  runCommand(host.state, SelectCommand);
   EXPECT_EQ(host.markedFrames(0), std::vector<int32_t>{5});
   EXPECT_EQ(host.markedFrames(1), std::vector<int32_t>{});
   EXPECT_EQ(host.markedFrames(2), std::vector<int32_t>{5});
@@ -95,7 +96,7 @@ TEST(SelectAll, MarksEveryKeyOfTheItemsActedOnAndRedraws) {
   EditingHost host;
   host.addItems({edittest::keysAt({0, 5}), edittest::keysAt({0, 7})});
   host.state.currentItem = 1;
-  selectAllKeys(host.state);
+  runCommand(host.state, SelectAllCommand);
   EXPECT_EQ(host.markedFrames(0), std::vector<int32_t>{});
   EXPECT_EQ(host.markedFrames(1), (std::vector<int32_t>{0, 7}));
   EXPECT_EQ(host.redraws, 1);
@@ -158,11 +159,8 @@ TEST_P(ModeSwitch, FlagsMarksAndButtonsFollowTheNewMode) {
   HostControl* button = c.press == Press::Multi ? state.multiButton : state.oneButton;
   const int32_t value = c.press == Press::OneKey ? 1 : 1 - host.valueOf(button);
   setControlInteger(button, ControlValue, value);
-  if (c.press == Press::Multi) {
-    onMultiButton(state, button);
-  } else {
-    onOneButton(state, button);
-  }
+  const CommandId command = c.press == Press::Multi ? MultiModeCommand : OneModeCommand;
+  runCommand(state, command, c.press == Press::OneKey ? nullptr : button);
 
   EXPECT_EQ(state.selectionMode, c.modeAfter);
   EXPECT_EQ(state.currentItem, c.currentAfter);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editing_host.h"
+#include "panel/commands.h"
 #include "panel/view.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_P(AutoScale, FitsTheViewAndRedraws) {
   state.selectionMode = c.mode;
   for (std::size_t i = 0; i < c.selected.size(); ++i) state.itemSelected[i] = c.selected[i];
   if (c.mode == SelectionOne) state.itemSelected[0] = 0;
-  autoScale(state);
+  runCommand(state, AutoScaleCommand);
   EXPECT_EQ(state.viewStart, c.viewStart);
   EXPECT_EQ(state.viewSpan, c.viewSpan);
   EXPECT_EQ(host.redraws, 1);
@@ -87,7 +88,7 @@ TEST(Options, TakesTheFourFieldsOverOnOk) {
     state.firstFrame = -5;
     state.lastFrame = 1000;
     state.zoomStep = 7;
-    editOptions(state);
+    runCommand(state, OptionsCommand);
     EXPECT_FALSE(host.scriptFailed()) << c.answers;
     EXPECT_EQ(state.viewSpan, c.viewSpan) << c.answers;
     EXPECT_EQ(state.firstFrame, c.firstFrame) << c.answers;

@@ -39,4 +39,28 @@ TEST(WindowKeys, ReachThePanelWithTheModulesCodes) {
   }
 }
 
+TEST(WindowKeys, TheUndoAndRedoChordsGiveTheUndoAndRedoKeys) {
+  struct ChordCase {
+    int toolkitKey;
+    const char* typed;
+    int modifiers;
+    std::optional<int32_t> code;
+  };
+  const ChordCase cases[] = {
+      {'z', "\x1a", FL_CTRL, 'z'},
+      {'z', "\x1a", FL_CTRL | FL_SHIFT, 'Z'},
+      {'y', "\x19", FL_CTRL, 'Z'},
+      {'z', "\x1a", FL_CTRL | FL_CAPS_LOCK, 'z'},
+      {'y', "\x19", FL_CTRL | FL_SHIFT, std::nullopt},
+      {'z', "", FL_CTRL | FL_ALT, std::nullopt},
+      {'x', "\x18", FL_CTRL, std::nullopt},
+      {'z', "z", 0, 'z'},
+      {'z', "Z", FL_SHIFT, 'Z'},
+  };
+  for (const ChordCase& c : cases) {
+    EXPECT_EQ(host::panelKeyCode(c.toolkitKey, c.typed, c.modifiers), c.code)
+        << c.toolkitKey << " " << c.modifiers;
+  }
+}
+
 }  // namespace

@@ -100,6 +100,8 @@ TEST_F(ItemStepTest, UpAndDownMoveTheCurrentItemAndScrollByOneRowAtTheEdges) {
       {KeyUp, 5, 5, 4, 4},       // just above them: one row up
       {KeyUp, 30, 0, 29, 0},
       {KeyDown, 2, 5, 3, 5},     // a row far out of view stays out of view
+      {KeyUp, 6, 5, 5, 5},       // onto the first row shown: no scroll
+      {KeyDown, 33, 0, 34, 0},   // onto the last row shown: no scroll
   };
   open([&] {
     for (const Case& c : cases) {
@@ -142,7 +144,7 @@ TEST_F(KeyInputTest, CodesWithoutABindingDoNothing) {
   scene.addItems(3);
   open([&] {
     const int32_t before = canvasDraws().redraws;
-    for (int32_t code : std::vector<int32_t>{'x', 'A', 'z', 0x1002, 0x1014, 0x1021, 0, -1, 0x10000}) {
+    for (int32_t code : std::vector<int32_t>{'x', 'A', 'q', 0x1002, 0x1014, 0x1021, 0, -1, 0x10000}) {
       key(code);
     }
     EXPECT_EQ(canvasDraws().redraws, before);

@@ -10,6 +10,7 @@
 #include "panel/dope_sheet.h"
 #include "panel/sliders.h"
 #include "panels/control_metrics.h"
+#include "state/host_boundary.h"
 #include "support/fake_host.h"
 #include "support/fake_panel.h"
 #include "test_scene.h"
@@ -160,11 +161,11 @@ TEST_F(MainPanelTest, WiresTheStateToEveryControlAndThePanel) {
                 const bool saveField = control->label == "Save Scene File";
                 EXPECT_EQ(control->userData, saveField ? nullptr : &state) << control->label;
               }
-              EXPECT_EQ(at(panel, 1).drawCallback, &drawDopeSheet);
+              EXPECT_EQ(at(panel, 1).drawCallback, guardedCallback<drawDopeSheet>);
               EXPECT_EQ(at(panel, 1).eventCallback, nullptr);
-              EXPECT_EQ(at(panel, 2).eventCallback, &onRowSlider);
-              EXPECT_EQ(at(panel, 3).eventCallback, &onFrameSlider);
-              EXPECT_EQ(at(panel, 4).eventCallback, &onNameSlider);
+              EXPECT_EQ(at(panel, 2).eventCallback, guardedCallback<onRowSlider>);
+              EXPECT_EQ(at(panel, 3).eventCallback, guardedCallback<onFrameSlider>);
+              EXPECT_EQ(at(panel, 4).eventCallback, guardedCallback<onNameSlider>);
               for (int button = 5; button <= 18; ++button) {  // One, Multi, the command buttons
                 EXPECT_NE(at(panel, button).eventCallback, nullptr) << at(panel, button).label;
               }

@@ -100,7 +100,9 @@ TEST(FaultInjection, TheSessionRunsCleanWithoutFaults) {
   EXPECT_FALSE(report.scriptFailed) << allOf(report.transcript);
   EXPECT_TRUE(report.mainPanelClosedWithOk);
   EXPECT_TRUE(report.messages.empty()) << allOf(report.messages);
-  EXPECT_EQ(report.motionCalls, kMotionsRead + 3);
+  // The motion panel's two backups and the removal's new motion; the undo steps' copies of
+  // the two pastes, Shift, Scale and Reduction.
+  EXPECT_EQ(report.motionCalls, kMotionsRead + 3 + 5);
 }
 
 TEST(FaultInjection, EveryNewMotionCallRefusedInTurn) {
@@ -117,10 +119,14 @@ TEST(FaultInjection, EveryNewMotionCallRefusedInTurn) {
       EXPECT_FALSE(report.mainPanelOpened) << fault;
       continue;
     }
-    // The motion panel's backups come first, the removal's new motion last.
-    const std::string expected =
-        n == calls ? "Couldn't remove motion !!" : "Couldn't display motion panel !!";
-    EXPECT_EQ(report.messages, std::vector<std::string>{quotedMessage(expected)}) << fault;
+    // After the read: the undo steps' copies for Paste, Shift, Scale and Reduction, the motion
+    // panel's two backups, the removal's new motion, the second paste's copy. A refused copy is
+    // made once more and nothing is said.
+    const int64_t after = n - kMotionsRead;
+    std::vector<std::string> expected;
+    if (after == 5 || after == 6) expected = {quotedMessage("Couldn't display motion panel !!")};
+    if (after == 7) expected = {quotedMessage("Couldn't remove motion !!")};
+    EXPECT_EQ(report.messages, expected) << fault;
     EXPECT_TRUE(report.mainPanelClosedWithOk) << fault;
   }
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "hostapi/envelope_handler.h"
+#include "state/editor_state.h"
 #include "support/session_run.h"
 
 #ifdef __linux__
@@ -91,9 +92,14 @@ int main(int argc, char** argv) {
 
   if (peak >= 0) {
     // Keys added beyond the scene's, and the clipboard, at one key record each; the watch's
-    // own copies of them for the comparison; and 16 MiB for the allocator's slack.
+    // own copies of them for the comparison; the undo history, which holds at most its key limit
+    // or a hundred steps of the whole scene; and 16 MiB for the allocator's slack.
     const long long added = std::max(0LL, static_cast<long long>(soak.peakHeldKeys - opened.heldKeys));
-    const long long allowed = sceneOwn + (added + soak.clipboardKeys) * 3 * static_cast<long long>(sizeof(MotionKey)) / 1024 + 16 * 1024;
+    const long long history = std::min(static_cast<long long>(kHistoryKeyLimit),
+                                       kHistoryStepLimit * static_cast<long long>(soak.peakHeldKeys));
+    const long long allowed =
+        sceneOwn + (added + soak.clipboardKeys) * 3 * static_cast<long long>(sizeof(MotionKey)) / 1024 +
+        history * static_cast<long long>(sizeof(MotionKey)) / 1024 + 16 * 1024;
     std::printf("peak memory: scene's own %lld KiB, session %lld KiB, allowed %lld KiB\n", sceneOwn, peak, allowed);
     if (peak > allowed) {
       std::printf("  the session's peak memory exceeds the scene's own and the clipboard's\n");

@@ -1,0 +1,170 @@
+#include "edit/history.h"
+
+#include <algorithm>
+#include <bit>
+#include <new>
+#include <utility>
+
+#include "edit/acted_items.h"
+#include "state/report.h"
+
+namespace {
+
+// A copy holds the very bits of its source, so values are compared as bits: a NaN stays equal to
+// itself, and nothing that no operation touched can count as changed.
+bool sameValue(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+
+bool keysDiffer(const MotionKey& a, const MotionKey& b, int32_t channels) {
+  if (a.frame != b.frame || a.linear != b.linear || !sameValue(a.tension, b.tension) ||
+      !sameValue(a.continuity, b.continuity) || !sameValue(a.bias, b.bias)) {
+    return true;
+  }
+  for (int32_t c = 0; c < channels; ++c) {
+    if (!sameValue(a.values[c], b.values[c])) return true;
+  }
+  return false;
+}
+
+void giveBackSteps(const EditorState& state, std::vector<HistoryStep>& steps) noexcept {
+  for (HistoryStep& step : steps) {
+    for (const HeldMotion& held : step.motions) state.envelopes->freeMotion(held.motion);
+  }
+  steps.clear();
+}
+
+// While the undo list is over either limit, its oldest step goes; the newest always stays.
+void dropOldestSteps(EditorState& state) noexcept {
+  std::vector<HistoryStep>& undo = state.history->undo;
+  int64_t keys = 0;
+  for (const HistoryStep& step : undo) keys += step.keyCount;
+  std::size_t dropped = 0;
+  while (undo.size() - dropped > 1 &&
+         (undo.size() - dropped > static_cast<std::size_t>(std::max(state.historyStepLimit, 0)) ||
+          keys > state.historyKeyLimit)) {
+    keys -= undo[dropped].keyCount;
+    for (const HeldMotion& held : undo[dropped].motions) state.envelopes->freeMotion(held.motion);
+    ++dropped;
+  }
+  undo.erase(undo.begin(), undo.begin() + static_cast<std::ptrdiff_t>(dropped));
+}
+
+// The step at the back of `from`, its motions swapped with the items', to the back of `to`.
+bool moveStep(EditorState& state, std::vector<HistoryStep>& from, std::vector<HistoryStep>& to) {
+  if (from.empty()) return false;
+  to.reserve(to.size() + 1);  // the one allocation, before anything is handed over
+  HistoryStep step = std::move(from.back());
+  from.pop_back();
+  step.keyCount = 0;
+  for (HeldMotion& held : step.motions) {
+    std::swap(state.items[held.item].motion, held.motion);
+    step.keyCount += held.motion->keyCount;
+  }
+  to.push_back(std::move(step));
+  return true;
+}
+
+}  // namespace
+
+StepCopies::~StepCopies() { giveBack(); }
+
+bool StepCopies::copyActedItems() {
+  if (tryCopies()) return true;
+  giveBack();
+  releaseHistory(state_);  // what the history held may be what the copies need
+  if (tryCopies()) return true;
+  giveBack();
+  reportError(state_, kMsgNoMemory);
+  return false;
+}
+
+bool StepCopies::tryCopies() {
+  try {
+    std::size_t count = 0;
+    forEachActedItem(state_, [&](int32_t) { ++count; });
+    reserve(count);
+    EnvelopeHandler& envelopes = *state_.envelopes;
+    bool made = true;
+    forEachActedItem(state_, [&](int32_t item) {
+      const Motion* source = motionOf(state_, item);
+      if (!made || source == nullptr) return;
+      int32_t info = 0;
+      Motion* copy = envelopes.newMotion(&info);
+      if (copy == nullptr) {
+        made = false;
+        return;
+      }
+      copies_.push_back({item, copy});  // within the room reserved
+      if (envelopes.copyMotion(source, copy) != 0) made = false;
+    });
+    return made;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+void StepCopies::reserve(std::size_t count) {
+  if (state_.history == nullptr) state_.history = new EditHistory;
+  copies_.reserve(count);
+  std::vector<HistoryStep>& undo = state_.history->undo;
+  undo.reserve(undo.size() + 1);
+}
+
+void StepCopies::adopt(int32_t item, Motion* copy) noexcept { copies_.push_back({item, copy}); }
+
+void StepCopies::keep() noexcept {
+  std::size_t kept = 0;
+  int64_t keys = 0;
+  for (const HeldMotion& held : copies_) {
+    const Motion* now = motionOf(state_, held.item);
+    if (now != nullptr && motionsDiffer(*held.motion, *now)) {
+      keys += held.motion->keyCount;
+      copies_[kept++] = held;
+    } else {
+      state_.envelopes->freeMotion(held.motion);
+    }
+  }
+  copies_.erase(copies_.begin() + static_cast<std::ptrdiff_t>(kept), copies_.end());
+  if (kept == 0) return;
+  EditHistory& history = *state_.history;
+  giveBackSteps(state_, history.redo);
+  history.undo.push_back(HistoryStep{std::move(copies_), keys});  // within the room reserved
+  copies_.clear();
+  dropOldestSteps(state_);
+}
+
+void StepCopies::giveBack() noexcept {
+  for (const HeldMotion& held : copies_) state_.envelopes->freeMotion(held.motion);
+  copies_.clear();
+}
+
+bool motionsDiffer(const Motion& before, const Motion& after) {
+  if (before.keyCount != after.keyCount || before.channelCount != after.channelCount ||
+      before.endBehavior != after.endBehavior) {
+    return true;
+  }
+  const int32_t channels = std::clamp(before.channelCount, 0, int32_t{KL_KEY_VALUE_PLACES});
+  const MotionKey* a = before.firstKey;
+  const MotionKey* b = after.firstKey;
+  for (; a != nullptr && b != nullptr; a = a->next, b = b->next) {
+    if (keysDiffer(*a, *b, channels)) return true;
+  }
+  return a != b;  // one list goes on where the other ended
+}
+
+bool undoStep(EditorState& state) {
+  if (state.history == nullptr) return false;
+  return moveStep(state, state.history->undo, state.history->redo);
+}
+
+bool redoStep(EditorState& state) {
+  if (state.history == nullptr) return false;
+  return moveStep(state, state.history->redo, state.history->undo);
+}
+
+void releaseHistory(EditorState& state) noexcept {
+  if (state.history == nullptr) return;
+  giveBackSteps(state, state.history->undo);
+  giveBackSteps(state, state.history->redo);
+  delete state.history;
+  state.history = nullptr;
+}
