@@ -8,6 +8,8 @@
 namespace host {
 namespace {
 
+constexpr const char* kSceneFileLabel = "Original Scene File";
+
 // The panel's scene file field, if it has one that takes input.
 ControlRecord* sceneFileField(HostPanel& panel) {
   for (const auto& control : panel.controls) {

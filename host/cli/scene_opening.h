@@ -11,8 +11,6 @@
 
 namespace host {
 
-inline constexpr const char* kSceneFileLabel = "Original Scene File";
-
 class SceneOpening : public PanelDriver {
  public:
   // Stands in front of the driver in use until it is gone.
