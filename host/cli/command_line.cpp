@@ -18,9 +18,9 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
   return value;
 }
 
-constexpr std::string_view kValueOptions[] = {"--plugin",     "--server", "--script",
-                                              "--transcript", "--omit",   "--interface-version",
-                                              "--refuse"};
+constexpr std::string_view kValueOptions[] = {
+    "--plugin", "--server",  "--script", "--transcript", "--omit", "--interface-version",
+    "--refuse", "--open"};
 
 bool takesValue(std::string_view name) {
   for (const std::string_view option : kValueOptions) {
@@ -29,8 +29,18 @@ bool takesValue(std::string_view name) {
   return false;
 }
 
+// One run opens one scene: a second, by --open or as an argument, is a usage error.
+std::string storeOpenPath(HostOptions& options, const std::string& path) {
+  if (options.openPath) {
+    return "a second scene file \"" + path + "\": one scene opens at a time (see --help)";
+  }
+  options.openPath = path;
+  return "";
+}
+
 // Stores the value of the option `name` (one of kValueOptions), or says what is wrong with it.
 std::string storeValue(HostOptions& options, std::string_view name, const std::string& value) {
+  if (name == "--open") return storeOpenPath(options, value);
   if (name == "--plugin") {
     options.pluginPath = value;
   } else if (name == "--server") {
@@ -75,12 +85,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       options.gui = true;
       continue;
     }
+    if (!argument.starts_with("-")) {
+      parsed.error = storeOpenPath(options, argument);
+      if (!parsed.error.empty()) return parsed;
+      continue;
+    }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     if (!argument.starts_with("--") || !takesValue(name)) {
-      parsed.error = argument.starts_with("-") && argument != "-"
-                         ? "unknown option \"" + argument + "\" (see --help)"
-                         : "unexpected argument \"" + argument + "\" (see --help)";
+      parsed.error = argument != "-" ? "unknown option \"" + argument + "\" (see --help)"
+                                     : "unexpected argument \"" + argument + "\" (see --help)";
       return parsed;
     }
     std::string value;
@@ -99,8 +113,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-  return "usage: keyloom-host [OPTIONS]\n"
+  return "usage: keyloom-host [OPTIONS] [FILE.lws]\n"
+         "  FILE.lws, --open FILE  open that scene: its path is entered into the first\n"
+         "                         \"Original Scene File\" field and the panel closed with OK\n"
          "  --plugin FILE          module to load; default: keyloom.p beside keyloom-host\n"
+#ifdef KEYLOOM_INSTALLED_MODULE
+         "                         or else " KEYLOOM_INSTALLED_MODULE " from its folder\n"
+#endif
          "  --server NAME          LayoutGeneric server to run; default: the module's first\n"
          "  --script FILE          headless: every panel is driven by the commands in FILE\n"
          "                         (\"-\": standard input)\n"

@@ -19,6 +19,7 @@ struct HostOptions {
   std::vector<std::string> omittedGlobals;
   std::int32_t interfaceVersion = KL_HOST_INTERFACE_VERSION;
   std::vector<std::string> refusals;  // texts after --refuse, each a form the fault plan knows
+  std::optional<std::string> openPath;  // --open FILE or the one file argument: the scene to open
   bool help = false;
   bool version = false;
 };
@@ -29,7 +30,7 @@ struct ParsedCommandLine {
 };
 
 // `arguments` without the program name. Options take their value as the next argument or
-// after `=` (--server=NAME).
+// after `=` (--server=NAME). One argument that is no option is the scene to open, as --open.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The --help text, each line ending in a line feed.

@@ -1,5 +1,7 @@
 #include "cli/executable_path.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #ifdef _WIN32
@@ -37,6 +39,18 @@ std::string besideExecutable(const std::string& fileName, const char* argv0) {
 #endif
   if (slash == std::string::npos) return fileName;
   return program.substr(0, slash + 1) + fileName;
+}
+
+std::string defaultModulePath(const char* argv0) {
+  std::string beside = besideExecutable("keyloom.p", argv0);
+#ifdef KEYLOOM_INSTALLED_MODULE
+  std::error_code error;
+  if (!std::filesystem::exists(beside, error)) {
+    std::string installed = besideExecutable(KEYLOOM_INSTALLED_MODULE, argv0);
+    if (std::filesystem::exists(installed, error)) return installed;
+  }
+#endif
+  return beside;
 }
 
 }  // namespace host

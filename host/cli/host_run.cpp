@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/executable_path.h"
+#include "cli/scene_opening.h"
 #include "faults/fault_plan.h"
 #include "globals/global_lookup.h"
 #include "loader/module_loader.h"
@@ -90,7 +91,7 @@ int runHost(const HostOptions& options, const char* argv0, const WindowStarter& 
   for (const std::string& refusal : options.refusals) addFault(faultPlan(), refusal);
 
   const std::string pluginPath =
-      options.pluginPath.empty() ? besideExecutable("keyloom.p", argv0) : options.pluginPath;
+      options.pluginPath.empty() ? defaultModulePath(argv0) : options.pluginPath;
   std::string error;
   std::unique_ptr<LoadedModule> module = LoadedModule::load(pluginPath, error);
   const ServerRecord* server =
@@ -103,9 +104,12 @@ int runHost(const HostOptions& options, const char* argv0, const WindowStarter& 
   }
 
   if (script) startScript(*script, true);
+  std::optional<SceneOpening> opening;
+  if (options.openPath) opening.emplace(*options.openPath);
   const std::int32_t result =
       server->entry(options.interfaceVersion, &lookUpGlobal, layoutFunctionTable(), nullptr);
   writeTranscript("server " + quoted(server->serverName) + " result " + std::to_string(result));
+  opening.reset();
   bool failed = false;
   if (script) {
     reportCommandsLeft();

@@ -29,6 +29,7 @@ struct MotionPanel {
   HostControl* continuity = nullptr;
   HostControl* bias = nullptr;
   HostControl* linear = nullptr;
+  std::vector<HostControl*> all;  // every control, in the order made
   bool removeAsked = false;
 };
 
@@ -154,6 +155,7 @@ HostControl* addControl(MotionPanel& state, const ControlPlan& plan) {
   setControlPointer(control, ControlUserData, &state);
   setControlCallback(control, ControlEventCallback, plan.onEvent);
   if (plan.kept != nullptr) *plan.kept = control;
+  state.all.push_back(control);
   return control;
 }
 
@@ -188,6 +190,19 @@ bool addControls(MotionPanel& state, const MotionPanelDesc& description) {
   return true;
 }
 
+// The fields and buttons start in one column, right of the widest label, instead of each where
+// its own label ends.
+void lineUpControls(const MotionPanel& state) {
+  int32_t widest = 0;
+  for (HostControl* control : state.all) {
+    widest = std::max(widest, getControlInteger(control, ControlLabelWidth));
+  }
+  for (HostControl* control : state.all) {
+    const int32_t indent = widest - getControlInteger(control, ControlLabelWidth);
+    setControlInteger(control, ControlX, getControlInteger(control, ControlX) + indent);
+  }
+}
+
 // What the module relies on afterwards, whatever was edited.
 void settleCounts(Motion& motion) {
   motion.keyCount = keyCountOf(motion);
@@ -209,6 +224,7 @@ int32_t editMotion(Motion* motion, const MotionPanelDesc* description) {
     state.services->destroyPanel(state.panel);
     return 0;
   }
+  lineUpControls(state);
   state.shown = motion->firstKey;
   showKey(state);
 

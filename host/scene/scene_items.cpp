@@ -22,6 +22,11 @@ ItemLists& currentItems() {
   return lists;
 }
 
+std::string& currentScenePath() {
+  static std::string path;
+  return path;
+}
+
 ItemId idOf(std::size_t index) {
   return index == kNoItem ? 0 : kFirstItemId + static_cast<ItemId>(index);
 }
@@ -46,6 +51,7 @@ bool loadSceneItems(const char* path) {
   auto lists = readSceneFile(path);
   if (!lists) return false;
   currentItems() = std::move(*lists);
+  currentScenePath() = path;
   return true;
 }
 
@@ -101,5 +107,7 @@ ItemInfo* itemInfoTable() {
                         doNothing, doNothing, doNothing, nameOf};
   return &table;
 }
+
+const std::string& loadedScenePath() { return currentScenePath(); }
 
 }  // namespace host

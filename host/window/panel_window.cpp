@@ -135,7 +135,9 @@ void onField(Fl_Widget*, void* data) { enterTyped(viewOf(data)); }
 
 void onBrowse(Fl_Widget*, void* data) {
   ControlView& view = viewOf(data);
-  const char* chosen = fl_file_chooser("Choose a File", "*", fieldOf(view).value());
+  // Scenes first: the fields that take a path name scene files.
+  const char* chosen = fl_file_chooser("Choose a File", "Scene files (*.lws)\tAll files (*)",
+                                       fieldOf(view).value());
   if (chosen == nullptr) return;
   fieldOf(view).value(chosen);
   enterTyped(view);
@@ -233,12 +235,12 @@ void closeWindow(Fl_Widget* window, void*) { static_cast<PanelWindow*>(window)->
 
 }  // namespace
 
-PanelWindow::PanelWindow(HostPanel& panel, PointerMoves& moves)
+PanelWindow::PanelWindow(HostPanel& panel, PointerMoves& moves, const std::string& title)
     : Fl_Double_Window(std::max(1, panelWidthOf(panel)),
                        std::max(1, panelHeightOf(panel)) + kButtonRow),
       panel_(panel),
       moves_(moves) {
-  copy_label(utf8FromWindows1252(panel.title).c_str());
+  copy_label(title.c_str());
   const int panelHeight = h() - kButtonRow;
   new PanelSurface(*this, w(), panelHeight);
   for (const auto& control : panel.controls) {

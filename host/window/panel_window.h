@@ -6,6 +6,7 @@
 #include <FL/Fl_Double_Window.H>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "panels/panel_records.h"
@@ -17,7 +18,8 @@ struct ControlView;
 
 class PanelWindow : public Fl_Double_Window {
  public:
-  PanelWindow(HostPanel& panel, PointerMoves& moves);
+  // `title` is the window's, in UTF-8.
+  PanelWindow(HostPanel& panel, PointerMoves& moves, const std::string& title);
   ~PanelWindow() override;
 
   // Shows the window modal over the ones below it, the keys going to its first canvas or field.

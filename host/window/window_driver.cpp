@@ -3,15 +3,32 @@
 #include <FL/Fl.H>
 
 #include <algorithm>
+#include <string>
 
 #include "panels/control_metrics.h"
 #include "panels/panel_life.h"
 #include "panels/panel_query.h"
+#include "scene/scene_items.h"
+#include "text/windows1252.h"
 #include "window/message_box.h"
 #include "window/panel_window.h"
 #include "window/toolkit.h"
 
 namespace host {
+namespace {
+
+// The outermost window names the scene that the host holds, as a desktop program names its
+// document ("character.lws - Keyloom version 1.3"); the panels opened over it keep their titles.
+std::string windowTitle(const HostPanel& panel, bool outermost) {
+  std::string title = utf8FromWindows1252(panel.title);
+  const std::string& scene = loadedScenePath();
+  if (!outermost || scene.empty()) return title;
+  const std::size_t slash = scene.find_last_of('/');
+  const std::string fileName = slash == std::string::npos ? scene : scene.substr(slash + 1);
+  return utf8FromWindows1252(fileName) + " - " + title;
+}
+
+}  // namespace
 
 WindowDriver::WindowDriver() {
   // The toolkit's own measures; its buttons show their labels on their faces.
@@ -28,7 +45,7 @@ WindowDriver::~WindowDriver() {
 // motion panel's "Remove Motion") ask the panel to close. A panel that the module destroys
 // while it is open closes as cancelled.
 bool WindowDriver::runOpenPanel(HostPanel& panel) {
-  PanelWindow window(panel, moves_);
+  PanelWindow window(panel, moves_, windowTitle(panel, open_.empty()));
   open_.push_back(&window);
   window.showModal();
   std::optional<bool> closed;

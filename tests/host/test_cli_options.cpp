@@ -35,6 +35,13 @@ TEST(CommandLine, TakesEveryOptionInBothForms) {
   EXPECT_TRUE(options.version);
 }
 
+TEST(CommandLine, TheSceneToOpenIsAnArgumentOrTheValueOfOpen) {
+  EXPECT_FALSE(parseCommandLine({}).options.openPath.has_value());
+  EXPECT_EQ(parseCommandLine({"scenes/a b.lws"}).options.openPath, "scenes/a b.lws");
+  EXPECT_EQ(parseCommandLine({"--script", "s.ks", "--open", "a.lws"}).options.openPath, "a.lws");
+  EXPECT_EQ(parseCommandLine({"--open=-a.lws"}).options.openPath, "-a.lws");
+}
+
 TEST(CommandLine, ALaterValueReplacesAnEarlierOne) {
   const ParsedCommandLine parsed = parseCommandLine({"--plugin", "a.p", "--plugin", "b.p"});
   EXPECT_EQ(parsed.options.pluginPath, "b.p");
@@ -53,8 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{std::vector<std::string>{"--frobnicate"},
                   "unknown option \"--frobnicate\" (see --help)"},
         std::pair{std::vector<std::string>{"-s", "x"}, "unknown option \"-s\" (see --help)"},
-        std::pair{std::vector<std::string>{"scene.ks"},
-                  "unexpected argument \"scene.ks\" (see --help)"},
+        std::pair{std::vector<std::string>{"-"}, "unexpected argument \"-\" (see --help)"},
+        std::pair{std::vector<std::string>{"a.lws", "b.lws"},
+                  "a second scene file \"b.lws\": one scene opens at a time (see --help)"},
+        std::pair{std::vector<std::string>{"--open", "a.lws", "b.lws"},
+                  "a second scene file \"b.lws\": one scene opens at a time (see --help)"},
+        std::pair{std::vector<std::string>{"a.lws", "--open=b.lws"},
+                  "a second scene file \"b.lws\": one scene opens at a time (see --help)"},
+        std::pair{std::vector<std::string>{"--open"}, "--open needs a value (see --help)"},
         std::pair{std::vector<std::string>{"--script"}, "--script needs a value (see --help)"},
         std::pair{std::vector<std::string>{"--help=yes"},
                   "unknown option \"--help=yes\" (see --help)"},

@@ -99,24 +99,25 @@ TEST_F(MotionPanelTest, OpensOnTheFirstKeyWithItsControlsInOrder) {
       (std::filesystem::temp_directory_path() / "keyloom_hostscene_motion_controls.txt").string();
   EXPECT_EQ(edit("controls " + host::quoted(listing) + "\ncancel\n"), 0);
   EXPECT_EQ(transcript_, closedWith("cancel", "0"));
+  // Every hot area in one column, right of the widest label ("Remove Motion", 112 pixels).
   EXPECT_EQ(paneltest::readFile(listing),
-            "#1 NumControl \"Key\" x=10 y=10 value=1 max=0 ghosted=0\n"
-            "#2 NumControl \"Frame\" x=10 y=34 value=4 max=0 ghosted=0\n"
-            "#3 FloatControl \"X Position\" x=10 y=58 value=2 max=0 ghosted=0\n"
-            "#4 FloatControl \"Y Position\" x=10 y=82 value=4 max=0 ghosted=0\n"
-            "#5 FloatControl \"Z Position\" x=10 y=106 value=6 max=0 ghosted=0\n"
-            "#6 FloatControl \"Heading\" x=10 y=130 value=8 max=0 ghosted=0\n"
-            "#7 FloatControl \"Pitch\" x=10 y=154 value=10 max=0 ghosted=0\n"
-            "#8 FloatControl \"Bank\" x=10 y=178 value=12 max=0 ghosted=0\n"
-            "#9 FloatControl \"X Scale\" x=10 y=202 value=14 max=0 ghosted=0\n"
-            "#10 FloatControl \"Y Scale\" x=10 y=226 value=16 max=0 ghosted=0\n"
-            "#11 FloatControl \"Z Scale\" x=10 y=250 value=18 max=0 ghosted=0\n"
-            "#12 FloatControl \"Tension\" x=10 y=274 value=0.25 max=0 ghosted=0\n"
-            "#13 FloatControl \"Continuity\" x=10 y=298 value=0 max=0 ghosted=0\n"
-            "#14 FloatControl \"Bias\" x=10 y=322 value=0 max=0 ghosted=0\n"
-            "#15 BoolControl \"Linear\" x=10 y=346 value=0 max=0 ghosted=0\n"
-            "#16 ButtonControl \"Add Key\" x=10 y=370 value=0 max=0 ghosted=0\n"
-            "#17 ButtonControl \"Delete Key\" x=10 y=394 value=0 max=0 ghosted=0\n"
+            "#1 NumControl \"Key\" x=90 y=10 value=1 max=0 ghosted=0\n"
+            "#2 NumControl \"Frame\" x=74 y=34 value=4 max=0 ghosted=0\n"
+            "#3 FloatControl \"X Position\" x=34 y=58 value=2 max=0 ghosted=0\n"
+            "#4 FloatControl \"Y Position\" x=34 y=82 value=4 max=0 ghosted=0\n"
+            "#5 FloatControl \"Z Position\" x=34 y=106 value=6 max=0 ghosted=0\n"
+            "#6 FloatControl \"Heading\" x=58 y=130 value=8 max=0 ghosted=0\n"
+            "#7 FloatControl \"Pitch\" x=74 y=154 value=10 max=0 ghosted=0\n"
+            "#8 FloatControl \"Bank\" x=82 y=178 value=12 max=0 ghosted=0\n"
+            "#9 FloatControl \"X Scale\" x=58 y=202 value=14 max=0 ghosted=0\n"
+            "#10 FloatControl \"Y Scale\" x=58 y=226 value=16 max=0 ghosted=0\n"
+            "#11 FloatControl \"Z Scale\" x=58 y=250 value=18 max=0 ghosted=0\n"
+            "#12 FloatControl \"Tension\" x=58 y=274 value=0.25 max=0 ghosted=0\n"
+            "#13 FloatControl \"Continuity\" x=34 y=298 value=0 max=0 ghosted=0\n"
+            "#14 FloatControl \"Bias\" x=82 y=322 value=0 max=0 ghosted=0\n"
+            "#15 BoolControl \"Linear\" x=66 y=346 value=0 max=0 ghosted=0\n"
+            "#16 ButtonControl \"Add Key\" x=58 y=370 value=0 max=0 ghosted=0\n"
+            "#17 ButtonControl \"Delete Key\" x=34 y=394 value=0 max=0 ghosted=0\n"
             "#18 ButtonControl \"Remove Motion\" x=10 y=418 value=0 max=0 ghosted=0\n");
   std::remove(listing.c_str());
 }

@@ -80,10 +80,13 @@ run_headless() {
     fail "the headless run of $1 failed: $(cat headless/host.err)"
 }
 
+# The outermost window's title names the scene the host holds: "FILE - TITLE".
+titled() { echo "^(.* - )?$1\$"; }
+
 # window TITLE: waits for a shown window of that title and prints its id.
 window() {
-  id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1) ||
-    true
+  id=$(timeout 10 xdotool search --sync --onlyvisible --name "$(titled "$1")" 2>/dev/null |
+    tail -n 1) || true
   [ -n "$id" ] || fail "no window \"$1\" appeared"
   echo "$id"
 }
@@ -92,7 +95,7 @@ window() {
 window_besides() {
   tries=0
   while :; do
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+    for id in $(xdotool search --onlyvisible --name "$(titled "$1")" 2>/dev/null || true); do
       if [ "$id" != "$2" ]; then
         echo "$id"
         return 0
@@ -171,9 +174,15 @@ host_exit() {
   hostpid=""
 }
 
+# main_panel SCENE: waits for the main panel, titled with the scene's file name, and its dope
+# sheet (the ruler strip's shade where no tick or number stands); its window id is then in $main.
+main_panel() {
+  main=$(window "$(basename "$1") - Keyloom version 1.3")
+  wait_pixel "$main" 620 12 3C3C3C "the dope sheet's ruler strip"
+}
+
 # open_scene SCENE: starts the host, types SCENE into the scene file panel and presses Enter,
-# then waits for the main panel and its dope sheet (the ruler strip's shade where no tick or
-# number stands); the main panel's window id is then in $main.
+# then waits for the main panel (main_panel).
 open_scene() {
   start_host
   first=$(window "Keyloom version 1.3")
@@ -181,8 +190,7 @@ open_scene() {
   xdotool type --delay 2 "$1"
   xdotool key Return
   gone "$first"
-  main=$(window "Keyloom version 1.3")
-  wait_pixel "$main" 620 12 3C3C3C "the dope sheet's ruler strip"
+  main_panel "$1"
 }
 
 # save_as PATH: types PATH into the main panel's "Save Scene File" field, presses Enter, and

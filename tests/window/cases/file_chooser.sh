@@ -13,7 +13,7 @@ gone "$chooser"
 focus "$first"
 xdotool key Return
 gone "$first"
-main=$(window "Keyloom version 1.3")
+main=$(window "chosen.lws - Keyloom version 1.3")
 focus "$main"
 xdotool key Escape
 host_exit
