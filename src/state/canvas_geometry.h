@@ -1,6 +1,5 @@
 // The geometry of the dope-sheet canvas, in one place for the picture, the main panel's layout
-// and slider lengths, the view's scale and the mouse: its sizes, and the two mappings between
-// the canvas and the scene, frame to x and pointer to row and frame.
+// and slider lengths, the view's scale and the mouse: its sizes, frame to x, and pointer to row.
 #pragma once
 
 #include <cmath>
@@ -69,11 +68,4 @@ inline int32_t displayRowAt(const EditorState& state, int32_t y) {
 inline int64_t rowCentreY(const EditorState& state, int64_t displayRow) {
   return int64_t{state.canvasY} + kRulerHeight + kRowCentre +
          kRowHeight * (displayRow - state.firstRow);
-}
-
-// Pointer to frame: the whole frames from the track's left edge to x, trunc((x - X - 216) /
-// pixelsPerFrame), added to viewStart by the caller with the offset it needs.
-inline int64_t framesFromTrackLeft(const EditorState& state, int32_t x) {
-  const int64_t dx = int64_t{x} - state.canvasX - kTrackLeft;
-  return truncateToWhole(roundedToDouble(static_cast<double>(dx) / state.pixelsPerFrame));
 }

@@ -67,14 +67,9 @@ TEST(CanvasGeometry, FrameToXAndBackAgree) {
   EXPECT_EQ(frameToX(state, 53), 636);
   EXPECT_EQ(frameToX(state, 8), 236 + 100);  // 15 frames of 6.67 pixels
   EXPECT_EQ(frameToX(state, 9), 236 + 106);  // 106.67, cut toward zero
-  EXPECT_EQ(framesFromTrackLeft(state, 236 + 99), 14);
-  EXPECT_EQ(framesFromTrackLeft(state, 236 + 100), 15);
-  EXPECT_EQ(framesFromTrackLeft(state, 236 + 106), 15);
   // A frame far outside the view stays a coordinate, not an undefined conversion.
   EXPECT_EQ(frameToX(state, std::numeric_limits<int32_t>::max()),
             std::numeric_limits<int32_t>::max());
-  state.pixelsPerFrame = 0.0;
-  EXPECT_EQ(framesFromTrackLeft(state, 236), 0);
 }
 
 TEST(CanvasGeometry, WiderSumsStopAtTheEndsOfTheRange) {
