@@ -40,11 +40,11 @@ constexpr const char* kMoreCommands =
 // module function whose allocation failed; each awaits its mend, which removes its row here.
 // - Paste allocates one key record per clipboard key while it inserts them: the range it
 //   cleared and the keys pasted before the failing one stay.
-const char* const kAwaitingMend[] = {"pasteIntoItem("};
+const char* const kAwaitingMend[] = {"pasteIntoItem"};
 
 bool awaitsMend(const std::string& site) {
   return std::any_of(std::begin(kAwaitingMend), std::end(kAwaitingMend),
-                     [&site](const char* name) { return site.starts_with(name); });
+                     [&site](const char* name) { return site.find(name) != std::string::npos; });
 }
 
 // Every motion's contents, field by field, marks included.

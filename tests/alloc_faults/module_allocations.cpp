@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace alloc_faults {
 namespace {
@@ -33,6 +34,9 @@ int64_t g_count = 0;
 int64_t g_failAt = 0;
 void* g_failedCaller = nullptr;
 bool g_failedThrowing = false;
+// The module's frames at the failed call, innermost first.
+void* g_failedFrames[16];
+int g_failedDepth = 0;
 
 AddressRange loadedRange(const dl_phdr_info& info) {
   AddressRange range;
@@ -111,6 +115,7 @@ void arm(int64_t failAt) {
   g_failAt = failAt;
   g_failedCaller = nullptr;
   g_failedThrowing = false;
+  g_failedDepth = 0;
   g_armed = true;
 }
 
@@ -122,28 +127,54 @@ bool failed() { return g_failedCaller != nullptr; }
 
 bool failedThrowing() { return g_failedThrowing; }
 
-std::string failedSite() {
-  if (g_failedCaller == nullptr) return "";
+namespace {
+
+// The function at `address` in the module's library, without its parameters; for a function
+// local to a file (not among the dynamic symbols) its offset in the library, for addr2line.
+std::string functionAt(void* address) {
   Dl_info info{};
-  if (dladdr(g_failedCaller, &info) == 0 || info.dli_sname == nullptr) return "?";
+  if (dladdr(address, &info) == 0) return "?";
+  const auto offset = reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(info.dli_fbase);
+  char place[64];
+  std::snprintf(place, sizeof place, KEYLOOM_ALLOC_MODULE "+0x%lx", static_cast<unsigned long>(offset));
+  if (info.dli_sname == nullptr) return place;
   int status = 0;
   char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
-  std::string site = status == 0 && demangled != nullptr ? demangled : info.dli_sname;
+  std::string name = status == 0 && demangled != nullptr ? demangled : info.dli_sname;
   std::free(demangled);
-  // Functions local to a file are not in the dynamic symbols: the offset in the library
-  // names the place for addr2line.
-  char offset[64];
-  std::snprintf(offset, sizeof offset, " (%s+0x%lx)", KEYLOOM_ALLOC_MODULE,
-                static_cast<unsigned long>(reinterpret_cast<uintptr_t>(g_failedCaller) -
-                                           reinterpret_cast<uintptr_t>(info.dli_fbase)));
-  return site + offset;
+  if (name.starts_with("std::")) return place;  // a template of the library: the caller says more
+  return name.substr(0, name.find('('));
 }
+
+}  // namespace
+
+std::string failedSite() {
+  std::string site;
+  for (int i = 0; i < g_failedDepth && i < 5; ++i) site += (i ? " < " : "") + functionAt(g_failedFrames[i]);
+  return site;
+}
+
+namespace {
+
+void noteModuleFrames() {
+  void* frames[128];
+  const int depth = backtrace(frames, 128);
+  g_failedDepth = 0;
+  for (int i = 0; i < depth && g_failedDepth < 16; ++i) {
+    if (codeAt(frames[i]) == Code::Module) g_failedFrames[g_failedDepth++] = frames[i];
+  }
+}
+
+}  // namespace
 
 // Counts an allocation of the module's code at `caller`; true when it is the one to fail.
 bool failModuleCall(void* caller, bool throwing = false) {
   if (!g_armed || ++g_count != g_failAt) return false;
   g_failedCaller = caller;
   g_failedThrowing = throwing;
+  const bool inHook = std::exchange(g_inHook, true);
+  noteModuleFrames();
+  g_inHook = inHook;
   return true;
 }
 

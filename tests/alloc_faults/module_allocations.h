@@ -26,7 +26,8 @@ int64_t moduleAllocations();
 // Whether the call chosen to fail has happened; whether it threw (the others gave null).
 bool failed();
 bool failedThrowing();
-// The module function that made the failed call (demangled), or "" before one failed.
+// The module's functions on the way to the failed call, innermost first ("copyOfKey <
+// pasteIntoItem < ..."; a place in the library where no name is known), or "" before one failed.
 std::string failedSite();
 
 }  // namespace alloc_faults
