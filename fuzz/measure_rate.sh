@@ -37,6 +37,9 @@ while [ "$w" -le "$workers" ]; do
   w=$((w + 1))
 done
 wait
+for finding in "$work"/finding-*; do
+  [ -e "$finding" ] && echo "$0: a worker found $finding; its log:" >&2 && cat "$work/log-${finding#"$work"/finding-}" >&2
+done
 # The mean of the workers' own averages, as libFuzzer prints them at the end.
 grep -h 'stat::average_exec_per_sec' "$work"/log-* |
   awk -v workers="$workers" -v target="$target" \

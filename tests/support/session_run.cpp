@@ -104,6 +104,7 @@ std::string compareScenes(const HeldScene& held, const HeldScene& saved) {
       if (x.linear != y.linear) return key + "another linear flag";
       // The scene keeps six decimals ("%f"): the values agree when they print alike.
       for (size_t n = 0; n < x.numbers.size(); ++n) {
+        if (x.numbers[n] == y.numbers[n]) continue;  // the same number prints alike
         const std::string held = sixDecimals(x.numbers[n]);
         const std::string read = sixDecimals(y.numbers[n]);
         if (held != read) return key + "value " + read + ", held " + held;
@@ -412,9 +413,9 @@ void readBack(Watch& watch, const fs::path& saved, const std::vector<std::string
   tearDown(state);
 }
 
-fs::path freshFolder() {
+fs::path freshFolder(const std::string& in) {
   static int runs = 0;
-  const fs::path base = fs::temp_directory_path();
+  const fs::path base = in.empty() ? fs::temp_directory_path() : fs::path(in);
   for (;;) {
     const fs::path folder = base / ("keyloom-session-" + std::to_string(std::rand()) + "-" + std::to_string(++runs));
     std::error_code error;
@@ -437,7 +438,7 @@ SessionReport runSession(const SessionSetup& setup) {
   installTables(watch);
   g_watch = &watch;
 
-  const fs::path folder = freshFolder();
+  const fs::path folder = freshFolder(setup.folderIn);
   const fs::path source = folder / "source.lws";
   const fs::path saved = folder / "saved.lws";
   writeFile(source, setup.sceneText);

@@ -31,6 +31,9 @@ using DialogAnswers =
 
 struct SessionSetup {
   std::string sceneText;  // the source scene, written to a fresh folder
+  // Where the run's fresh folder is made: the system's folder for temporary files when empty
+  // (the fuzzer gives a memory-backed one).
+  std::string folderIn;
   // Script lines for the main panel (and, without `answers`, for its dialogs too). The run
   // opens the scene before them and, when `save` is set, sets "Save Scene File" and closes the
   // panel with OK after them; otherwise the lines close the main panel themselves.
