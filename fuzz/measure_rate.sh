@@ -10,6 +10,7 @@ if [ $# -lt 1 ]; then
   exit 64
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/fuzz/targets.sh"
 build=$(cd "$1" && pwd)
 target=${2:-fuzz_session}
 workers=${3:-8}
@@ -17,19 +18,14 @@ seconds=${4:-60}
 fuzzer="$build/bin/$target"
 [ -x "$fuzzer" ] || cmake --build "$build" --target "$target"
 
-case $target in
-  fuzz_session) seeds="$root/fuzz/seeds/session/*.bin" options="-max_len=4096" ;;
-  fuzz_scene_reader) seeds="$root/examples/*.lws" options="-max_len=65536 -dict=$root/fuzz/scene.dict" ;;
-  *) echo "$0: unknown fuzz target $target" >&2; exit 64 ;;
-esac
+options=$(fuzz_options "$target")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 w=1
 while [ "$w" -le "$workers" ]; do
   mkdir "$work/corpus-$w"
-  # shellcheck disable=SC2086
-  cp $seeds "$work/corpus-$w/"
+  fuzz_seeds "$target" "$work/corpus-$w"
   # shellcheck disable=SC2086
   ASAN_OPTIONS=detect_leaks=1 "$fuzzer" "$work/corpus-$w" -max_total_time="$seconds" \
     -timeout=10 -rss_limit_mb=2048 $options -artifact_prefix="$work/finding-$w-" \
@@ -38,7 +34,10 @@ while [ "$w" -le "$workers" ]; do
 done
 wait
 for finding in "$work"/finding-*; do
-  [ -e "$finding" ] && echo "$0: a worker found $finding; its log:" >&2 && cat "$work/log-${finding#"$work"/finding-}" >&2
+  [ -e "$finding" ] || continue
+  worker=${finding#"$work"/finding-}
+  echo "$0: worker ${worker%%-*} found something; its log:" >&2
+  cat "$work/log-${worker%%-*}" >&2
 done
 # The mean of the workers' own averages, as libFuzzer prints them at the end.
 grep -h 'stat::average_exec_per_sec' "$work"/log-* |
