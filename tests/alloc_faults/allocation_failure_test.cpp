@@ -1,10 +1,11 @@
 // The module's allocations fail one at a time: one editing session, played again with its N-th
 // allocation failed for every N over the allocations that the session makes. Whichever fails,
-// the run must not crash or leak (the sanitizers watch), must tell the user "Couldn't allocate
-// memory !!" once, must break no editor invariant, must leave the panel usable and the
+// the run must not crash or leak (the sanitizers watch), must tell the user at once in one line
+// ("Couldn't allocate memory !!" for a failure that throws, the message of the place that
+// checks for the others), must break no editor invariant, must leave the panel usable and the
 // settings written, and the operation that was running must have completed or left every
 // motion as it was; a run that still saves must save a scene that reads back as the panel held
-// it.
+// it. A failure the module gets round without a word must change nothing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
