@@ -194,13 +194,13 @@ TEST(AllocationFailure, EveryAllocationOfASessionFailedInTurn) {
       // nothing that the user sees.
       EXPECT_EQ(run.motionsAfter, clean.motionsAfter) << fault << ": unreported, yet the motions differ";
     }
-    if (run.failedAction > 0) {
-      // The main panel was open: it stays usable to the end and the session saves; the
-      // operation that failed completed or changed nothing.
+    if (run.failedAction >= 0) {
+      // The main panel opened after the failure or was open: it stays usable to the end and
+      // the session saves; the operation that failed completed or changed nothing.
       EXPECT_FALSE(run.report.scriptFailed) << fault << ":\n" << allOf(run.report.transcript);
       EXPECT_TRUE(run.report.savedSceneRead) << fault;
       const auto at = static_cast<std::size_t>(run.failedAction);
-      if (at < run.motionsAfter.size() && at < clean.motionsAfter.size()) {
+      if (at > 0 && at < run.motionsAfter.size() && at < clean.motionsAfter.size()) {
         const std::string& before = clean.motionsAfter[at - 1];
         const std::string& after = run.motionsAfter[at];
         const bool whole = after == before || after == clean.motionsAfter[at];
@@ -213,14 +213,16 @@ TEST(AllocationFailure, EveryAllocationOfASessionFailedInTurn) {
         }
       }
     }
-    // A failed stage still leaves the paths remembered (the source chosen in the first);
-    // reading or writing the settings themselves may fail, which keeps the file as it was.
-    const bool sceneChosen = !run.report.transcript.empty() &&
-                             std::any_of(run.report.transcript.begin(), run.report.transcript.end(),
+    // A failed stage still leaves the paths remembered (the source chosen in the first). A
+    // settings file that could not be located is not written; one whose writing failed keeps
+    // what it held.
+    const bool sceneChosen = std::any_of(run.report.transcript.begin(), run.report.transcript.end(),
                                          [](const std::string& line) { return line.starts_with("scene load"); });
     const bool remembered = run.settingsLine.ends_with("/source.lws");
     const bool afterPanel = panelOpen && run.failedAction < 0;
-    if (sceneChosen && !afterPanel) {
+    if (run.site.find("locateSettings") != std::string::npos) {
+      EXPECT_EQ(run.settingsLine, "before") << fault;
+    } else if (sceneChosen && !afterPanel) {
       EXPECT_TRUE(remembered) << fault << ": " << run.settingsLine;
     } else {
       EXPECT_TRUE(remembered || run.settingsLine == "before") << fault << ": " << run.settingsLine;

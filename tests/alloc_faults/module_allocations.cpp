@@ -150,7 +150,7 @@ std::string functionAt(void* address) {
 
 std::string failedSite() {
   std::string site;
-  for (int i = 0; i < g_failedDepth && i < 5; ++i) site += (i ? " < " : "") + functionAt(g_failedFrames[i]);
+  for (int i = 0; i < g_failedDepth; ++i) site += (i ? " < " : "") + functionAt(g_failedFrames[i]);
   return site;
 }
 
