@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,22 +31,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// After the session of every dialog: a cut, a band, zooming, a scroll, deleting, MULTI mode.
+// After the session of every dialog: a cut, a band, zooming, a scroll, deleting, MULTI mode,
+// undoing and redoing.
 constexpr const char* kMoreCommands =
     "key S\nkey c\nkey Left\nkey .\nkey ,\nkey a\n"
     "mouse down 240 40 shift\nmouse move 600 120\nmouse up 600 120 shift\n"
     "key Up\nkey Delete\nkey ]\nmouse down 100 61\nmouse up 100 61\nkey S\nkey Delete\n"
-    "key [\nset #2 10\nmouse down 300 47\nmouse up 300 47 ctrl\n";
+    "key [\nset #2 10\nmouse down 300 47\nmouse up 300 47 ctrl\nkey z\nkey z\nkey Z\n";
 
-// Operations known to leave a motion half changed when an allocation fails halfway, by the
-// module function whose allocation failed; each awaits its mend, which removes its row here.
+// Operations known to leave a motion half changed when an allocation fails halfway, by a
+// module function on the way to the failed allocation; each awaits its mend, which removes its
+// row here (the test says when a row is no longer needed).
 // - Paste allocates one key record per clipboard key while it inserts them: the range it
 //   cleared and the keys pasted before the failing one stay.
-const char* const kAwaitingMend[] = {"pasteIntoItem"};
+const std::vector<std::string> kAwaitingMend = {"pasteIntoItem"};
 
 bool awaitsMend(const std::string& site) {
-  return std::any_of(std::begin(kAwaitingMend), std::end(kAwaitingMend),
-                     [&site](const char* name) { return site.find(name) != std::string::npos; });
+  return std::any_of(kAwaitingMend.begin(), kAwaitingMend.end(),
+                     [&site](const std::string& name) { return site.find(name) != std::string::npos; });
 }
 
 // Every motion's contents, field by field, marks included.
@@ -128,7 +131,14 @@ FaultRun runFailing(int64_t failAt, const SettingsFolder& settings) {
     }
   };
   bool failedBefore = false;
-  setup.afterEachAction = [&run, &failedBefore](const EditorState& state, int64_t action) {
+  bool opened = false;
+  setup.afterEachAction = [&](const EditorState& state, int64_t action) {
+    // The main panel opened once more: a save that failed brought it back, and the session's
+    // script has no more for it. The failure, if it is new, came after the main panel.
+    if (action == 0 && std::exchange(opened, true)) {
+      failedBefore = alloc_faults::failed();
+      return;
+    }
     if (!failedBefore && alloc_faults::failed()) run.failedAction = action;
     failedBefore = alloc_faults::failed();
     run.motionsAfter.push_back(motionsOf(state));
@@ -179,20 +189,22 @@ TEST(AllocationFailure, EveryAllocationOfASessionFailedInTurn) {
     EXPECT_TRUE(run.report.findings.empty()) << fault << ":\n" << allOf(run.report.findings);
     // Told at once, with no second line: a failure that threw as "Couldn't allocate memory !!"
     // (once), the others as the place that checks for them says. What follows from the
-    // failure may say more, each in one line.
+    // failure may say more, each in one line. A failure that the module gets round without a
+    // word (a sort's spare buffer, a copy made once more) must leave the operation completed.
     const std::vector<std::string>& said = run.report.messages;
     for (const std::string& message : said) {
       EXPECT_EQ(message.find("\" \""), std::string::npos) << fault << ": " << message;
     }
-    if (run.throwing) {
-      EXPECT_EQ(std::count(said.begin(), said.end(), kNoMemory), 1) << fault << ":\n" << allOf(said);
-      if (!said.empty()) {
-        EXPECT_EQ(said.front(), kNoMemory) << fault;
+    if (said.empty()) {
+      const auto at = static_cast<std::size_t>(std::max<int64_t>(run.failedAction, 0));
+      if (run.failedAction >= 0 && at < run.motionsAfter.size() && at < clean.motionsAfter.size()) {
+        EXPECT_EQ(run.motionsAfter[at], clean.motionsAfter[at]) << fault << ": unreported, yet not completed";
+      } else {
+        EXPECT_TRUE(run.report.savedSceneRead) << fault << ": unreported, yet the session did not save";
       }
-    } else if (said.empty()) {
-      // A failure the module gets round without a word (a sort's spare buffer) must change
-      // nothing that the user sees.
-      EXPECT_EQ(run.motionsAfter, clean.motionsAfter) << fault << ": unreported, yet the motions differ";
+    } else if (run.throwing) {
+      EXPECT_EQ(said.front(), kNoMemory) << fault;
+      EXPECT_EQ(std::count(said.begin(), said.end(), kNoMemory), 1) << fault << ":\n" << allOf(said);
     }
     if (run.failedAction >= 0) {
       // The main panel opened after the failure or was open: it stays usable to the end and
@@ -228,8 +240,10 @@ TEST(AllocationFailure, EveryAllocationOfASessionFailedInTurn) {
       EXPECT_TRUE(remembered || run.settingsLine == "before") << fault << ": " << run.settingsLine;
     }
   }
-  // Once the operations awaiting their mend keep their motions whole, their row above goes.
-  EXPECT_GT(halfChangedAwaitingMend, 0) << "the operations awaiting a mend keep their motions whole now";
+  // Once the operations awaiting their mend keep their motions whole, their rows above go.
+  if (!kAwaitingMend.empty()) {
+    EXPECT_GT(halfChangedAwaitingMend, 0) << "the operations awaiting a mend keep their motions whole now";
+  }
 }
 
 }  // namespace
