@@ -127,7 +127,8 @@ class SceneWriter {
   // As "%f" prints it, without the cost of printf's exact arithmetic.
   static std::string fixed(double value) {
     char text[512];
-    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
     return std::string(text, end.ptr);
   }
 

@@ -104,7 +104,8 @@ void drawControlPicture(ControlRecord& control) {
 }
 
 void recordControlDraw(const ControlRecord& control, int32_t mode) {
-  append(control.panel, [&]() -> DrawCall { return {DrawKind::Control, 0, {control.place, mode}, {}}; });
+  append(control.panel,
+         [&]() -> DrawCall { return {DrawKind::Control, 0, {control.place, mode}, {}}; });
 }
 
 }  // namespace host

@@ -48,7 +48,9 @@ const std::vector<std::string> kAwaitingMend = {"pasteIntoItem"};
 
 bool awaitsMend(const std::string& site) {
   return std::any_of(kAwaitingMend.begin(), kAwaitingMend.end(),
-                     [&site](const std::string& name) { return site.find(name) != std::string::npos; });
+                     [&site](const std::string& name) {
+                       return site.find(name) != std::string::npos;
+                     });
 }
 
 // Every motion's contents, field by field, marks included.
@@ -180,7 +182,10 @@ TEST(AllocationFailure, EveryAllocationOfASessionFailedInTurn) {
                                                       : "in action " + std::to_string(run.failedAction);
     const std::string fault = "allocation " + std::to_string(n) + " of " +
                               std::to_string(clean.allocations) + " (" + when + "), in " + run.site;
-    if (std::getenv("KEYLOOM_ALLOC_PRINT")) std::printf("%s\n%s", fault.c_str(), allOf(run.report.transcript).c_str());
+    // KEYLOOM_ALLOC_PRINT=1 shows each run's fault and transcript.
+    if (std::getenv("KEYLOOM_ALLOC_PRINT")) {
+      std::printf("%s\n%s", fault.c_str(), allOf(run.report.transcript).c_str());
+    }
     ASSERT_TRUE(alloc_faults::failed()) << fault << ": the run made fewer allocations";
 #if defined(__SANITIZE_ADDRESS__)
     // Leaks are told for the run that made them (the sanitizer's check at exit would not say).
@@ -198,13 +203,16 @@ TEST(AllocationFailure, EveryAllocationOfASessionFailedInTurn) {
     if (said.empty()) {
       const auto at = static_cast<std::size_t>(std::max<int64_t>(run.failedAction, 0));
       if (run.failedAction >= 0 && at < run.motionsAfter.size() && at < clean.motionsAfter.size()) {
-        EXPECT_EQ(run.motionsAfter[at], clean.motionsAfter[at]) << fault << ": unreported, yet not completed";
+        EXPECT_EQ(run.motionsAfter[at], clean.motionsAfter[at])
+            << fault << ": unreported, yet not completed";
       } else {
-        EXPECT_TRUE(run.report.savedSceneRead) << fault << ": unreported, yet the session did not save";
+        EXPECT_TRUE(run.report.savedSceneRead)
+            << fault << ": unreported, yet the session did not save";
       }
     } else if (run.throwing) {
       EXPECT_EQ(said.front(), kNoMemory) << fault;
-      EXPECT_EQ(std::count(said.begin(), said.end(), kNoMemory), 1) << fault << ":\n" << allOf(said);
+      EXPECT_EQ(std::count(said.begin(), said.end(), kNoMemory), 1)
+          << fault << ":\n" << allOf(said);
     }
     if (run.failedAction >= 0) {
       // The main panel opened after the failure or was open: it stays usable to the end and
@@ -228,8 +236,10 @@ TEST(AllocationFailure, EveryAllocationOfASessionFailedInTurn) {
     // A failed stage still leaves the paths remembered (the source chosen in the first). A
     // settings file that could not be located is not written; one whose writing failed keeps
     // what it held.
-    const bool sceneChosen = std::any_of(run.report.transcript.begin(), run.report.transcript.end(),
-                                         [](const std::string& line) { return line.starts_with("scene load"); });
+    const std::vector<std::string>& lines = run.report.transcript;
+    const bool sceneChosen = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("scene load");
+    });
     const bool remembered = run.settingsLine.ends_with("/source.lws");
     const bool afterPanel = panelOpen && run.failedAction < 0;
     if (run.site.find("locateSettings") != std::string::npos) {
@@ -242,7 +252,8 @@ TEST(AllocationFailure, EveryAllocationOfASessionFailedInTurn) {
   }
   // Once the operations awaiting their mend keep their motions whole, their rows above go.
   if (!kAwaitingMend.empty()) {
-    EXPECT_GT(halfChangedAwaitingMend, 0) << "the operations awaiting a mend keep their motions whole now";
+    EXPECT_GT(halfChangedAwaitingMend, 0)
+        << "the operations awaiting a mend keep their motions whole now";
   }
 }
 

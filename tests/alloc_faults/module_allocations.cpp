@@ -134,9 +134,11 @@ namespace {
 std::string functionAt(void* address) {
   Dl_info info{};
   if (dladdr(address, &info) == 0) return "?";
-  const auto offset = reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(info.dli_fbase);
+  const auto offset =
+      reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(info.dli_fbase);
   char place[64];
-  std::snprintf(place, sizeof place, KEYLOOM_ALLOC_MODULE "+0x%lx", static_cast<unsigned long>(offset));
+  std::snprintf(place, sizeof place, KEYLOOM_ALLOC_MODULE "+0x%lx",
+                static_cast<unsigned long>(offset));
   if (info.dli_sname == nullptr) return place;
   int status = 0;
   char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
@@ -205,8 +207,9 @@ extern "C" void* __wrap_realloc(void* block, std::size_t size) {
                                                                    : std::realloc(block, size);
 }
 
-// The replaceable forms the module can reach (it allocates nothing over-aligned); each passes on to the one it replaces (the
-// sanitizers' or the runtime's) unless its call is the one to fail.
+// The replaceable forms the module can reach (it allocates nothing over-aligned); each passes
+// on to the one it replaces (the sanitizers' or the runtime's) unless its call is the one to
+// fail.
 void* operator new(std::size_t size) {
   static const auto passOn = alloc_faults::next<void* (*)(std::size_t)>("_Znwm");
   if (alloc_faults::failHere(__builtin_return_address(0), true)) throw std::bad_alloc();

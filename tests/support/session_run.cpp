@@ -202,11 +202,13 @@ void callModule(const char* what, Call&& call) {
 PanelHooks& hooksOf(HostPanel* panel) { return g_watch->hooks[panel]; }
 
 void onPanelDraw(HostPanel* panel, void* userData) {
-  if (PanelDrawFunction original = hooksOf(panel).draw) callModule("panel draw", [&] { original(panel, userData); });
+  if (PanelDrawFunction original = hooksOf(panel).draw)
+    callModule("panel draw", [&] { original(panel, userData); });
 }
 
 void onKey(HostPanel* panel, void* userData, int32_t key) {
-  if (PanelKeyFunction original = hooksOf(panel).key) callModule("key", [&] { original(panel, userData, key); });
+  if (PanelKeyFunction original = hooksOf(panel).key)
+    callModule("key", [&] { original(panel, userData, key); });
   afterAction(userData, "key");
 }
 
@@ -240,7 +242,8 @@ int32_t setControlTag(HostControl* control, int32_t tag, ValueCell* cell) {
   const bool event = tag == ControlEventCallback;
   if ((event || tag == ControlDrawCallback) && cell) {
     ValueCell wrapped = *cell;
-    (event ? g_watch->events : g_watch->draws)[control] = reinterpret_cast<ControlCallback>(cell->integer.value);
+    (event ? g_watch->events : g_watch->draws)[control] =
+        reinterpret_cast<ControlCallback>(cell->integer.value);
     if (cell->integer.value)
       wrapped.integer.value = reinterpret_cast<intptr_t>(event ? &onControlEvent : &onControlDraw);
     return g_watch->hostSetControlTag(control, tag, &wrapped);
@@ -474,7 +477,8 @@ SessionReport runSession(const SessionSetup& setup) {
 
   if (watch.liveMotions != 0)
     finding(std::to_string(watch.liveMotions) + " motions were not given back");
-  if (!watch.hooks.empty()) finding(std::to_string(watch.hooks.size()) + " panels were never destroyed");
+  if (!watch.hooks.empty())
+    finding(std::to_string(watch.hooks.size()) + " panels were never destroyed");
   if (readFile(source) != setup.sceneText) finding("the source scene file was changed");
   if (watch.held && fs::exists(saved)) {
     std::vector<std::string> lines;
