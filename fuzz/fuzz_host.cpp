@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "entry/stages.h"
+#include "envelope/envelope_table.h"
+#include "envelope/motion_store.h"
 #include "scene/item_kinds.h"
 #include "scene/scene_source.h"
 
@@ -25,46 +27,16 @@ PanelServices g_panels{};
 
 void showError(const char*, const char*) {}
 
-// The handler's own record is longer than the shared fields: it keeps the last key too.
-struct HandlerMotion {
-  Motion shared;
-  MotionKey* lastKey;
-};
-
-HandlerMotion& handlerMotion(Motion* motion) { return *reinterpret_cast<HandlerMotion*>(motion); }
-
-Motion* newMotion(int32_t*) {
-  auto* motion = static_cast<HandlerMotion*>(std::calloc(1, sizeof(HandlerMotion)));
-  if (!motion) return nullptr;
-  ++g_liveMotions;
-  return &motion->shared;
+// The stand-in host's handler, with every motion counted.
+Motion* newMotion(int32_t* info) {
+  Motion* motion = host::newMotion(info);
+  if (motion) ++g_liveMotions;
+  return motion;
 }
 
 void freeMotion(Motion* motion) {
-  if (!motion) return;
-  for (MotionKey* key = motion->firstKey; key;) {
-    MotionKey* next = key->next;
-    std::free(key);
-    key = next;
-  }
-  std::free(&handlerMotion(motion));
-  --g_liveMotions;
-}
-
-// After every key of lower or equal frame, searching from the end: a scene comes in frame order.
-void insertKey(Motion* motion, MotionKey* key) {
-  MotionKey*& last = handlerMotion(motion).lastKey;
-  MotionKey* before = last;
-  while (before && before->frame > key->frame) before = before->prev;
-  key->prev = before;
-  key->next = before ? before->next : motion->firstKey;
-  if (key->next) {
-    key->next->prev = key;
-  } else {
-    last = key;
-  }
-  (before ? before->next : motion->firstKey) = key;
-  ++motion->keyCount;
+  if (motion) --g_liveMotions;
+  host::freeMotion(motion);
 }
 
 ItemId nextOfType(size_t from, int32_t type) {
@@ -103,9 +75,9 @@ void begin(EditorState& state, std::string_view text) {
 
   g_messages.unused0 = nothing;
   g_messages.showError = showError;
+  g_envelopes = *host::envelopeHandlerTable();
   g_envelopes.newMotion = newMotion;
   g_envelopes.freeMotion = freeMotion;
-  g_envelopes.insertKey = insertKey;
   g_itemInfo.firstItem = firstItem;
   g_itemInfo.nextItem = nextItem;
   g_itemInfo.parentOf = parentOf;

@@ -1,5 +1,6 @@
-// The least host that a scene read needs: messages that go nowhere, an envelope handler, and
-// item lists whose parent links are picked from the input, loops and strangers included.
+// The least host that a scene read needs: messages that go nowhere, the stand-in host's own
+// envelope handler, and item lists whose parent links are picked from the input, loops and
+// strangers included.
 #pragma once
 
 #include <cstddef>

@@ -10,14 +10,17 @@
 // The input is read from both ends: the scene and the actions from the front, the dialog
 // answers from the back (they are asked for while the session runs). fuzz/seeds/make_seeds.py
 // writes hand-made inputs in this form.
+#include <charconv>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "panels/recording.h"
 #include "support/session_run.h"
 
 namespace {
@@ -121,10 +124,12 @@ class SceneWriter {
     motion(motionWord);
   }
 
+  // As "%f" prints it, without the cost of printf's exact arithmetic.
   static std::string fixed(double value) {
     char text[512];
-    std::snprintf(text, sizeof text, "%f", value);
-    return text;
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return std::string(text, end.ptr);
   }
 
   int32_t nextFrame(int32_t previous, bool first) {
@@ -341,9 +346,27 @@ std::vector<std::string> answer(Bytes& bytes, const std::string& title, const st
 
 }  // namespace
 
+// The session's files live in memory where the system offers a folder that does, and no picture
+// is recorded (no input dumps one): the kernel's file work and the recording of every redraw
+// were a third of the time of a run.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  host::recordPictures(false);
+  return 0;
+}
+
+namespace {
+
+const char* memoryFolder() {
+  static const bool offered = std::filesystem::is_directory("/dev/shm");
+  return offered ? "/dev/shm" : "";
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Bytes bytes(data, size);
   session::SessionSetup setup;
+  setup.folderIn = memoryFolder();
   setup.sceneText = SceneWriter(bytes).write();
   setup.mainCommands = ActionWriter(bytes).write();
   // KEYLOOM_SESSION_PRINT=1 shows the session that an input decodes to, answers included.

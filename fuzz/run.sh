@@ -11,6 +11,7 @@ if [ $# -lt 2 ]; then
   exit 64
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/fuzz/targets.sh"
 build=$(cd "$1" && pwd)
 seconds=$2
 shift 2
@@ -23,23 +24,8 @@ for target in "$@"; do
   [ -x "$fuzzer" ] || cmake --build "$build" --target "$target"
   corpus="$build/fuzz-corpus/$target"
   mkdir -p "$corpus"
-  case $target in
-    fuzz_scene_reader)
-      for seed in "$root"/examples/*.lws "$root"/tests/e2e/cases/scene_read_*/*.lws; do
-        [ -f "$seed" ] && cp "$seed" "$corpus/"
-      done
-      options="-max_len=65536 -dict=$root/fuzz/scene.dict"
-      ;;
-    fuzz_session)
-      # Hand-made sessions and the inputs of every finding fixed so far.
-      cp "$root"/fuzz/seeds/session/*.bin "$corpus/"
-      options="-max_len=4096"
-      ;;
-    *)
-      echo "$0: unknown fuzz target $target" >&2
-      exit 64
-      ;;
-  esac
+  fuzz_seeds "$target" "$corpus"
+  options=$(fuzz_options "$target")
   echo "== $target for $seconds seconds"
   # Leaks count as findings; a single input may not take longer than 10 seconds.
   # shellcheck disable=SC2086

@@ -29,8 +29,13 @@ Picture* recordingOn(const HostPanel* panel) {
   return nullptr;
 }
 
-void append(HostPanel* panel, DrawCall call) {
-  if (Picture* picture = recordingOn(panel)) picture->calls.push_back(std::move(call));
+bool g_recordingPictures = true;
+
+// The call is made only when it is recorded: with recording off, drawing allocates nothing.
+template <typename MakeCall>
+void append(const HostPanel* panel, MakeCall&& makeCall) {
+  if (!g_recordingPictures) return;
+  if (Picture* picture = recordingOn(panel)) picture->calls.push_back(makeCall());
 }
 
 template <typename Callback>
@@ -45,31 +50,35 @@ Picture record(HostPanel& panel, Callback&& callback) {
 }
 
 void drawPoint(HostPanel* panel, int32_t colour, int32_t x, int32_t y) {
-  append(panel, {DrawKind::Point, colour, {x, y}, {}});
+  append(panel, [&]() -> DrawCall { return {DrawKind::Point, colour, {x, y}, {}}; });
 }
 
 void drawLine(HostPanel* panel, int32_t colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  append(panel, {DrawKind::Line, colour, {x1, y1, x2, y2}, {}});
+  append(panel, [&]() -> DrawCall { return {DrawKind::Line, colour, {x1, y1, x2, y2}, {}}; });
 }
 
 void drawBox(HostPanel* panel, int32_t colour, int32_t x, int32_t y, int32_t w, int32_t h) {
-  append(panel, {DrawKind::Box, colour, {x, y, w, h}, {}});
+  append(panel, [&]() -> DrawCall { return {DrawKind::Box, colour, {x, y, w, h}, {}}; });
 }
 
 void drawRGBBox(HostPanel* panel, int32_t r, int32_t g, int32_t b, int32_t x, int32_t y, int32_t w,
                 int32_t h) {
-  append(panel, {DrawKind::RGBBox, 0, {r, g, b, x, y, w, h}, {}});
+  append(panel, [&]() -> DrawCall { return {DrawKind::RGBBox, 0, {r, g, b, x, y, w, h}, {}}; });
 }
 
 int32_t textWidth(HostPanel*, const char* text) { return text != nullptr ? textWidthOf(text) : 0; }
 
 void drawText(HostPanel* panel, const char* text, int32_t colour, int32_t x, int32_t y) {
-  append(panel, {DrawKind::Text, colour, {x, y}, text != nullptr ? text : ""});
+  append(panel, [&]() -> DrawCall {
+    return {DrawKind::Text, colour, {x, y}, text != nullptr ? text : ""};
+  });
 }
 
 void unusedSlot() {}
 
 }  // namespace
+
+void recordPictures(bool on) { g_recordingPictures = on; }
 
 DrawFunctions* drawingTable() {
   static DrawFunctions table{drawPoint,  unusedSlot, drawLine,  drawBox,
@@ -95,7 +104,8 @@ void drawControlPicture(ControlRecord& control) {
 }
 
 void recordControlDraw(const ControlRecord& control, int32_t mode) {
-  append(control.panel, {DrawKind::Control, 0, {control.place, mode}, {}});
+  append(control.panel,
+         [&]() -> DrawCall { return {DrawKind::Control, 0, {control.place, mode}, {}}; });
 }
 
 }  // namespace host

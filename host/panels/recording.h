@@ -10,6 +10,10 @@ namespace host {
 
 DrawFunctions* drawingTable();
 
+// Whether the drawing functions record what they draw (on unless turned off). A run that never
+// dumps or snapshots a picture (the session fuzzer) may turn it off: every picture stays empty.
+void recordPictures(bool on);
+
 // Runs the panel's own draw callback, if it has one, recording a new picture of the panel.
 void drawPanelPicture(HostPanel& panel);
 // Runs the control's draw callback, if it has one, recording a new picture of the control. A

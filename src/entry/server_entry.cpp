@@ -1,10 +1,12 @@
 #include "entry/server_entry.h"
 
-#include "state/editor_state.h"
-#include "state/report.h"
 #include "entry/settings.h"
 #include "entry/stages.h"
+#include "state/editor_state.h"
+#include "state/host_boundary.h"
+#include "state/report.h"
 
+// Nothing in here throws before the state exists: the lookups and checks call only the host.
 int32_t serverEntry(int32_t version, GlobalLookup globalLookup, void* localTable, void*) {
   if (version != KL_HOST_INTERFACE_VERSION) return ServerWrongVersion;
 
@@ -34,10 +36,18 @@ int32_t serverEntry(int32_t version, GlobalLookup globalLookup, void* localTable
   state.itemInfo = itemInfo;
   state.envelopes = envelopes;
 
-  if (locateSettings(state.settingsPath, kSettingsFileName) == SettingsFound) loadSettings(state);
-  runStages(state, kRunStages);
+  // A settings file that cannot be located or read leaves the paths empty and does not stop the
+  // run; memory running out on the way is still told (by the guard).
+  runGuarded(&state, [&] {
+    if (locateSettings(state.settingsPath, kSettingsFileName) == SettingsFound) loadSettings(state);
+  });
+  // A failure inside a stage (memory ran out) ends the run there, as a failed stage does: the
+  // guard has reported it, and the settings write and the teardown still follow.
+  runGuarded(&state, [&] { runStages(state, kRunStages); });
   // The paths are remembered whatever the stages gave, before the teardown clears them.
-  if (state.settingsPath[0]) saveSettings(state);
-  tearDown(state);
+  runGuarded(&state, [&] {
+    if (state.settingsPath[0]) saveSettings(state);
+  });
+  tearDown(state);  // releases with free and the handler only: it cannot throw
   return ServerRan;
 }

@@ -1,7 +1,7 @@
 #include "support/fake_host.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "envelope/envelope_table.h"
+#include "envelope/motion_store.h"
 
 namespace fake {
 namespace {
@@ -57,41 +57,19 @@ const char* nameOf(ItemId id) {
   return item ? item->name.c_str() : nullptr;
 }
 
-Motion* newMotion(int32_t*) {
+// The stand-in host's own handler, counted and with the test's refusal in front of it.
+Motion* newMotion(int32_t* info) {
   ++g_current->newMotionCalls;
   if (g_current->newMotionCalls == g_current->refuseMotionCall) return nullptr;
-  auto* motion = static_cast<Motion*>(std::calloc(1, sizeof(Motion)));
-  motion->channelCount = KL_SCENE_CHANNELS;
-  motion->endBehavior = 1;
-  ++g_current->liveMotions;
+  Motion* motion = host::newMotion(info);
+  if (motion) ++g_current->liveMotions;
   return motion;
 }
 
 void freeMotion(Motion* motion) {
   g_current->freedMotions.push_back(motion);
-  if (!motion) return;
-  for (MotionKey* key = motion->firstKey; key;) {
-    MotionKey* next = key->next;
-    std::free(key);
-    key = next;
-  }
-  std::free(motion);
-  --g_current->liveMotions;
-}
-
-// After every key of lower or equal frame. Linear: the tests' motions are small.
-void insertKey(Motion* motion, MotionKey* key) {
-  MotionKey* before = nullptr;
-  for (MotionKey* k = motion->firstKey; k && k->frame <= key->frame; k = k->next) before = k;
-  key->prev = before;
-  key->next = before ? before->next : motion->firstKey;
-  if (key->next) key->next->prev = key;
-  if (before) {
-    before->next = key;
-  } else {
-    motion->firstKey = key;
-  }
-  ++motion->keyCount;
+  if (motion) --g_current->liveMotions;
+  host::freeMotion(motion);
 }
 
 void nothing() {}
@@ -116,9 +94,9 @@ Host::Host() {
   itemInfo.nextItem = nextItem;
   itemInfo.parentOf = parentOf;
   itemInfo.nameOf = nameOf;
+  envelopes = *host::envelopeHandlerTable();
   envelopes.newMotion = newMotion;
   envelopes.freeMotion = freeMotion;
-  envelopes.insertKey = insertKey;
   panels.userData = &layout;
 }
 

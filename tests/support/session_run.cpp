@@ -104,6 +104,7 @@ std::string compareScenes(const HeldScene& held, const HeldScene& saved) {
       if (x.linear != y.linear) return key + "another linear flag";
       // The scene keeps six decimals ("%f"): the values agree when they print alike.
       for (size_t n = 0; n < x.numbers.size(); ++n) {
+        if (x.numbers[n] == y.numbers[n]) continue;  // the same number prints alike
         const std::string held = sixDecimals(x.numbers[n]);
         const std::string read = sixDecimals(y.numbers[n]);
         if (held != read) return key + "value " + read + ", held " + held;
@@ -124,6 +125,7 @@ std::optional<std::string> readFile(const fs::path& path) {
 // ---- the run being watched: the service tables below route to it ----
 
 struct PanelHooks {
+  PanelDrawFunction draw = nullptr;
   PanelKeyFunction key = nullptr;
   PanelMouseFunction button = nullptr;
   PanelMouseFunction move = nullptr;
@@ -141,6 +143,7 @@ struct Watch {
   int32_t (*hostSetControlTag)(HostControl*, int32_t, ValueCell*) = nullptr;
   std::map<HostPanel*, PanelHooks> hooks;
   std::map<HostControl*, ControlCallback> events;
+  std::map<HostControl*, ControlCallback> draws;
   EditorState* state = nullptr;  // while the main panel is open
   HostPanel* mainPanel = nullptr;
   int shortcutsOpen = 0;
@@ -181,36 +184,68 @@ void afterAction(void* userData, const char* what) {
   const int64_t action = ++g_watch->report->actions;
   if (action % std::max<int64_t>(g_watch->setup->checkEvery, 1) == 0)
     checkState("after action " + std::to_string(action) + " (" + what + ")");
+  if (g_watch->setup->afterEachAction) g_watch->setup->afterEachAction(*g_watch->state, action);
+}
+
+// Runs one of the module's callbacks. A real host knows nothing of C++ exceptions: one that
+// leaves the module is a finding (and goes on unwinding, as it would have).
+template <typename Call>
+void callModule(const char* what, Call&& call) {
+  try {
+    call();
+  } catch (...) {
+    finding(std::string("an exception left the module's ") + what + " callback");
+    throw;
+  }
 }
 
 PanelHooks& hooksOf(HostPanel* panel) { return g_watch->hooks[panel]; }
 
+void onPanelDraw(HostPanel* panel, void* userData) {
+  if (PanelDrawFunction original = hooksOf(panel).draw)
+    callModule("panel draw", [&] { original(panel, userData); });
+}
+
 void onKey(HostPanel* panel, void* userData, int32_t key) {
-  if (PanelKeyFunction original = hooksOf(panel).key) original(panel, userData, key);
+  if (PanelKeyFunction original = hooksOf(panel).key)
+    callModule("key", [&] { original(panel, userData, key); });
   afterAction(userData, "key");
 }
 
 void onMouseButton(HostPanel* panel, void* userData, int32_t flags, int32_t x, int32_t y) {
-  if (PanelMouseFunction original = hooksOf(panel).button) original(panel, userData, flags, x, y);
+  if (PanelMouseFunction original = hooksOf(panel).button)
+    callModule("mouse button", [&] { original(panel, userData, flags, x, y); });
   afterAction(userData, "mouse button");
 }
 
 void onMouseMove(HostPanel* panel, void* userData, int32_t flags, int32_t x, int32_t y) {
-  if (PanelMouseFunction original = hooksOf(panel).move) original(panel, userData, flags, x, y);
+  if (PanelMouseFunction original = hooksOf(panel).move)
+    callModule("mouse move", [&] { original(panel, userData, flags, x, y); });
   afterAction(userData, "mouse move");
 }
 
 void onControlEvent(HostControl* control, void* userData) {
   const auto found = g_watch->events.find(control);
-  if (found != g_watch->events.end() && found->second) found->second(control, userData);
+  if (found != g_watch->events.end() && found->second)
+    callModule("control event", [&] { found->second(control, userData); });
   afterAction(userData, "control event");
 }
 
+void onControlDraw(HostControl* control, void* userData) {
+  const auto found = g_watch->draws.find(control);
+  if (found != g_watch->draws.end() && found->second)
+    callModule("control draw", [&] { found->second(control, userData); });
+}
+
+// The module's event and draw callbacks reach the host through the watch's own.
 int32_t setControlTag(HostControl* control, int32_t tag, ValueCell* cell) {
-  if (tag == ControlEventCallback && cell) {
+  const bool event = tag == ControlEventCallback;
+  if ((event || tag == ControlDrawCallback) && cell) {
     ValueCell wrapped = *cell;
-    g_watch->events[control] = reinterpret_cast<ControlCallback>(cell->integer.value);
-    if (cell->integer.value) wrapped.integer.value = reinterpret_cast<intptr_t>(&onControlEvent);
+    (event ? g_watch->events : g_watch->draws)[control] =
+        reinterpret_cast<ControlCallback>(cell->integer.value);
+    if (cell->integer.value)
+      wrapped.integer.value = reinterpret_cast<intptr_t>(event ? &onControlEvent : &onControlDraw);
     return g_watch->hostSetControlTag(control, tag, &wrapped);
   }
   return g_watch->hostSetControlTag(control, tag, cell);
@@ -225,7 +260,10 @@ HostPanel* createPanel(const char* title, PanelServices* services) {
 void destroyPanel(HostPanel* panel) {
   const auto found = g_watch->hooks.find(panel);
   if (found != g_watch->hooks.end()) {
-    for (HostControl* control : found->second.controls) g_watch->events.erase(control);
+    for (HostControl* control : found->second.controls) {
+      g_watch->events.erase(control);
+      g_watch->draws.erase(control);
+    }
     g_watch->hooks.erase(found);
   }
   g_watch->hostPanels.destroyPanel(panel);
@@ -246,7 +284,10 @@ HostControl* addControl(HostPanel* panel, const char* typeName, const ControlDes
 int32_t setPanelTag(HostPanel* panel, int32_t tag, void* value) {
   PanelHooks& hooks = hooksOf(panel);
   void* given = value;
-  if (tag == PanelKeyCallback) {
+  if (tag == PanelDrawCallback) {
+    hooks.draw = reinterpret_cast<PanelDrawFunction>(value);
+    given = value ? reinterpret_cast<void*>(&onPanelDraw) : nullptr;
+  } else if (tag == PanelKeyCallback) {
     hooks.key = reinterpret_cast<PanelKeyFunction>(value);
     given = value ? reinterpret_cast<void*>(&onKey) : nullptr;
   } else if (tag == PanelMouseButtonCallback) {
@@ -288,7 +329,10 @@ int32_t openPanel(HostPanel* panel, int32_t flags) {
     g_watch->state = static_cast<EditorState*>(userData);
     g_watch->mainPanel = panel;
     g_watch->report->mainPanelOpened = true;
-    if (g_watch->state) checkState("when the main panel opened");
+    if (g_watch->state) {
+      checkState("when the main panel opened");
+      if (g_watch->setup->afterEachAction) g_watch->setup->afterEachAction(*g_watch->state, 0);
+    }
     const int32_t closed = g_watch->hostPanels.openPanel(panel, flags);
     if (g_watch->state) {
       checkState("when the main panel closed");
@@ -372,9 +416,9 @@ void readBack(Watch& watch, const fs::path& saved, const std::vector<std::string
   tearDown(state);
 }
 
-fs::path freshFolder() {
+fs::path freshFolder(const std::string& in) {
   static int runs = 0;
-  const fs::path base = fs::temp_directory_path();
+  const fs::path base = in.empty() ? fs::temp_directory_path() : fs::path(in);
   for (;;) {
     const fs::path folder = base / ("keyloom-session-" + std::to_string(std::rand()) + "-" + std::to_string(++runs));
     std::error_code error;
@@ -397,7 +441,7 @@ SessionReport runSession(const SessionSetup& setup) {
   installTables(watch);
   g_watch = &watch;
 
-  const fs::path folder = freshFolder();
+  const fs::path folder = freshFolder(setup.folderIn);
   const fs::path source = folder / "source.lws";
   const fs::path saved = folder / "saved.lws";
   writeFile(source, setup.sceneText);
@@ -414,8 +458,10 @@ SessionReport runSession(const SessionSetup& setup) {
     AnsweringDriver driver(host::panelDriver());
     host::PanelDriver* const scriptDriver = host::usePanelDriver(&driver);
     const long long callsBefore = host::newMotionCalls();
+    if (setup.serverRunning) setup.serverRunning(true);
     report.serverResult =
         serverEntry(KL_HOST_INTERFACE_VERSION, lookUpGlobal, host::layoutFunctionTable(), nullptr);
+    if (setup.serverRunning) setup.serverRunning(false);
     host::usePanelDriver(scriptDriver);
     report.motionCalls = host::newMotionCalls() - callsBefore;
     report.scriptFailed = run.failed();
@@ -431,6 +477,8 @@ SessionReport runSession(const SessionSetup& setup) {
 
   if (watch.liveMotions != 0)
     finding(std::to_string(watch.liveMotions) + " motions were not given back");
+  if (!watch.hooks.empty())
+    finding(std::to_string(watch.hooks.size()) + " panels were never destroyed");
   if (readFile(source) != setup.sceneText) finding("the source scene file was changed");
   if (watch.held && fs::exists(saved)) {
     std::vector<std::string> lines;

@@ -6,7 +6,8 @@
 // - when the main panel closes with OK the motions it held are noted, and the saved scene, read
 //   back by the module's own reader, must give the same motions (frames, channel values and
 //   spline values to six decimals, linear flags) and frame range;
-// - every motion asked for is given back, and the source scene file is left as it was.
+// - every motion asked for is given back, every panel made is destroyed, no exception leaves a
+//   callback of the module, and the source scene file is left as it was.
 // Plain C++ (no test framework): the fuzz target, the soak run and the unit tests share it.
 // One run at a time in a process.
 #pragma once
@@ -15,6 +16,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "state/editor_state.h"
 
 namespace session {
 
@@ -28,6 +31,9 @@ using DialogAnswers =
 
 struct SessionSetup {
   std::string sceneText;  // the source scene, written to a fresh folder
+  // Where the run's fresh folder is made: the system's folder for temporary files when empty
+  // (the fuzzer gives a memory-backed one).
+  std::string folderIn;
   // Script lines for the main panel (and, without `answers`, for its dialogs too). The run
   // opens the scene before them and, when `save` is set, sets "Save Scene File" and closes the
   // panel with OK after them; otherwise the lines close the main panel themselves.
@@ -40,6 +46,12 @@ struct SessionSetup {
   std::function<void(const std::string&)> onFinding;
   // Checks after every N-th action only (the soak run's long scenes); 1 checks after each.
   int64_t checkEvery = 1;
+  // Told with true right before the module's entry function runs and with false right after
+  // it returned (the allocation faults of the module are armed in between).
+  std::function<void(bool running)> serverRunning;
+  // Called when the main panel opens with 0, then after every action that reached the module
+  // while it was open with the action's number (from 1).
+  std::function<void(const EditorState& state, int64_t action)> afterEachAction;
 };
 
 struct SessionReport {
