@@ -1,4 +1,4 @@
-// The four stages of a run, in their order, and the teardown. Each stage returns a flag whose
+// The stages of a run, in their order, and the teardown. Each stage returns a flag whose
 // low 16 bits say whether the run goes on.
 #pragma once
 
