@@ -161,7 +161,7 @@ const WalkCase kWalkCases[] = {
      "LoadObject x/Ship.lwo\r\n"
      "AddBoneX\r\nBoneName Mast\r\n"
      "  AddLight\r\n"
-     "AddLightWave\r\nLightName Sun\r\n"
+     "AddLightning\r\nLightName Sun\r\n"
      "LoadObject last.lwo",
      "O Ship<-\nB Mast<Ship\nO last<-\nL Sun<-\n"},
     {"only the camera", "  LWSC\n\nCameraMotion\nParentObject 1\n", "C Camera<-\n"},
