@@ -120,7 +120,7 @@ void BM_ReadScene(benchmark::State& run) {
   setCounters(run, scene);
 }
 
-// writeScene of a scene read once: the source copied with every motion block written anew.
+// saveEditedScene of a scene read once: the source copied with every motion block written anew.
 void BM_WriteScene(benchmark::State& run) {
   const fs::path& scene = sceneWithObjects(static_cast<int32_t>(run.range(0)));
   quietTranscript();
@@ -133,7 +133,7 @@ void BM_WriteScene(benchmark::State& run) {
   const fs::path saved = workFolder().file("saved-" + scene.filename().string());
   for (auto _ : run) {
     setPath(state.savePath, saved);
-    if (writeScene(state) == 0) run.SkipWithError("writeScene failed");
+    if (saveEditedScene(state) != SceneSaved) run.SkipWithError("the save failed");
     quietTranscript();
   }
   setCounters(run, scene);

@@ -15,14 +15,6 @@ bool markAfter(int32_t low, int32_t high, int32_t frame, uint8_t qualifiers, boo
   return false;
 }
 
-// Cut, Copy and Motion Panel act on one item only: they are ghosted while several can be
-// selected.
-void drawOneItemButtons(const EditorState& state, int32_t mode) {
-  for (HostControl* button : {state.cutButton, state.copyButton, state.motionButton}) {
-    button->drawControl(button, mode);
-  }
-}
-
 void enterOneMode(EditorState& state) {
   drawOneItemButtons(state, DrawModeDraw);
   bool found = false;
@@ -59,21 +51,6 @@ bool onModeButton(EditorState& state, HostControl* button, int32_t ownMode, Host
   return true;
 }
 
-}  // namespace
-
-void markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
-  if (high < low) high = low;
-  if (add) {
-    state.mouseFlags |= markAdd;
-  } else {
-    state.mouseFlags &= static_cast<uint8_t>(~markAdd);
-  }
-  forEachActedItem(state, [&](int32_t item) { markKeys(state, low, high, item); });
-  state.mouseFlags &= static_cast<uint8_t>(~markAdd);
-}
-
-namespace {
-
 // Sets every key's mark of the item to `markOf(frame, marked)`; in ONE mode the item is the
 // current one, whatever was asked.
 template <class MarkOf>
@@ -88,6 +65,23 @@ void setItemMarks(EditorState& state, int32_t item, MarkOf markOf) {
 
 }  // namespace
 
+void drawOneItemButtons(const EditorState& state, int32_t mode) {
+  for (HostControl* button : {state.cutButton, state.copyButton, state.motionButton}) {
+    button->drawControl(button, mode);
+  }
+}
+
+void markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
+  if (high < low) high = low;
+  if (add) {
+    state.mouseFlags |= markAdd;
+  } else {
+    state.mouseFlags &= static_cast<uint8_t>(~markAdd);
+  }
+  forEachActedItem(state, [&](int32_t item) { markKeys(state, low, high, item); });
+  state.mouseFlags &= static_cast<uint8_t>(~markAdd);
+}
+
 void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item) {
   const uint8_t qualifiers = state.mouseFlags;
   setItemMarks(state, item, [&](int32_t frame, bool marked) {
@@ -97,9 +91,13 @@ void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item) {
 
 void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item) {
   // Two pairs that no range can mean stand for "unmark all" and "mark all".
-  if (low == -1 && high == -1) return setItemMarks(state, item, [](int32_t, bool) { return false; });
-  if (low == 0 && high == -1) return setItemMarks(state, item, [](int32_t, bool) { return true; });
-  markKeyRange(state, low, high, item);
+  if (low == -1 && high == -1) {
+    setItemMarks(state, item, [](int32_t, bool) { return false; });
+  } else if (low == 0 && high == -1) {
+    setItemMarks(state, item, [](int32_t, bool) { return true; });
+  } else {
+    markKeyRange(state, low, high, item);
+  }
 }
 
 void enterSelectionMode(EditorState& state, int32_t mode) {

@@ -12,6 +12,9 @@ void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item);
 // The same for a range alone: those two pairs are ranges too (no key lies in (0, -1)).
 void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item);
 void enterSelectionMode(EditorState& state, int32_t mode);
+// Cut, Copy and Motion Panel act on one item only: drawn ghosted (DrawModeGhost) while several
+// can be selected, plainly (DrawModeDraw) otherwise.
+void drawOneItemButtons(const EditorState& state, int32_t mode);
 // The "One" and "Multi" buttons: `button` has already been toggled by the click. True when the
 // mode changed.
 bool onOneButton(EditorState& state, HostControl* button);

@@ -69,18 +69,10 @@ bool markChosenRange(EditorState& state, const CommandInput& input) {
   return true;
 }
 
-bool markAll(EditorState& state, const CommandInput&) {
-  selectAllKeys(state);
-  return true;
-}
-
-bool unmarkAll(EditorState& state, const CommandInput&) {
-  deselectAllKeys(state);
-  return true;
-}
-
-bool cutMarked(EditorState& state, const CommandInput&) {
-  cutMarkedKeys(state);
+// An operation without parameters whose change the picture must show.
+template <void (*Operation)(EditorState&)>
+bool shownAfter(EditorState& state, const CommandInput&) {
+  Operation(state);
   return true;
 }
 
@@ -91,11 +83,6 @@ bool copyMarked(EditorState& state, const CommandInput&) {
 
 bool paste(EditorState& state, const CommandInput& input) {
   pasteAtFrame(state, input.values.integer[0]);
-  return true;
-}
-
-bool deleteMarked(EditorState& state, const CommandInput&) {
-  deleteKeys(state);
   return true;
 }
 
@@ -121,11 +108,6 @@ bool reductionStepValid(const CommandInput& input) { return input.values.integer
 bool setOptions(EditorState& state, const CommandInput& input) {
   const auto& value = input.values.integer;
   applyOptions(state, {value[0], value[1], value[2], value[3]});
-  return true;
-}
-
-bool scaleToMarks(EditorState& state, const CommandInput&) {
-  autoScale(state);
   return true;
 }
 
@@ -161,11 +143,11 @@ constexpr std::array<Command, CommandCount> kCommands{{
     {.button = "Select", .keys = {'s'}, .keyName = "s", .description = "Select",
      .operation = markChosenRange, .asks = Asks::Dialog, .dialog = SelectKeyFrameDialog},
     {.button = "Select All", .keys = {'S'}, .keyName = "S", .description = "Select All",
-     .operation = markAll},
-    {.button = "Cut", .keys = {'c'}, .keyName = "c", .description = "Cut", .operation = cutMarked,
-     .oneModeOnly = true, .makesStep = true},
-    {.button = "Copy", .keys = {'C'}, .keyName = "C", .description = "Copy", .operation = copyMarked,
-     .oneModeOnly = true},
+     .operation = shownAfter<selectAllKeys>},
+    {.button = "Cut", .keys = {'c'}, .keyName = "c", .description = "Cut",
+     .operation = shownAfter<cutMarkedKeys>, .oneModeOnly = true, .makesStep = true},
+    {.button = "Copy", .keys = {'C'}, .keyName = "C", .description = "Copy",
+     .operation = copyMarked, .oneModeOnly = true},
     {.button = "Paste", .keys = {'p'}, .keyName = "p", .description = "Paste",
      .operation = paste, .asks = Asks::Dialog, .dialog = PasteDialog, .makesStep = true,
      .needsClipboard = true},
@@ -174,8 +156,9 @@ constexpr std::array<Command, CommandCount> kCommands{{
     {.button = "Motion Panel", .keys = {'m'}, .keyName = "m", .description = "Motion Panel",
      .asks = Asks::MotionPanel, .oneModeOnly = true, .makesStep = true},
     {.button = "Delete", .keys = {KeyDelete}, .keyName = "Delete",
-     .description = "Delete Keyframes", .operation = deleteMarked, .makesStep = true},
-    {.keys = {'/'}, .keyName = "/", .description = "Deselect All", .operation = unmarkAll},
+     .description = "Delete Keyframes", .operation = shownAfter<deleteKeys>, .makesStep = true},
+    {.keys = {'/'}, .keyName = "/", .description = "Deselect All",
+     .operation = shownAfter<deselectAllKeys>},
     {.button = "One", .keys = {'['}, .keyName = "[", .description = "Item Selection Type : ONE",
      .operation = chooseMode<&EditorState::oneButton, onOneButton>},
     {.button = "Multi", .keys = {']'}, .keyName = "]",
@@ -185,7 +168,7 @@ constexpr std::array<Command, CommandCount> kCommands{{
      .operation = reduce, .asks = Asks::Dialog, .dialog = ReductionDialog, .makesStep = true,
      .mayChange = reductionStepValid},
     {.button = "Auto Scale", .keys = {'a'}, .keyName = "a", .description = "Auto Scale",
-     .operation = scaleToMarks},
+     .operation = shownAfter<autoScale>},
     {.keys = {'z'}, .keyName = "z", .description = "Undo", .operation = undo},
     {.keys = {'Z'}, .keyName = "Z", .description = "Redo", .operation = redo},
     {.button = "Shift", .operation = shift, .asks = Asks::Dialog, .dialog = ShiftKeysDialog,
@@ -302,4 +285,6 @@ ControlCallback commandButtonCallback(const char* label) {
 
 int32_t shortcutRowCount() { return countShortcutRows(); }
 
-ShortcutRow shortcutRow(int32_t row) { return {kCommands[row].keyName, kCommands[row].description}; }
+ShortcutRow shortcutRow(int32_t row) {
+  return {kCommands[row].keyName, kCommands[row].description};
+}

@@ -3,6 +3,7 @@
 #include "state/host_boundary.h"
 #include "state/report.h"
 #include "panel/main_panel.h"
+#include "edit/selection.h"
 #include "hostapi/value_cells.h"
 #include "panel/key_input.h"
 #include "panel/main_panel_controls.h"
@@ -24,11 +25,7 @@ void setInitialValues(EditorState& state) {
   const bool multi = state.selectionMode == SelectionMulti;
   setControlInteger(state.oneButton, ControlValue, multi ? 0 : 1);
   setControlInteger(state.multiButton, ControlValue, multi ? 1 : 0);
-  if (multi) {
-    for (HostControl* button : {state.cutButton, state.copyButton, state.motionButton}) {
-      button->drawControl(button, DrawModeGhost);
-    }
-  }
+  if (multi) drawOneItemButtons(state, DrawModeGhost);
   setControlText(state.saveFileControl, ControlValue, state.savePath, kPathSize);
 }
 

@@ -142,5 +142,3 @@ SaveOutcome saveEditedScene(EditorState& state) {
   }
   return SceneSaved;
 }
-
-int32_t writeScene(EditorState& state) { return saveEditedScene(state) == SceneSaved ? 1 : 0; }

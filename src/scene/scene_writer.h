@@ -15,6 +15,3 @@ enum SaveOutcome : int32_t {
 // Writes the edited scene to `savePath` (a copy of the source with the frame range and every
 // motion block replaced) and has the host load it.
 SaveOutcome saveEditedScene(EditorState& state);
-
-// The same as a stage: nonzero when the scene was saved and loaded.
-int32_t writeScene(EditorState& state);

@@ -85,7 +85,7 @@ TEST(LongLinePieces, ASavedSceneKeepsTheLongLineUnchanged) {
   ASSERT_EQ(readScene(run.state), 1);
   EXPECT_TRUE(run.host.shown.empty());
   EXPECT_EQ(run.state.itemCount, 1);
-  ASSERT_EQ(writeScene(run.state), 1);
+  ASSERT_EQ(saveEditedScene(run.state), SceneSaved);
   const std::string saved = folder.readText("saved.lws");
   const std::string expected =
       "LWSC\n1\n\nFirstFrame 1\nLastFrame 60\n" + line + "ShowCamera 1 2\n" + line +

@@ -173,8 +173,7 @@ TEST(ReadSceneFileVersion, LaterFormatVersionEndsTheRunWithNothingWritten) {
     folder.write("later.lws", source);
     std::strcpy(run.state.scenePath, folder.file("later.lws").c_str());
     std::strcpy(run.state.savePath, folder.file("saved.lws").c_str());
-    const Stage stages[] = {readScene, [](EditorState&) -> int32_t { return 1; }, writeScene};
-    runStages(run.state, stages);
+    if (readScene(run.state) != 0) saveEditedScene(run.state);
     ASSERT_EQ(run.host.shown.size(), 1u);
     EXPECT_EQ(run.host.shown[0].first, kRead);
     EXPECT_EQ(run.host.shown[0].second, "This scene has format version " + std::string(version) +

@@ -61,7 +61,7 @@ SceneValues readAndWrite(const std::string& source, const std::string& saved) {
   setPath(run.state.savePath, saved);
   EXPECT_EQ(readScene(run.state), 1);
   const SceneValues scene = valuesOf(run);
-  EXPECT_EQ(writeScene(run.state), 1);
+  EXPECT_EQ(saveEditedScene(run.state), SceneSaved);
   EXPECT_TRUE(run.host.shown.empty());
   EXPECT_EQ(valuesOf(run), scene);
   return scene;

@@ -73,7 +73,7 @@ class WriterRun {
     motion.lastKeyFrame = frame;
   }
 
-  int32_t write() { return writeScene(state); }
+  int32_t write() { return saveEditedScene(state) == SceneSaved ? 1 : 0; }
 
   std::vector<std::string> messages() const {
     std::vector<std::string> firsts;
