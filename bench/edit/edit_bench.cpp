@@ -8,6 +8,7 @@
 // through a drawing table that only counts the calls.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <cstring>
@@ -269,17 +270,45 @@ void shiftWithStep(benchmark::State& run, EditorState& state, int32_t by) {
 // Select All, then Shift with the undo history: the command layer's copies of every item's
 // motion before the shift, and the step kept after it. Every run keeps a step of every key; with
 // the history's key limit of two million the oldest steps go as new ones come, so the time
-// includes giving back the keys of a dropped step, as a long session would.
+// includes giving back the keys of a dropped step, as a long session would. The three parts are
+// also timed apart in the same runs: the copies, the Select All and Shift between them, and the
+// step kept (the comparison and the dropped step given back).
 void BM_SelectAllThenShiftWithHistory(benchmark::State& run) {
+  using Clock = std::chrono::steady_clock;
   EditedScene scene(run);
   scene.selectEveryItem();
   int32_t by = 1;
-  for (auto _ : run) {
+  // Untimed, the runs that fill the history up to its key limit (the third step of a million keys
+  // is the first to drop one): from then on the copies take the memory that a dropped step gave
+  // back, as in a long session, not memory that the process asks of the system the first time.
+  for (int filling = 0; filling < 3; ++filling, by = -by) {
     selectAllKeys(scene.state);
     shiftWithStep(run, scene.state, by);
+  }
+  Clock::duration copying{}, editing{}, keeping{};
+  for (auto _ : run) {
+    const Clock::time_point start = Clock::now();
+    selectAllKeys(scene.state);
+    StepCopies copies(scene.state);
+    const Clock::time_point selected = Clock::now();
+    if (!copies.copyActedItems()) run.SkipWithError("no copies");
+    const Clock::time_point copied = Clock::now();
+    shiftFrameRange(scene.state, 1, INT32_MAX, by);
+    const Clock::time_point shifted = Clock::now();
+    copies.keep();
+    keeping += Clock::now() - shifted;
+    copying += copied - selected;
+    editing += (selected - start) + (shifted - copied);
     by = -by;
   }
   countKeys(run, scene);
+  const auto perRun = [&](Clock::duration spent) {
+    const double ms = std::chrono::duration<double, std::milli>(spent).count();
+    return benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+  };
+  run.counters["copies_ms"] = perRun(copying);
+  run.counters["select_shift_ms"] = perRun(editing);
+  run.counters["keep_ms"] = perRun(keeping);
 }
 
 // The same without the history, for comparison.

@@ -1,12 +1,12 @@
 #include "envelope/motion_store.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "envelope/key_records.h"
+#include "envelope/pointer_map.h"
 #include "faults/fault_plan.h"
 
 namespace host {
@@ -30,7 +30,7 @@ HandlerMotion& handlerMotion(Motion* motion) { return *reinterpret_cast<HandlerM
 
 // removeKey is given only the key. A key inside a list is unlinked by its neighbours alone;
 // for a first or last key these maps name its motion, so no list is ever searched.
-using EndMap = std::unordered_map<const MotionKey*, HandlerMotion*>;
+using EndMap = PointerMap<MotionKey, HandlerMotion>;
 
 EndMap& motionsByFirstKey() {
   static EndMap map;
@@ -58,13 +58,11 @@ EndMap& motionsByLastKey() {
   EndMap& map = staleLastKeyMap();
   std::vector<HandlerMotion*>& stale = staleMotions();
   for (HandlerMotion* motion : stale) {
-    const auto found = motion->mappedLastKey != nullptr ? map.find(motion->mappedLastKey)
-                                                        : map.end();
-    if (found != map.end() && found->second == motion) map.erase(found);
+    if (motion->mappedLastKey != nullptr) map.eraseIfHolding(motion->mappedLastKey, motion);
     motion->mappedLastKey = nullptr;
   }
   for (HandlerMotion* motion : stale) {
-    if (motion->lastKey != nullptr) map[motion->lastKey] = motion;
+    if (motion->lastKey != nullptr) map.put(motion->lastKey, motion);
     motion->mappedLastKey = motion->lastKey;
     motion->lastKeyStale = false;
   }
@@ -73,6 +71,9 @@ EndMap& motionsByLastKey() {
 }
 
 long long newMotionCount = 0;
+// The motions made and not yet freed: when none is left, neither are keys, whatever the
+// motions' keyCount said, so the spare key records all go.
+long long motionsHeld = 0;
 
 // The key that insertKey linked in last, and its motion. A paste inserts its keys in frame
 // order, each right after the one before it, so the next key's place is found from there in
@@ -115,10 +116,9 @@ void settleFirstKeyEntry() {
   if (motion->mappedFirstKey != nullptr) {
     // A freed first key's address may since be another motion's first key: only its own entry
     // goes.
-    const auto found = map.find(motion->mappedFirstKey);
-    if (found != map.end() && found->second == motion) map.erase(found);
+    map.eraseIfHolding(motion->mappedFirstKey, motion);
   }
-  if (motion->motion.firstKey != nullptr) map[motion->motion.firstKey] = motion;
+  if (motion->motion.firstKey != nullptr) map.put(motion->motion.firstKey, motion);
   motion->mappedFirstKey = motion->motion.firstKey;
 }
 
@@ -133,9 +133,7 @@ void setFirst(HandlerMotion& motion, MotionKey* key) {
 HandlerMotion* motionStartingAt(const MotionKey* key) {
   if (firstKeyPending != nullptr && firstKeyPending->motion.firstKey == key) return firstKeyPending;
   settleFirstKeyEntry();
-  const EndMap& map = motionsByFirstKey();
-  const auto found = map.find(key);
-  return found != map.end() ? found->second : nullptr;
+  return motionsByFirstKey().find(key);
 }
 
 void setLast(HandlerMotion& motion, MotionKey* key) {
@@ -145,10 +143,7 @@ void setLast(HandlerMotion& motion, MotionKey* key) {
   staleMotions().push_back(&motion);
 }
 
-HandlerMotion* motionEndingAt(const EndMap& map, const MotionKey* key) {
-  const auto found = map.find(key);
-  return found != map.end() ? found->second : nullptr;
-}
+HandlerMotion* motionEndingAt(const EndMap& map, const MotionKey* key) { return map.find(key); }
 
 void linkKey(HandlerMotion& motion, MotionKey* key) {
   MotionKey* last = motion.lastKey;
@@ -198,14 +193,6 @@ bool unlinkKey(MotionKey* key) {
   return true;
 }
 
-void freeKeys(MotionKey* key) {
-  while (key != nullptr) {
-    MotionKey* next = key->next;
-    std::free(key);
-    key = next;
-  }
-}
-
 }  // namespace
 
 long long newMotionCalls() { return newMotionCount; }
@@ -217,6 +204,7 @@ Motion* newMotion(int32_t* /*info*/) {
   if (motion == nullptr) return nullptr;
   motion->motion.channelCount = KL_SCENE_CHANNELS;
   motion->motion.endBehavior = 1;
+  ++motionsHeld;
   return &motion->motion;
 }
 
@@ -225,12 +213,14 @@ void freeMotion(Motion* motion) {
   HandlerMotion& held = handlerMotion(motion);
   forgetInsertionsInto(&held);
   MotionKey* keys = motion->firstKey;
+  MotionKey* lastKey = held.lastKey;
   setFirst(held, nullptr);
   settleFirstKeyEntry();  // its entry goes before the record does
   setLast(held, nullptr);
   motionsByLastKey();  // drops the motion from the stale list and its entry from the map
-  freeKeys(keys);
+  giveBackKeyRecords(keys, lastKey, motion->keyCount);
   delete &held;
+  if (--motionsHeld == 0) releaseKeyRecords();
 }
 
 int32_t copyMotion(const Motion* source, Motion* target) {
@@ -238,10 +228,11 @@ int32_t copyMotion(const Motion* source, Motion* target) {
   if (source == target) return 0;
   MotionKey* first = nullptr;
   MotionKey* last = nullptr;
-  for (const MotionKey* key = source->firstKey; key != nullptr; key = key->next) {
-    auto* copy = static_cast<MotionKey*>(std::malloc(sizeof(MotionKey)));
+  long long copied = 0;
+  for (const MotionKey* key = source->firstKey; key != nullptr; key = key->next, ++copied) {
+    MotionKey* copy = takeKeyRecord();
     if (copy == nullptr) {
-      freeKeys(first);
+      giveBackKeyRecords(first, last, copied);
       return 1;
     }
     std::memcpy(copy, key, sizeof(MotionKey));
@@ -253,9 +244,10 @@ int32_t copyMotion(const Motion* source, Motion* target) {
   HandlerMotion& held = handlerMotion(target);
   forgetInsertionsInto(&held);
   MotionKey* oldKeys = target->firstKey;
+  MotionKey* oldLastKey = held.lastKey;
   setFirst(held, first);
   setLast(held, last);
-  freeKeys(oldKeys);
+  giveBackKeyRecords(oldKeys, oldLastKey, target->keyCount);
   target->keyCount = source->keyCount;
   target->lastKeyFrame = source->lastKeyFrame;
   target->channelCount = source->channelCount;
@@ -267,13 +259,14 @@ void insertKey(Motion* motion, MotionKey* key) {
   if (motion == nullptr || key == nullptr) return;
   HandlerMotion& held = handlerMotion(motion);
   linkKey(held, key);
+  countKeyJoined();
   lastInsertion = {&held, key};
   ++motion->keyCount;
 }
 
 void removeKey(MotionKey* key) {
   if (key == nullptr || !unlinkKey(key)) return;
-  std::free(key);
+  giveBackKeyRecords(key, key, 1);
 }
 
 MotionKey* lastKeyOf(Motion* motion) { return handlerMotion(motion).lastKey; }

@@ -1,5 +1,6 @@
 // Motions and their keys as the envelope handler keeps them. Keys come from the module's
-// std::malloc/std::calloc and are released here with std::free.
+// std::malloc/std::calloc; the handler releases them with std::free, after keeping some for
+// its own copies (envelope/key_records.h).
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "envelope/envelope_table.h"
+#include "envelope/key_records.h"
 #include "envelope/motion_store.h"
 #include "faults/fault_plan.h"
 
@@ -262,6 +263,57 @@ TEST_F(EnvelopeHandlerTest, CopyIsDeepAndReplacesTheTargetsKeys) {
   handler().insertKey(target, makeKey(1));
   EXPECT_EQ(framesOf(target), (std::vector<int32_t>{1}));
 }
+
+// The records of keys that leave the motions come back in later copies, in the order they were
+// given back; never more of them lie idle than keys are still in the motions, and none once
+// every motion is gone.
+TEST_F(EnvelopeHandlerTest, RecordsOfKeysThatLeaveAreReusedWithinTheKeysInUse) {
+  ASSERT_EQ(host::spareKeyRecords(), 0);
+  Motion* source = motion();
+  for (int32_t frame = 0; frame < 100; ++frame) handler().insertKey(source, makeKey(frame));
+  Motion* first = handler().newMotion(nullptr);
+  Motion* second = handler().newMotion(nullptr);
+  ASSERT_EQ(handler().copyMotion(source, first), 0);
+  ASSERT_EQ(handler().copyMotion(source, second), 0);
+  const std::vector<MotionKey*> secondRecords = keysOf(second);
+  handler().freeMotion(first);
+  EXPECT_EQ(host::spareKeyRecords(), 100);
+  handler().freeMotion(second);
+  EXPECT_EQ(host::spareKeyRecords(), 100);  // as many as the source's keys, no more
+
+  Motion* again = motion();
+  ASSERT_EQ(handler().copyMotion(source, again), 0);
+  EXPECT_EQ(host::spareKeyRecords(), 0);
+  EXPECT_EQ(keysOf(again), secondRecords);
+  EXPECT_EQ(framesOf(again), framesOf(source));
+
+  handler().removeKey(again->firstKey);
+  --again->keyCount;
+  EXPECT_EQ(host::spareKeyRecords(), 1);
+  ASSERT_EQ(handler().copyMotion(source, again), 0);  // its 99 keys given back, 100 taken
+  EXPECT_EQ(host::spareKeyRecords(), 99);
+  EXPECT_EQ(framesOf(again), framesOf(source));
+
+  for (Motion* m : motions_) handler().freeMotion(m);
+  motions_.clear();
+  EXPECT_EQ(host::spareKeyRecords(), 0);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// A spare record reads as freed memory: a key used after it left its motion is still caught.
+TEST_F(EnvelopeHandlerTest, ARemovedKeyReadsAsFreedUnderTheAddressSanitizer) {
+  Motion* m = motion();
+  for (int32_t frame : {0, 10}) handler().insertKey(m, makeKey(frame));
+  MotionKey* removed = m->firstKey;
+  handler().removeKey(removed);
+  EXPECT_DEATH(
+      {
+        volatile int32_t frame = removed->frame;
+        (void)frame;
+      },
+      "use-after-poison");
+}
+#endif
 
 TEST_F(EnvelopeHandlerTest, RefusedCallGivesNullCountingEveryCall) {
   host::faultPlan().motionCalls.insert(host::newMotionCalls() + 2);
