@@ -1,5 +1,6 @@
 #include "envelope/key_records.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 
@@ -56,6 +57,37 @@ MotionKey* takeSpare() {
   return key;
 }
 
+void addSpares(MotionKey* first, MotionKey* last, long long count) {
+  markSpares(first, last);
+  last->next = nullptr;
+  (lastSpare != nullptr ? lastSpare->next : spares) = first;
+  lastSpare = last;
+  spareCount += count;
+}
+
+// Frees every key after the first `kept` of the list from `first`; the last one kept, or null.
+MotionKey* keepOnly(MotionKey* first, long long kept) {
+  MotionKey* last = nullptr;
+  MotionKey* key = first;
+  for (long long k = 0; k < kept && key != nullptr; ++k) {
+    last = key;
+    key = key->next;
+  }
+  if (last != nullptr) last->next = nullptr;
+  while (key != nullptr) {
+    MotionKey* next = key->next;
+    std::free(key);
+    key = next;
+  }
+  return last;
+}
+
+// Never more spares than keys in the motions: each would be a record that no copy can use.
+void trimSpares() {
+  while (spares != nullptr && spareCount > keysInMotions) std::free(takeSpare());
+  if (spares == nullptr) spareCount = 0;
+}
+
 }  // namespace
 
 MotionKey* takeKeyRecord() {
@@ -69,15 +101,23 @@ void countKeyJoined() { ++keysInMotions; }
 
 void giveBackKeyRecords(MotionKey* first, MotionKey* last, long long count) {
   if (first == nullptr || last == nullptr) return;
-  markSpares(first, last);
-  count = count > 0 ? count : 1;
-  last->next = nullptr;
-  (lastSpare != nullptr ? lastSpare->next : spares) = first;
-  lastSpare = last;
-  spareCount += count;
-  keysInMotions = keysInMotions > count ? keysInMotions - count : 0;
-  while (spares != nullptr && spareCount > keysInMotions) std::free(takeSpare());
-  if (spares == nullptr) spareCount = 0;
+  count = std::max(count, 1LL);
+  keysInMotions = std::max(keysInMotions - count, 0LL);
+  const long long room = std::max(keysInMotions - spareCount, 0LL);
+  if (count > room) {
+    // Only then is the list walked: what has no room goes back to the heap now, while it is
+    // still in the cache.
+    last = keepOnly(first, room);
+    count = room;
+  }
+  if (last != nullptr) addSpares(first, last, count);
+  trimSpares();
+}
+
+void releaseKeyRecord(MotionKey* key) {
+  keysInMotions = std::max(keysInMotions - 1, 0LL);
+  std::free(key);
+  trimSpares();
 }
 
 void releaseKeyRecords() {

@@ -21,6 +21,9 @@ void countKeyJoined();
 // keyCount) only sets how many spares are kept, and a wrong one never loses a record.
 void giveBackKeyRecords(MotionKey* first, MotionKey* last, long long count);
 
+// A single key removed from its motion: its record goes back to the heap at once, as a Delete
+// of many keys, one at a time, is fastest with the record still in the cache.
+void releaseKeyRecord(MotionKey* key);
 // No motion is left: every spare goes back to the heap, and the count of keys starts anew.
 void releaseKeyRecords();
 

@@ -266,7 +266,7 @@ void insertKey(Motion* motion, MotionKey* key) {
 
 void removeKey(MotionKey* key) {
   if (key == nullptr || !unlinkKey(key)) return;
-  giveBackKeyRecords(key, key, 1);
+  releaseKeyRecord(key);
 }
 
 MotionKey* lastKeyOf(Motion* motion) { return handlerMotion(motion).lastKey; }

@@ -264,9 +264,9 @@ TEST_F(EnvelopeHandlerTest, CopyIsDeepAndReplacesTheTargetsKeys) {
   EXPECT_EQ(framesOf(target), (std::vector<int32_t>{1}));
 }
 
-// The records of keys that leave the motions come back in later copies, in the order they were
-// given back; never more of them lie idle than keys are still in the motions, and none once
-// every motion is gone.
+// The records of motions given back come back in later copies, first come first taken; never
+// more of them lie idle than keys are still in the motions, and none once every motion is gone.
+// A key removed alone goes back to the heap.
 TEST_F(EnvelopeHandlerTest, RecordsOfKeysThatLeaveAreReusedWithinTheKeysInUse) {
   ASSERT_EQ(host::spareKeyRecords(), 0);
   Motion* source = motion();
@@ -275,24 +275,27 @@ TEST_F(EnvelopeHandlerTest, RecordsOfKeysThatLeaveAreReusedWithinTheKeysInUse) {
   Motion* second = handler().newMotion(nullptr);
   ASSERT_EQ(handler().copyMotion(source, first), 0);
   ASSERT_EQ(handler().copyMotion(source, second), 0);
-  const std::vector<MotionKey*> secondRecords = keysOf(second);
+  const std::vector<MotionKey*> firstRecords = keysOf(first);
   handler().freeMotion(first);
   EXPECT_EQ(host::spareKeyRecords(), 100);
   handler().freeMotion(second);
-  EXPECT_EQ(host::spareKeyRecords(), 100);  // as many as the source's keys, no more
+  EXPECT_EQ(host::spareKeyRecords(), 100);  // as many as the source's keys: the second's go
 
   Motion* again = motion();
   ASSERT_EQ(handler().copyMotion(source, again), 0);
   EXPECT_EQ(host::spareKeyRecords(), 0);
-  EXPECT_EQ(keysOf(again), secondRecords);
+  EXPECT_EQ(keysOf(again), firstRecords);
   EXPECT_EQ(framesOf(again), framesOf(source));
 
   handler().removeKey(again->firstKey);
   --again->keyCount;
-  EXPECT_EQ(host::spareKeyRecords(), 1);
-  ASSERT_EQ(handler().copyMotion(source, again), 0);  // its 99 keys given back, 100 taken
+  EXPECT_EQ(host::spareKeyRecords(), 0);
+  ASSERT_EQ(handler().copyMotion(source, again), 0);  // 100 taken, its 99 old ones spare
   EXPECT_EQ(host::spareKeyRecords(), 99);
   EXPECT_EQ(framesOf(again), framesOf(source));
+  handler().freeMotion(source);
+  motions_.erase(motions_.begin());
+  EXPECT_EQ(host::spareKeyRecords(), 100);  // as many as the keys left in `again`
 
   for (Motion* m : motions_) handler().freeMotion(m);
   motions_.clear();
