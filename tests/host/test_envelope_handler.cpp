@@ -303,15 +303,18 @@ TEST_F(EnvelopeHandlerTest, RecordsOfKeysThatLeaveAreReusedWithinTheKeysInUse) {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-// A spare record reads as freed memory: a key used after it left its motion is still caught.
-TEST_F(EnvelopeHandlerTest, ARemovedKeyReadsAsFreedUnderTheAddressSanitizer) {
-  Motion* m = motion();
-  for (int32_t frame : {0, 10}) handler().insertKey(m, makeKey(frame));
-  MotionKey* removed = m->firstKey;
-  handler().removeKey(removed);
+// A spare record reads as freed memory: a key used after its motion was given back is caught.
+TEST_F(EnvelopeHandlerTest, AKeyOfAMotionGivenBackReadsAsFreedUnderTheAddressSanitizer) {
+  Motion* source = motion();
+  for (int32_t frame : {0, 10}) handler().insertKey(source, makeKey(frame));
+  Motion* copy = handler().newMotion(nullptr);
+  ASSERT_EQ(handler().copyMotion(source, copy), 0);
+  MotionKey* spare = copy->firstKey;
+  handler().freeMotion(copy);
+  ASSERT_EQ(host::spareKeyRecords(), 2);
   EXPECT_DEATH(
       {
-        volatile int32_t frame = removed->frame;
+        volatile int32_t frame = spare->frame;
         (void)frame;
       },
       "use-after-poison");
