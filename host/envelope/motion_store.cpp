@@ -71,6 +71,7 @@ EndMap& motionsByLastKey() {
 }
 
 long long newMotionCount = 0;
+long long copyMotionCount = 0;
 // The motions made and not yet freed: when none is left, neither are keys, whatever the
 // motions' keyCount said, so the spare key records all go.
 long long motionsHeld = 0;
@@ -196,6 +197,7 @@ bool unlinkKey(MotionKey* key) {
 }  // namespace
 
 long long newMotionCalls() { return newMotionCount; }
+long long copyMotionCalls() { return copyMotionCount; }
 
 Motion* newMotion(int32_t* /*info*/) {
   ++newMotionCount;
@@ -224,6 +226,8 @@ void freeMotion(Motion* motion) {
 }
 
 int32_t copyMotion(const Motion* source, Motion* target) {
+  ++copyMotionCount;
+  if (faultPlan().copyCalls.count(copyMotionCount) != 0) return 1;
   if (source == nullptr || target == nullptr) return 1;
   if (source == target) return 0;
   MotionKey* first = nullptr;

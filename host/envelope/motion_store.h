@@ -28,5 +28,7 @@ MotionKey* lastKeyOf(Motion* motion);
 
 // How many times newMotion has been called in this process (the count that refusals use).
 long long newMotionCalls();
+// The same for copyMotion.
+long long copyMotionCalls();
 
 }  // namespace host

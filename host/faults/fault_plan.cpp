@@ -18,11 +18,11 @@ bool addFault(FaultPlan& plan, const std::string& what) {
     plan.panelTitles.insert(arg);
   } else if (kind == "control") {
     plan.controlLabels.insert(arg);
-  } else if (kind == "motion") {
+  } else if (kind == "motion" || kind == "copy") {
     long long n = 0;
     const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), n);
     if (ec != std::errc() || end != arg.data() + arg.size() || n < 1) return false;
-    plan.motionCalls.insert(n);
+    (kind == "motion" ? plan.motionCalls : plan.copyCalls).insert(n);
   } else if (kind == "load") {
     if (arg == "*") {
       plan.refuseEveryLoad = true;
