@@ -24,7 +24,8 @@ TEST(CommandLine, TakesEveryOptionInBothForms) {
   const ParsedCommandLine parsed = parseCommandLine(
       {"--plugin", "mods/k.p", "--server=<Keyloom>", "--script", "-", "--transcript", "t.txt",
        "--omit", "Info Messages", "--omit=EnvelopeHandler", "--interface-version=+2", "--refuse",
-       "panel:Shift Keys", "--refuse=motion:3", "--refuse", "copy:2", "--gui", "--help", "--version"});
+       "panel:Shift Keys", "--refuse=motion:3", "--refuse", "copy:2", "--gui", "--help",
+       "--version"});
   ASSERT_EQ(parsed.error, "");
   const HostOptions& options = parsed.options;
   EXPECT_EQ(options.pluginPath, "mods/k.p");
@@ -104,7 +105,8 @@ TEST(FaultPlan, CountedRefusalsNameTheirCalls) {
   EXPECT_TRUE(addFault(plan, "motion:3"));
   EXPECT_EQ(plan.copyCalls, (std::set<long long>{1, 3}));
   EXPECT_EQ(plan.motionCalls, (std::set<long long>{3}));
-  for (const char* wrong : {"copy:-1", "copy:+2", "copy: 2", "copy:", "copy:99999999999999999999"}) {
+  for (const char* wrong :
+       {"copy:-1", "copy:+2", "copy: 2", "copy:", "copy:99999999999999999999"}) {
     EXPECT_FALSE(addFault(plan, wrong)) << wrong;
   }
   EXPECT_EQ(plan.copyCalls, (std::set<long long>{1, 3}));
