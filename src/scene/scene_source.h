@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/mapped_file.h"
+#include "state/editor_state.h"
 #include "scene/scene_text.h"
 #include "scene/scene_tokens.h"
 
@@ -21,14 +22,21 @@ class SceneFileText {
   // False when the file cannot be opened or read through, or its text not held in memory.
   bool open(const char* path);
   std::string_view text() const { return text_; }
+  // After an open() that failed: whether it was for want of memory, and not the file itself.
+  bool lackedMemory() const { return lackedMemory_; }
 
  private:
   MappedFile file_;
   std::string_view text_;
+  bool lackedMemory_ = false;
 #ifdef _WIN32
   std::unique_ptr<char[]> folded_;  // the text without the CRs of CR LF, when it has any
 #endif
 };
+
+// Tells why `file` could not be opened at `path`: that memory ran out (one line, as every
+// allocation failure), else that the file could not be opened, named as typed. Always false.
+bool reportNotOpened(const EditorState& state, const SceneFileText& file, const char* path);
 
 class SceneSource {
  public:

@@ -108,7 +108,7 @@ bool writeSavedScene(const EditorState& state) {
   // The source is read now, as it is at the time of writing, and its bytes once.
   SceneFileText sourceText;
   if (!sourceText.open(state.scenePath)) {
-    return reportFailure(state, kMsgOpenFailed, state.scenePath);
+    return reportNotOpened(state, sourceText, state.scenePath);
   }
   SceneSource source(sourceText.text());
   // The lines that the writer makes end as the source's lines do, so that a saved file never
