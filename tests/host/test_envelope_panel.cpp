@@ -67,7 +67,7 @@ class MotionPanelTest : public testing::Test {
     for (const int32_t frame : frames) {
       auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
       key->frame = frame;
-      for (int i = 0; i < motion_->channelCount; ++i) key->values[i] = frame * (i + 1) / 2.0;
+      for (int i = 0; i < motion_->channelCount; ++i) key->values[i] = frame * (i + 1.0) / 2.0;
       key->tension = 0.25;
       handler().insertKey(motion_, key);
       motion_->lastKeyFrame = frame;
