@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "platform/mapped_file.h"
-#include "state/editor_state.h"
 #include "scene/scene_text.h"
 #include "scene/scene_tokens.h"
+#include "state/editor_state.h"
 
 // The text of a scene file, from open() until the object goes: the file's bytes, except that on
 // Windows a CR directly before an LF is dropped, as a text-mode read there would.
