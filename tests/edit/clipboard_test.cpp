@@ -106,7 +106,8 @@ TEST(Paste, BelowFrame0IntoAMotionWithoutKeysSetsLastKeyFrame) {
   EditingHost host;
   host.addItems({{{0}, {3, true}, {5, true}}, {}});
   runCommand(host.state, CopyCommand);
-  pasteIntoItem(host.state, 1, -24);
+  host.state.currentItem = 1;
+  pasteAtFrame(host.state, -24);
   EXPECT_EQ(host.frames(1), (std::vector<int32_t>{-24, -22}));
   EXPECT_EQ(host.state.items[1].motion->lastKeyFrame, -22);
 }
