@@ -28,12 +28,19 @@ int64_t listLength(const MotionKey* key) {
   return length;
 }
 
-int64_t markedKeyCount(const Motion& motion) {
-  int64_t count = 0;
+// How many records a copy of the motion's marked keys needs beyond those of `spares`. The two
+// lists are walked side by side, so that the one walk costs little more than either.
+int64_t recordsBeyond(const MotionKey* spares, const Motion& motion) {
+  int64_t missing = 0;
   for (const MotionKey* key = motion.firstKey; key != nullptr; key = key->next) {
-    if (isKeyMarked(motion, *key)) ++count;
+    if (!isKeyMarked(motion, *key)) continue;
+    if (spares != nullptr) {
+      spares = spares->next;
+    } else {
+      ++missing;
+    }
   }
-  return count;
+  return missing;
 }
 
 void releaseKeyList(MotionKey* key) {
@@ -116,9 +123,9 @@ void releaseClipboard(EditorState& state) {
 // copy that cannot have its records leaves the clipboard whole. Records left over are released.
 EditOutcome copyMarkedKeys(EditorState& state, KeyRecordAllocator allocate) {
   const Motion* motion = motionOf(state, state.currentItem);
-  const int64_t wanted = motion != nullptr ? markedKeyCount(*motion) : 0;
+  const int64_t missing = motion != nullptr ? recordsBeyond(state.clipboard, *motion) : 0;
   MotionKey* record = state.clipboard;
-  if (!addRecords(record, wanted - listLength(state.clipboard), allocate)) {
+  if (!addRecords(record, missing, allocate)) {
     reportError(state, kMsgNoMemory);
     return EditOutcome::Failed;
   }
