@@ -360,16 +360,7 @@ struct AwaitingAMend {
   std::size_t line;  // from 1, in sessionLines()
   const char* wrong;
 };
-const std::vector<AwaitingAMend> kRowsAwaitingAMend = {
-    {Refused::Allocation, 2,
-     "Copy: a key record after the first refused leaves the keys copied so far in the "
-     "clipboard"},
-    {Refused::Allocation, 16,
-     "Cut: a key record refused leaves part of the keys in the clipboard, yet every marked key "
-     "is deleted"},
-    {Refused::Copy, 13,
-     "Motion panel, Cancel: copying the backup back refused leaves the edited motion"},
-};
+const std::vector<AwaitingAMend> kRowsAwaitingAMend = {};
 
 const AwaitingAMend* rowAwaitingAMend(Refused what, std::size_t line) {
   for (const AwaitingAMend& row : kRowsAwaitingAMend) {
