@@ -1,5 +1,6 @@
 // Numbers as the scene file holds them: integers in decimal, decimals in fixed notation with
-// six digits after the point (the digits that printf's "%f" gives, independent of the locale).
+// six digits after the point (the digits that printf's "%f" gives, independent of the locale)
+// where those keep the value, else in the shortest text that keeps it.
 #pragma once
 
 #include <bit>
@@ -38,7 +39,8 @@ inline char* putSixDigits(char* out, uint32_t value) {
   return out + 6;
 }
 
-// The value at `out` by the road that is exact for every double.
+// The value at `out` with six decimals, as printf's "%f" gives them, by the road that is exact
+// for every double.
 char* formatExactly(char* out, double value);
 
 // Below this magnitude a value's whole part has at most four digits, which are put without a
@@ -70,12 +72,25 @@ inline char* putShortFixed(char* out, uint32_t whole, uint32_t decimals) {
 
 }  // namespace fixed6
 
-// Writes `value` at `out`, which has room for kMaxFixedLength characters, and returns the end.
+namespace fixed6 {
+
+// The text of a value that does not take the short road below: its six decimals when they read
+// back as the value, else the shortest text that does.
+char* formatValueOtherwise(char* out, double value);
+
+}  // namespace fixed6
+
+// Writes a key's value (a channel value, tension, continuity or bias) at `out`, which has room
+// for kMaxFixedLength characters, and returns the end. The value is written with six decimals,
+// as the scene's own values nearly all are, when those read back as the same double: a file
+// saved unedited then holds the numbers that it held. Any other value (one under 5e-7, one
+// with a seventh significant digit, one that another program wrote in exponent form) gets the
+// shortest text that reads back as it: six decimals would change it.
 // The values of a scene nearly all take the short road here, inline in the writer's loop over
 // a key's numbers, which makes no call per number; the rest take the exact road. The short road
 // rounds the fraction alone rather than the value times 10^6: that needs no division of the
 // product into whole part and decimals, and a tenth less time per number.
-inline char* formatFixed6(char* out, double value) {
+inline char* formatValue(char* out, double value) {
   using namespace fixed6;
   // A scale of 1 and spline settings of 0, which most keys hold in some of their numbers, are
   // put whole. (-0.0 has other bits and keeps its sign on the roads below.)
@@ -94,15 +109,19 @@ inline char* formatFixed6(char* out, double value) {
     const double rest = product - (rounded - kTwoTo52);
     const auto decimals = static_cast<uint32_t>(std::bit_cast<uint64_t>(rounded) -
                                                 std::bit_cast<uint64_t>(kTwoTo52));
+    // The reader reads these six decimals as their digits, an exact integer, divided by 10^6
+    // in one rounded operation; the same division says whether they read back as the value.
+    const double readBack =
+        static_cast<double>(static_cast<uint64_t>(whole) * kScale + decimals) / 1e6;
     // A fraction that rounds up to 1 carries into the whole part: the exact road puts that.
-    if (std::fabs(rest) < 0.5 - kTieMargin && decimals < kScale) {
-      // As printf: -0.0 and tiny negatives keep the sign.
+    if (std::fabs(rest) < 0.5 - kTieMargin && decimals < kScale && readBack == magnitude) {
+      // As printf: -0.0 keeps the sign.
       *out = '-';
       out += std::signbit(value) ? 1 : 0;
       return putShortFixed(out, static_cast<uint32_t>(whole), decimals);
     }
   }
-  return formatExactly(out, value);
+  return formatValueOtherwise(out, value);
 }
 
 // The road for integers of any size.
