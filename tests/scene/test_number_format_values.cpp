@@ -94,6 +94,20 @@ TEST(ValueFormat, MatchesSixDecimalsOrTheShortestTextOnHardAndRandomValues) {
                                 std::nextafter(1e4, 0.0), std::nextafter(1e4, 1e5)};
   for (int k = -300; k <= 300; ++k) values.push_back(std::ldexp(k, -7));
   for (int k = 1; k <= 200; ++k) values.push_back(std::ldexp(2 * k + 1, -21));
+  // Around powers of two the gap to the next smaller double is half the gap above: the doubles
+  // beside them, and those nearest to the six-decimal texts beside them.
+  for (int power = -24; power <= 14; ++power) {
+    const double two = std::ldexp(1.0, power);
+    double below = two;
+    double above = two;
+    for (int n = 0; n < 4; ++n) {
+      values.insert(values.end(), {below, above});
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, 1e9);
+    }
+    const double millionths = std::nearbyint(two * 1e6);
+    for (double step = -3; step <= 3; ++step) values.push_back((millionths + step) / 1e6);
+  }
   std::mt19937_64 random(20270103);
   std::uniform_real_distribution<double> scene(-10000.0, 10000.0);
   std::uniform_int_distribution<int> exponent(-1074, 1023);
