@@ -52,23 +52,22 @@ inline constexpr uint32_t kScale = 1000000;
 
 // The fraction of a value, which the subtraction of its whole part gives exactly, times 10^6 as
 // one double operation gives it (below 2^20, so at most 2^-33 from the exact product), rounded
-// to an integer: the six decimals, unless the product lies near a half. Where the arithmetic
-// runs in a wider format than double (x87), the exact road is always taken.
+// to an integer: the six decimals, unless the product lies near a half, where the value lies
+// far from its six decimals and the check below sends it to the exact road. Where the
+// arithmetic runs in a wider format than double (x87), the exact road is always taken.
 inline constexpr bool kRoundedProductIsDouble = FLT_EVAL_METHOD == 0;
 inline constexpr double kTwoTo52 = 4503599627370496.0;
 
 // The reader makes a six-decimal text into its digits D, an exact integer, over 10^6, rounded
 // once: the double nearest to D / 10^6. That is the value m when m × 10^6 − D lies within
-// 10^6 × half the gap from m to the next double. (Below a power of two the gap is half as
-// wide, but 2^E times 10^6 is a whole number from E = -6 on, and below that its distance to the
-// nearest whole number is at least 2^(E+6), far beyond either gap: a power of two fits six
-// decimals only exactly.)
-// The difference is worked out without a division, which would hold up the writer's loop: the
-// fraction split into its high 26 and low 27 bits, each times 10^6 is exact, the high product
-// less the decimals is exact (below 1, in steps of the high part's last bit), and only the sum
-// with the low product is rounded. Rounding keeps the order, so a sum below the bound (a power
-// of two times 10^6, exact) says that the exact difference is below it too: a value taken here
-// reads back. One on the bound, and -0.0, take the exact road, which reads its text back.
+// 10^6 × half the gap from m to its neighbours, the smaller gap (below a power of two) taken
+// on both sides here. The difference is worked out without a division, which would hold up
+// the writer's loop: the fraction split into its high 26 and low 27 bits, each times 10^6 is
+// exact, the high product less the decimals is exact (below 1, in steps of the high part's
+// last bit), and only the sum with the low product is rounded. Rounding keeps the order, so a
+// sum below the bound (a power of two times 10^6, exact) says that the exact difference is
+// below it too: a value taken here reads back. One on the bound takes the exact road, which
+// reads its text back.
 inline constexpr uint64_t kLow27Bits = (uint64_t{1} << 27) - 1;
 inline constexpr uint64_t kExponentBits = uint64_t{0x7ff} << 52;
 inline constexpr double kMillionTimesTwoToMinus53 = 1e6 / 9007199254740992.0;
@@ -77,10 +76,11 @@ inline bool sixDecimalsReadBack(double magnitude, double fraction, double decima
   const double high = std::bit_cast<double>(std::bit_cast<uint64_t>(fraction) & ~kLow27Bits);
   const double low = fraction - high;
   const double difference = (high * 1e6 - decimals) + low * 1e6;
-  // The power of two at or below m: 2^-53 of it is half the gap.
-  const double powerOfTwo =
-      std::bit_cast<double>(std::bit_cast<uint64_t>(magnitude) & kExponentBits);
-  return std::fabs(difference) < powerOfTwo * kMillionTimesTwoToMinus53;
+  // The power of two at or below the next smaller double, of which 2^-53 is half the smaller
+  // gap (infinity for 0, whose decimals are exact).
+  const double lowerPowerOfTwo =
+      std::bit_cast<double>((std::bit_cast<uint64_t>(magnitude) - 1) & kExponentBits);
+  return std::fabs(difference) < lowerPowerOfTwo * kMillionTimesTwoToMinus53;
 }
 
 inline constexpr uint64_t kZeroBits = std::bit_cast<uint64_t>(0.0);
