@@ -95,10 +95,6 @@ inline char* putShortFixed(char* out, uint32_t whole, uint32_t decimals) {
   return putSixDigits(out, decimals);
 }
 
-}  // namespace fixed6
-
-namespace fixed6 {
-
 // The text of a value that does not take the short road below: its six decimals when they read
 // back as the value, else the shortest text that does.
 char* formatValueOtherwise(char* out, double value);
