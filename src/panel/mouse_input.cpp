@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "edit/acted_items.h"
+#include "edit/move_keys.h"
 #include "edit/selection.h"
 #include "panel/item_highlight.h"
 #include "state/canvas_geometry.h"
+#include "state/key_index.h"
+#include "state/key_marks.h"
 
 namespace {
 
@@ -92,6 +95,64 @@ void markKeysUnderPointer(EditorState& state, int32_t x, int32_t y) {
   markKeyRange(state, range.low, range.high, item);
 }
 
+// Whether a press without qualifiers lands on a marked key of a highlighted item drawn under
+// the pointer: within a click's reach of it.
+bool pressesMarkedKey(EditorState& state, int32_t flags, int32_t x, int32_t y) {
+  if (flags & (KL_MOUSE_SHIFT | KL_MOUSE_CTRL)) return false;
+  const int32_t item = itemDrawnAt(state, y);
+  if (item < 0 || !isHighlighted(state, item)) return false;
+  const FrameRange range = clickFrameRange(state, x);
+  const IndexedKeys keys = indexedKeys(state, item);
+  const Motion& motion = *state.items[item].motion;
+  for (std::size_t n = firstKeyFrom(keys, range.low); n < keys.size(); ++n) {
+    if (keys[n]->frame > range.high) break;
+    if (isKeyMarked(motion, *keys[n])) return true;
+  }
+  return false;
+}
+
+// The marked keys of the items acted on follow the pointer from here, as far as the limits
+// that hold now allow; nothing changes before the release.
+void startKeyDrag(EditorState& state, int32_t x) {
+  const MoveLimits limits = moveLimits(state);
+  state.mouseFlags = KeyDragStarted;
+  state.dragX0 = x;
+  state.dragOffset = 0;
+  state.dragMin = limits.low;
+  state.dragMax = limits.high;
+}
+
+// The whole frames the pointer has travelled since the press, halves away from zero.
+int32_t dragOffsetAt(const EditorState& state, int32_t x) {
+  const double frames =
+      std::round(roundedToDouble(static_cast<double>(int64_t{x} - state.dragX0) /
+                                 state.pixelsPerFrame));
+  if (std::isnan(frames)) return 0;
+  return static_cast<int32_t>(
+      std::clamp(frames, static_cast<double>(state.dragMin), static_cast<double>(state.dragMax)));
+}
+
+// Runs the command "Move Keys" by `offset` through the command layer, one undo step.
+void runMoveKeysCommand(EditorState& state, int32_t offset) {
+  // TODO: the command layer's "Move Keys" goes here; until it does, a drag moves nothing.
+  static_cast<void>(state);
+  static_cast<void>(offset);
+}
+
+// A drag moves the keys by the offset it reached, limited again by the motions as they stand
+// now; a press and release in place are a click without qualifiers.
+void endKeyDrag(EditorState& state, int32_t x, int32_t y) {
+  const bool dragged = state.mouseFlags & BandDragged;
+  state.mouseFlags = 0;
+  if (!dragged) {
+    markKeysUnderPointer(state, x, y);
+  } else if (state.dragOffset != 0) {
+    const int32_t offset = limitedMoveOffset(state, state.dragOffset);
+    if (offset != 0) runMoveKeysCommand(state, offset);
+  }
+  state.canvas->drawControl(state.canvas, DrawModeDraw);
+}
+
 void endBand(EditorState& state, int32_t x, int32_t y) {
   const bool dragged = state.mouseFlags & BandDragged;
   state.mouseFlags &= ~(BandStarted | BandDragged);
@@ -164,15 +225,24 @@ FrameRange bandFrameRange(const EditorState& state) {
 void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t y) {
   EditorState& state = *static_cast<EditorState*>(userData);
   if (!(flags & KL_MOUSE_DOWN)) {
-    if (state.mouseFlags & BandStarted) endBand(state, x, y);
+    if (state.mouseFlags & KeyDragStarted) {
+      endKeyDrag(state, x, y);
+    } else if (state.mouseFlags & BandStarted) {
+      endBand(state, x, y);
+    }
     return;
   }
+  if (state.mouseFlags & KeyDragStarted) state.mouseFlags = 0;  // dropped: nothing moved
   switch (canvasRegionAt(state, x, y)) {
     case CanvasRegion::Names:
       pickItem(state, flags, y);  // a band in progress goes on
       break;
     case CanvasRegion::Track:
-      startBand(state, flags, x, y);
+      if (pressesMarkedKey(state, flags, x, y)) {
+        startKeyDrag(state, x);
+      } else {
+        startBand(state, flags, x, y);
+      }
       break;
     case CanvasRegion::Outside:
     case CanvasRegion::Border:
@@ -183,6 +253,12 @@ void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t
 
 void onMouseMove(HostPanel*, void* userData, int32_t, int32_t x, int32_t y) {
   EditorState& state = *static_cast<EditorState*>(userData);
+  if (state.mouseFlags & KeyDragStarted) {
+    state.dragOffset = dragOffsetAt(state, x);
+    if (x != state.dragX0) state.mouseFlags |= BandDragged;
+    redrawCanvas(state);
+    return;
+  }
   if (!(state.mouseFlags & BandStarted)) return;
   state.mouseFlags |= BandDragged;
   state.bandX1 = clampedBetween(x, state.canvasX, kTrackLeft, kCanvasWidth);

@@ -18,14 +18,19 @@ enum SelectionMode : int32_t { SelectionOne = 0, SelectionMulti = 1 };
 // Bits of EditorState::mouseFlags.
 enum MouseFlag : uint8_t {
   BandStarted = 0x01,
-  BandDragged = 0x02,
+  BandDragged = 0x02,  // the pointer has moved since the press, in a band or a key drag
   markAdd = 0x04,
   markRemove = 0x08,
+  KeyDragStarted = 0x10,  // marked keys pressed on and not yet released; no band is drawn
 };
 
 // Undo and redo of the key edits (edit/history.h); allocated by the first command that makes a
 // step and released by tearDown.
 struct EditHistory;
+
+// Where the keys of the motions stand, for finding a frame's keys without walking a list
+// (state/key_index.h); built as asked for, dropped by whoever may change a motion's keys.
+struct KeyIndex;
 
 // The history keeps at most this many steps and keys (counted over the motions its steps hold);
 // the oldest steps go first, but the newest one always stays.
@@ -94,10 +99,18 @@ struct EditorState {
   int32_t zoomStep;
   int32_t* rowOrder;
   uint8_t mouseFlags;
+  // A key drag: the press's x, the offset in frames the pointer stands at, limited to
+  // [dragMin, dragMax] (fixed at the press, so that no moving key reaches frame 0 or leaves the
+  // frame range).
+  int32_t dragX0;
+  int32_t dragOffset;
+  int32_t dragMin;
+  int32_t dragMax;
   char settingsPath[kPathSize];
   EditHistory* history;  // null until the first step is kept
   int32_t historyStepLimit;
   int64_t historyKeyLimit;
+  KeyIndex* keyIndex;  // null until the picture or the mouse first asks; dropKeyIndex frees it
 };
 
 // Fills `state` with the values a run starts from: all fields 0 or null, the view at

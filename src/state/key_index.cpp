@@ -1,0 +1,68 @@
+#include "state/key_index.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// What an item's index was built from, and the keys found.
+struct ItemKeys {
+  const Motion* motion = nullptr;
+  const MotionKey* firstKey = nullptr;
+  int32_t keyCount = -1;  // never a motion's: an entry not built
+  int32_t lastKeyFrame = 0;
+  std::vector<MotionKey*> keys;
+
+  bool builtFrom(const Motion& from) const {
+    return motion == &from && firstKey == from.firstKey && keyCount == from.keyCount &&
+           lastKeyFrame == from.lastKeyFrame;
+  }
+};
+
+}  // namespace
+
+struct KeyIndex {
+  std::vector<ItemKeys> items;  // by item index, as many as asked for
+};
+
+namespace {
+
+// The motion's keys along its list, at most keyCount of them, as the picture counts them.
+void buildItemKeys(ItemKeys& entry, const Motion& motion) {
+  entry.keyCount = -1;
+  entry.keys.clear();
+  entry.keys.reserve(static_cast<std::size_t>(std::max(motion.keyCount, 0)));
+  int32_t n = 0;
+  for (MotionKey* key = motion.firstKey; key != nullptr && n < motion.keyCount;
+       key = key->next, ++n) {
+    entry.keys.push_back(key);
+  }
+  entry.motion = &motion;
+  entry.firstKey = motion.firstKey;
+  entry.lastKeyFrame = motion.lastKeyFrame;
+  entry.keyCount = motion.keyCount;
+}
+
+}  // namespace
+
+IndexedKeys indexedKeys(EditorState& state, int32_t item) {
+  if (item < 0 || item >= state.itemCount || state.items[item].motion == nullptr) return {};
+  const Motion& motion = *state.items[item].motion;
+  if (state.keyIndex == nullptr) state.keyIndex = new KeyIndex;
+  std::vector<ItemKeys>& items = state.keyIndex->items;
+  if (items.size() <= static_cast<std::size_t>(item)) items.resize(static_cast<std::size_t>(item) + 1);
+  ItemKeys& entry = items[static_cast<std::size_t>(item)];
+  if (!entry.builtFrom(motion)) buildItemKeys(entry, motion);
+  return entry.keys;
+}
+
+std::size_t firstKeyFrom(IndexedKeys keys, int64_t frame) {
+  const auto found = std::partition_point(
+      keys.begin(), keys.end(), [frame](const MotionKey* key) { return key->frame < frame; });
+  return static_cast<std::size_t>(found - keys.begin());
+}
+
+void dropKeyIndex(EditorState& state) noexcept {
+  delete state.keyIndex;
+  state.keyIndex = nullptr;
+}

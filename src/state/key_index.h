@@ -1,0 +1,34 @@
+// Where the keys of each item's motion stand, so that the picture and the mouse find the first
+// key at or after a frame by a binary search instead of a walk from the motion's first key
+// (a million keys take a walk of milliseconds).
+//
+// An item's index is built the first time it is asked for and kept in the state: pointers to the
+// motion's keys in list order, which is frame order. It stays true while the motion keeps the
+// same key records in the same order; frames changed in place with the order kept and marks
+// changed are fine. Whoever may add, remove or relink a motion's keys, or give an item another
+// motion, must drop the index afterwards: every command that may change a motion, undo and redo,
+// the motion panel, the main panel opened again after a failed save, and the teardown, which
+// releases it. An index also rebuilds itself when its motion's record, first key, key count or
+// last frame differ from those it was built from, but that check cannot see every change and
+// stands in for no drop.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "state/editor_state.h"
+
+// The keys of an item's motion, in list order.
+using IndexedKeys = std::span<MotionKey* const>;
+
+// The item's keys, indexed now unless they already are (nothing for an item outside the scene
+// or without a motion). The span holds until the index is dropped. Throws std::bad_alloc when
+// memory runs out for it.
+IndexedKeys indexedKeys(EditorState& state, int32_t item);
+
+// The position of the first of `keys` whose frame is at least `frame` (keys.size() when none).
+std::size_t firstKeyFrom(IndexedKeys keys, int64_t frame);
+
+// Every item's index released; the next question builds afresh.
+void dropKeyIndex(EditorState& state) noexcept;
