@@ -230,14 +230,16 @@ void drawRowKeys(const Painter& p, EditorState& state, int32_t item, int32_t col
   std::size_t s = still.begin;
   while (m < moved.end || s < still.end) {
     const std::size_t n = std::min(m < moved.end ? m : keys.size(), s < still.end ? s : keys.size());
+    const bool inMoved = m < moved.end && n == m;
+    const bool inStill = s < still.end && n == s;
     const MotionKey& key = *keys[n];
     const bool marked = isKeyMarked(motion, key);
     const bool moving = by == 0 || (marked && key.frame != 0);
-    if (moving ? n == m : n == s) {
+    if (moving ? inMoved : inStill) {
       drawKeyAt(p, marked, int64_t{key.frame} + (moving ? by : 0), colour, yc);
     }
-    if (n == m) ++m;
-    if (n == s) ++s;
+    if (inMoved) ++m;
+    if (inStill) ++s;
   }
   // How far the motion reaches, along the row's centre.
   const int64_t viewEnd = int64_t{state.viewStart} + state.viewSpan;

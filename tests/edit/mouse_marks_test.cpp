@@ -1,15 +1,17 @@
 // The marks that the main panel's mouse sets: a click on a key, the rubber band with and
-// without its qualifiers, and the picks in the name column that clear marks, in process against
-// the stand-in host. The canvas's origin is (0, 0) here: row r's centre line is at y 37 + 14 r,
+// without its qualifiers, and the picks in the name column that clear marks; and the press that
+// drags marked keys instead, in process against the stand-in host. The canvas's origin is (0, 0) here: row r's centre line is at y 37 + 14 r,
 // and with 40 frames in view frame f stands at x 216 + 10 f.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "edit/selection.h"
 #include "editing_host.h"
 #include "panel/mouse_input.h"
 #include "panel/view.h"
+#include "state/key_index.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ class MouseMarks : public ::testing::Test {
     host.state.lastFrame = 1000;
     updateView(host.state);
   }
+  void TearDown() override { dropKeyIndex(host.state); }
   void press(int32_t x, int32_t y, int32_t modifiers = 0) {
     onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN | modifiers, x, y);
   }
@@ -186,6 +189,114 @@ TEST_F(MouseMarks, PicksInTheNameColumnClearTheMarksOfTheItemsHighlightedBefore)
   EXPECT_EQ(host.markedFrames(1), Frames{10});
   click(100, kRow0);  // a plain pick clears the marks of every item selected so far
   EXPECT_EQ(host.markedFrames(1), Frames{});
+}
+
+TEST_F(MouseMarks, APressOnAMarkedKeyOfAHighlightedRowStartsAKeyDrag) {
+  struct Case {
+    const char* what;
+    int32_t x, y, modifiers;
+    uint8_t flags;  // mouseFlags after the press
+  };
+  const std::vector<Case> cases = {
+      {"on the marked key", frameX(20), kRow0, 0, KeyDragStarted},
+      {"2 pixels beside it", frameX(20) + 2, kRow0, 0, KeyDragStarted},
+      {"at the row's top pixel", frameX(20), 30, 0, KeyDragStarted},
+      {"3 pixels beside it", frameX(20) + 3, kRow0, 0, BandStarted},
+      {"on an unmarked key", frameX(10), kRow0, 0, BandStarted},
+      {"with Shift", frameX(20), kRow0, KL_MOUSE_SHIFT, BandStarted | markAdd},
+      {"with Ctrl", frameX(20), kRow0, KL_MOUSE_CTRL, BandStarted | markRemove},
+      {"a row not highlighted", frameX(10), kRow1, 0, BandStarted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int redraws = host.redraws;
+    press(c.x, c.y, c.modifiers);
+    EXPECT_EQ(host.state.mouseFlags, c.flags);
+    EXPECT_EQ(host.redraws, redraws + 1);
+    EXPECT_EQ(host.markedFrames(0), Frames{20});  // no mark changes at a press
+    EXPECT_EQ(host.markedFrames(1), Frames{10});
+    if (c.flags == KeyDragStarted) {
+      EXPECT_EQ(host.state.dragX0, c.x);
+      EXPECT_EQ(host.state.dragOffset, 0);
+      EXPECT_EQ(host.state.dragMin, -19);
+      EXPECT_EQ(host.state.dragMax, std::numeric_limits<int32_t>::max() - 20);
+    }
+    host.state.mouseFlags = 0;
+  }
+
+  host.state.selectionMode = SelectionMulti;  // the row highlighted in MULTI mode
+  host.state.itemSelected[1] = 1;
+  press(frameX(10), kRow1);
+  EXPECT_EQ(host.state.mouseFlags, KeyDragStarted);
+  EXPECT_EQ(host.state.dragMin, -9);  // over both selected items' moving keys
+}
+
+TEST_F(MouseMarks, ADragFollowsThePointerInWholeFramesWithinItsLimits) {
+  press(frameX(20), kRow0);
+  struct Step {
+    int32_t x;
+    int32_t offset;
+  };
+  const Step steps[] = {{frameX(20) + 4, 0}, {frameX(20) + 14, 1}, {frameX(20) + 15, 2},
+                        {frameX(20) - 15, -2}, {frameX(20) - 25, -3}, {-5000, -19},
+                        {frameX(20), 0}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.x);
+    const int redraws = host.redraws;
+    move(step.x, kRow1 + 100);  // wherever the pointer goes
+    EXPECT_EQ(host.state.dragOffset, step.offset);
+    EXPECT_EQ(host.state.mouseFlags, KeyDragStarted | BandDragged);
+    EXPECT_EQ(host.redraws, redraws + 1);
+  }
+  release(frameX(20), kRow0);  // back where it began: nothing moves
+  EXPECT_EQ(host.state.mouseFlags, 0);
+  EXPECT_EQ(host.frames(0), (Frames{0, 10, 20, 30}));
+  EXPECT_EQ(host.markedFrames(0), Frames{20});
+}
+
+TEST_F(MouseMarks, AKeyDragReleasedWhereItBeganIsAClick) {
+  markKeys(host.state, 10, 20, 0);
+  press(frameX(20) + 2, kRow0);
+  ASSERT_EQ(host.state.mouseFlags, KeyDragStarted);
+  const int redraws = host.redraws;
+  release(frameX(20) + 2, kRow0);
+  EXPECT_EQ(host.markedFrames(0), Frames{20});  // the key under the pointer, alone
+  EXPECT_EQ(host.state.mouseFlags, 0);
+  EXPECT_EQ(host.redraws, redraws + 1);
+
+  // A press while keys are dragged drops the drag first, then counts as any press.
+  press(frameX(20), kRow0);
+  move(frameX(25), kRow0);
+  press(100, kRow1);
+  EXPECT_EQ(host.state.mouseFlags, 0);
+  EXPECT_EQ(host.state.currentItem, 1);
+  EXPECT_EQ(host.frames(0), (Frames{0, 10, 20, 30}));
+}
+
+// With 37 items the row under the canvas's bottom pixel row, 35, holds an item, but it is not
+// drawn: a click there marks nothing and a press there drags nothing.
+TEST(MouseMarksOnManyItems, TheBottomPixelRowHoldsNoDrawnItem) {
+  EditingHost host;
+  host.addItems(std::vector<std::vector<edittest::KeySpec>>(37, edittest::keysAt({0, 10})));
+  host.state.viewSpan = 40;
+  host.state.lastFrame = 1000;
+  updateView(host.state);
+  const auto click = [&](int32_t y, int32_t modifiers = 0) {
+    onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN | modifiers, frameX(10), y);
+    onMouseButton(nullptr, &host.state, 0, frameX(10), y);
+  };
+  host.state.currentItem = 35;
+  click(520);
+  EXPECT_EQ(host.markedFrames(35), Frames{});
+  markKeys(host.state, 10, 10, 35);
+  onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN, frameX(10), 520);
+  EXPECT_EQ(host.state.mouseFlags, BandStarted);
+  onMouseButton(nullptr, &host.state, 0, frameX(10), 520);
+  EXPECT_EQ(host.markedFrames(35), Frames{10});
+  host.state.currentItem = 34;
+  click(519);  // the last drawn row's bottom pixel
+  EXPECT_EQ(host.markedFrames(34), Frames{10});
+  dropKeyIndex(host.state);
 }
 
 }  // namespace
