@@ -229,7 +229,8 @@ void drawRowKeys(const Painter& p, EditorState& state, int32_t item, int32_t col
   std::size_t m = moved.begin;
   std::size_t s = still.begin;
   while (m < moved.end || s < still.end) {
-    const std::size_t n = std::min(m < moved.end ? m : keys.size(), s < still.end ? s : keys.size());
+    const std::size_t n =
+        std::min(m < moved.end ? m : keys.size(), s < still.end ? s : keys.size());
     const bool inMoved = m < moved.end && n == m;
     const bool inStill = s < still.end && n == s;
     const MotionKey& key = *keys[n];

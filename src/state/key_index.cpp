@@ -50,8 +50,9 @@ IndexedKeys indexedKeys(EditorState& state, int32_t item) {
   const Motion& motion = *state.items[item].motion;
   if (state.keyIndex == nullptr) state.keyIndex = new KeyIndex;
   std::vector<ItemKeys>& items = state.keyIndex->items;
-  if (items.size() <= static_cast<std::size_t>(item)) items.resize(static_cast<std::size_t>(item) + 1);
-  ItemKeys& entry = items[static_cast<std::size_t>(item)];
+  const auto place = static_cast<std::size_t>(item);
+  if (items.size() <= place) items.resize(place + 1);
+  ItemKeys& entry = items[place];
   if (!entry.builtFrom(motion)) buildItemKeys(entry, motion);
   return entry.keys;
 }

@@ -1,7 +1,8 @@
 // The marks that the main panel's mouse sets: a click on a key, the rubber band with and
 // without its qualifiers, and the picks in the name column that clear marks; and the press that
-// drags marked keys instead, in process against the stand-in host. The canvas's origin is (0, 0) here: row r's centre line is at y 37 + 14 r,
-// and with 40 frames in view frame f stands at x 216 + 10 f.
+// drags marked keys instead, in process against the stand-in host. The canvas's origin is
+// (0, 0) here: row r's centre line is at y 37 + 14 r, and with 40 frames in view frame f stands
+// at x 216 + 10 f.
 #include <gtest/gtest.h>
 
 #include <limits>
