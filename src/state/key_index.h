@@ -23,8 +23,8 @@
 using IndexedKeys = std::span<MotionKey* const>;
 
 // The item's keys, indexed now unless they already are (nothing for an item outside the scene
-// or without a motion). The span holds until the index is dropped. Throws std::bad_alloc when
-// memory runs out for it.
+// or without a motion). The span holds until the index is dropped or this item's keys are
+// asked for again. Throws std::bad_alloc when memory runs out for it.
 IndexedKeys indexedKeys(EditorState& state, int32_t item);
 
 // The position of the first of `keys` whose frame is at least `frame` (keys.size() when none).
