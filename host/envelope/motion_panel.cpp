@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,8 +103,34 @@ void onKeyField(HostControl* /*control*/, void* userData) {
   showKey(state);  // a field that was refused shows the key's value again
 }
 
+// The first frame from `from` on that no key of `motion` holds; false when every frame from
+// there up to the last one a key can have is taken. The keys are looked at whatever their
+// order.
+bool firstFreeFrame(const Motion& motion, int64_t from, int32_t& frame) {
+  std::vector<int64_t> taken;
+  for (const MotionKey* key = motion.firstKey; key != nullptr; key = key->next) {
+    if (key->frame >= from) taken.push_back(key->frame);
+  }
+  std::sort(taken.begin(), taken.end());
+  int64_t free = from;
+  for (const int64_t at : taken) {
+    if (at > free) break;
+    free = at + 1;
+  }
+  if (free > std::numeric_limits<int32_t>::max()) return false;
+  frame = static_cast<int32_t>(free);
+  return true;
+}
+
+// A copy of the shown key, unmarked, or a key built from the fields when none is shown, on
+// the first free frame after the shown key's (or from the "Frame" field's): never a second
+// key on a frame.
 void onAddKey(HostControl* /*control*/, void* userData) {
   MotionPanel& state = panelOf(userData);
+  const int64_t from =
+      state.shown != nullptr ? int64_t{state.shown->frame} + 1 : int64_t{frameOf(state.frame)};
+  int32_t frame = 0;
+  if (!firstFreeFrame(*state.motion, from, frame)) return;
   auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
   if (key == nullptr) return;
   if (state.shown != nullptr) {
@@ -112,7 +140,7 @@ void onAddKey(HostControl* /*control*/, void* userData) {
   } else {
     writeFields(state, *key);
   }
-  key->frame = frameOf(state.frame);
+  key->frame = frame;
   insertKey(state.motion, key);
   state.shown = key;
   showKey(state);

@@ -135,9 +135,11 @@ void onField(Fl_Widget*, void* data) { enterTyped(viewOf(data)); }
 
 void onBrowse(Fl_Widget*, void* data) {
   ControlView& view = viewOf(data);
+  const Fl_Widget* const hadKeys = Fl::focus();
   // Scenes first: the fields that take a path name scene files.
   const char* chosen = fl_file_chooser("Choose a File", "Scene files (*.lws)\tAll files (*)",
                                        fieldOf(view).value());
+  view.window->takeKeysBack(hadKeys);
   if (chosen == nullptr) return;
   fieldOf(view).value(chosen);
   enterTyped(view);
@@ -275,6 +277,18 @@ void PanelWindow::showModal() {
   set_modal();
   placeOverTopWindow(*this);
   show();
+  giveKeys();
+}
+
+void PanelWindow::takeKeysBack(const Fl_Widget* hadThem) {
+  // Compared, never followed: the widget that had the keys may belong to a window now gone.
+  const auto had = std::find_if(views_.begin(), views_.end(),
+                                [hadThem](const auto& view) { return view->widget == hadThem; });
+  if (had != views_.end() && (*had)->widget->take_focus() != 0) return;
+  giveKeys();
+}
+
+void PanelWindow::giveKeys() {
   // The control that the module gave the focus takes the keys; without one, the first canvas
   // or field in the order of creation.
   const auto focused = std::find_if(views_.begin(), views_.end(),

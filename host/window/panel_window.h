@@ -24,6 +24,10 @@ class PanelWindow : public Fl_Double_Window {
 
   // Shows the window modal over the ones below it, the keys going to its first canvas or field.
   void showModal();
+  // When a panel over this one closes: the keys go back to the widget that had them before it
+  // opened (`hadThem`, when it is one of this window's), else as when this window was shown.
+  // Left to the toolkit, they would go to the first widget that takes arrow keys, a slider.
+  void takeKeysBack(const Fl_Widget* hadThem);
 
   HostPanel& panel() { return panel_; }
   PointerMoves& moves() { return moves_; }
@@ -39,6 +43,8 @@ class PanelWindow : public Fl_Double_Window {
   int handle(int event) override;
 
  private:
+  // The keys to the control that the module gave the focus, else the first canvas or field.
+  void giveKeys();
   // The key as the panel's key callback takes it; false when the key is not one for it.
   bool sendKey();
   // Each text or number field whose text the user changed enters its value.

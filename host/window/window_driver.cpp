@@ -45,6 +45,7 @@ WindowDriver::~WindowDriver() {
 // motion panel's "Remove Motion") ask the panel to close. A panel that the module destroys
 // while it is open closes as cancelled.
 bool WindowDriver::runOpenPanel(HostPanel& panel) {
+  const Fl_Widget* const keysBelow = Fl::focus();
   PanelWindow window(panel, moves_, windowTitle(panel, open_.empty()));
   open_.push_back(&window);
   window.showModal();
@@ -53,6 +54,7 @@ bool WindowDriver::runOpenPanel(HostPanel& panel) {
   moves_.send();
   open_.pop_back();
   window.hide();
+  keysBackBelow(keysBelow);
   return closed.value_or(false);
 }
 
@@ -73,7 +75,13 @@ void WindowDriver::panelRaised(HostPanel& panel) {
 
 void WindowDriver::messageShown(const std::string& first,
                                 const std::optional<std::string>& second) {
+  const Fl_Widget* const keysBelow = Fl::focus();
   showMessageBox(first, second);
+  keysBackBelow(keysBelow);
+}
+
+void WindowDriver::keysBackBelow(const Fl_Widget* hadThem) {
+  if (!open_.empty()) open_.back()->takeKeysBack(hadThem);
 }
 
 }  // namespace host

@@ -9,6 +9,8 @@
 #include "panels/panel_driver.h"
 #include "window/pointer_moves.h"
 
+class Fl_Widget;
+
 namespace host {
 
 class PanelWindow;
@@ -29,6 +31,8 @@ class WindowDriver : public PanelDriver {
 
  private:
   PanelWindow* windowOf(const HostPanel* panel);
+  // When a panel or a message over the innermost open panel closes, the keys go back to it.
+  void keysBackBelow(const Fl_Widget* hadThem);
 
   PointerMoves moves_;
   std::vector<PanelWindow*> open_;  // innermost last

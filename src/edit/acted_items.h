@@ -18,6 +18,12 @@ void forEachActedItem(const EditorState& state, Visit&& visit) {
   }
 }
 
+inline int32_t actedItemCount(const EditorState& state) {
+  int32_t count = 0;
+  forEachActedItem(state, [&](int32_t) { ++count; });
+  return count;
+}
+
 // The motion of an item, or null for an index outside the scene.
 inline Motion* motionOf(const EditorState& state, int32_t item) {
   if (item < 0 || item >= state.itemCount) return nullptr;

@@ -1,6 +1,7 @@
 #include "edit/clipboard.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "edit/acted_items.h"
 #include "edit/selection.h"
@@ -21,6 +22,27 @@ int32_t clipboardSpan(const EditorState& state) {
   return last->frame;
 }
 
+int64_t listLength(const MotionKey* key) {
+  int64_t length = 0;
+  for (; key != nullptr; key = key->next) ++length;
+  return length;
+}
+
+// How many records a copy of the motion's marked keys needs beyond those of `spares`. The two
+// lists are walked side by side, so that the one walk costs little more than either.
+int64_t recordsBeyond(const MotionKey* spares, const Motion& motion) {
+  int64_t missing = 0;
+  for (const MotionKey* key = motion.firstKey; key != nullptr; key = key->next) {
+    if (!isKeyMarked(motion, *key)) continue;
+    if (spares != nullptr) {
+      spares = spares->next;
+    } else {
+      ++missing;
+    }
+  }
+  return missing;
+}
+
 void releaseKeyList(MotionKey* key) {
   while (key != nullptr) {
     MotionKey* next = key->next;
@@ -29,54 +51,92 @@ void releaseKeyList(MotionKey* key) {
   }
 }
 
-// Copies of the clipboard's records, linked by `next` in its order: every record of a paste is
-// allocated before a key of the motion goes, so that a paste that runs out of memory leaves the
-// motion as it was. Null, with nothing left allocated, when one cannot be had.
-MotionKey* copyOfClipboard(const EditorState& state) {
-  MotionKey* first = nullptr;
-  MotionKey* last = nullptr;
-  for (const MotionKey* node = state.clipboard; node != nullptr; node = node->next) {
-    auto* copy = static_cast<MotionKey*>(std::malloc(sizeof(MotionKey)));
-    if (copy == nullptr) {
-      releaseKeyList(first);
-      return nullptr;
+// Puts `count` new records before `list`, linked by `next`. False when one cannot be had: then
+// `list` is as it was and none of the new records is left allocated.
+bool addRecords(MotionKey*& list, int64_t count, KeyRecordAllocator allocate) {
+  MotionKey* head = list;
+  for (int64_t i = 0; i < count; ++i) {
+    auto* record = static_cast<MotionKey*>(allocate(sizeof(MotionKey)));
+    if (record == nullptr) {
+      while (head != list) {
+        MotionKey* next = head->next;
+        std::free(head);
+        head = next;
+      }
+      return false;
     }
-    *copy = *node;
-    copy->next = nullptr;
-    (last != nullptr ? last->next : first) = copy;
-    last = copy;
+    record->next = head;
+    head = record;
   }
-  return first;
+  list = head;
+  return true;
 }
 
+// The item's range from `frame` over the clipboard's span gives way to copies of the clipboard,
+// written into `records` (one for each clipboard key, linked by `next`), which the motion takes.
+void pasteRecords(const EditorState& state, Motion& motion, int32_t frame, MotionKey* records) {
+  const int64_t low = frame;
+  const int64_t high = low + clipboardSpan(state);
+  for (MotionKey* key = motion.firstKey; key != nullptr;) {
+    MotionKey* next = key->next;
+    if (key->frame != 0 && low <= key->frame && key->frame <= high) {
+      removeFromMotion(state, motion, key);
+    }
+    key = next;
+  }
+  const int64_t offset = low - state.clipboard->frame;
+  // A motion without keys has lastKeyFrame 0, which is no key's frame: the first copy sets it,
+  // also below 0.
+  const bool empty = motion.keyCount == 0;
+  MotionKey* copy = records;
+  for (const MotionKey* node = state.clipboard; node != nullptr; node = node->next) {
+    MotionKey* next = copy->next;
+    *copy = *node;
+    copy->next = nullptr;
+    copy->frame = clampedFrame(node->frame + offset);
+    // The mark place of this motion, which need not be the source motion's.
+    setKeyMark(motion, *copy, false);
+    state.envelopes->insertKey(&motion, copy);
+    if ((empty && node == state.clipboard) || copy->frame > motion.lastKeyFrame) {
+      motion.lastKeyFrame = copy->frame;
+    }
+    copy = next;
+  }
+}
+
+struct PasteTarget {
+  Motion* motion;
+  MotionKey* records;
+};
+
 }  // namespace
+
+void* allocateKeyRecord(std::size_t size) { return std::malloc(size); }
 
 void releaseClipboard(EditorState& state) {
   releaseKeyList(state.clipboard);
   state.clipboard = nullptr;
 }
 
-// The records of the clipboard being replaced serve again before any new one is allocated, so
-// that copying a long run of keys again allocates nothing; those left over are released.
-void copyMarkedKeys(EditorState& state) {
-  MotionKey* spare = state.clipboard;
-  state.clipboard = nullptr;
+// The records of the clipboard being replaced serve again, and only the records beyond them are
+// allocated, before any is written: copying a long run of keys again allocates nothing, and a
+// copy that cannot have its records leaves the clipboard whole. Records left over are released.
+EditOutcome copyMarkedKeys(EditorState& state, KeyRecordAllocator allocate) {
   const Motion* motion = motionOf(state, state.currentItem);
+  const int64_t missing = motion != nullptr ? recordsBeyond(state.clipboard, *motion) : 0;
+  MotionKey* record = state.clipboard;
+  if (!addRecords(record, missing, allocate)) {
+    reportError(state, kMsgNoMemory);
+    return EditOutcome::Failed;
+  }
+  state.clipboard = nullptr;
   MotionKey* last = nullptr;
   int32_t baseFrame = 0;
   for (const MotionKey* key = motion != nullptr ? motion->firstKey : nullptr; key != nullptr;
        key = key->next) {
     if (!isKeyMarked(*motion, *key)) continue;
-    MotionKey* copy = spare;
-    if (copy != nullptr) {
-      spare = copy->next;
-    } else {
-      copy = static_cast<MotionKey*>(std::malloc(sizeof(MotionKey)));
-    }
-    if (copy == nullptr) {
-      reportError(state, kMsgNoMemory);
-      return;
-    }
+    MotionKey* copy = record;
+    record = record->next;
     *copy = *key;
     setKeyMark(*motion, *copy, false);
     if (last == nullptr) {
@@ -90,7 +150,8 @@ void copyMarkedKeys(EditorState& state) {
     copy->frame = clampedFrame(int64_t{copy->frame} - baseFrame);
     last = copy;
   }
-  releaseKeyList(spare);
+  releaseKeyList(record);
+  return EditOutcome::Unchanged;
 }
 
 void deleteMarkedKeys(EditorState& state, int32_t item) {
@@ -111,49 +172,36 @@ void deleteMarkedKeys(EditorState& state, int32_t item) {
   markKeys(state, -1, -1, item);
 }
 
-void pasteIntoItem(EditorState& state, int32_t item, int32_t frame) {
-  Motion* motion = motionOf(state, item);
-  if (motion == nullptr || state.clipboard == nullptr) return;
-  MotionKey* copies = copyOfClipboard(state);
-  if (copies == nullptr) {
+EditOutcome pasteAtFrame(EditorState& state, int32_t frame, KeyRecordAllocator allocate) {
+  if (state.clipboard == nullptr) return EditOutcome::Unchanged;
+  std::vector<PasteTarget> targets;
+  targets.reserve(static_cast<std::size_t>(actedItemCount(state)));
+  const int64_t count = listLength(state.clipboard);
+  bool allocated = true;
+  forEachActedItem(state, [&](int32_t item) {
+    PasteTarget target{motionOf(state, item), nullptr};
+    if (!allocated || target.motion == nullptr) return;
+    allocated = addRecords(target.records, count, allocate);
+    if (allocated) targets.push_back(target);  // within the room reserved
+  });
+  if (!allocated) {
+    for (const PasteTarget& target : targets) releaseKeyList(target.records);
     reportError(state, kMsgNoMemory);
-    return;
+    return EditOutcome::Failed;
   }
-  const int64_t low = frame;
-  const int64_t high = low + clipboardSpan(state);
-  for (MotionKey* key = motion->firstKey; key != nullptr;) {
-    MotionKey* next = key->next;
-    if (key->frame != 0 && low <= key->frame && key->frame <= high) {
-      removeFromMotion(state, *motion, key);
-    }
-    key = next;
+  for (const PasteTarget& target : targets) {
+    pasteRecords(state, *target.motion, frame, target.records);
   }
-  const int64_t offset = low - state.clipboard->frame;
-  // A motion without keys has lastKeyFrame 0, which is no key's frame: the first copy sets it,
-  // also below 0.
-  const bool empty = motion->keyCount == 0;
-  for (MotionKey* copy = copies; copy != nullptr;) {
-    MotionKey* next = copy->next;
-    copy->frame = clampedFrame(copy->frame + offset);
-    // The mark place of this motion, which need not be the source motion's.
-    setKeyMark(*motion, *copy, false);
-    state.envelopes->insertKey(motion, copy);
-    if ((empty && copy == copies) || copy->frame > motion->lastKeyFrame) {
-      motion->lastKeyFrame = copy->frame;
-    }
-    copy = next;
-  }
+  return EditOutcome::Changed;
 }
 
-void pasteAtFrame(EditorState& state, int32_t frame) {
-  forEachActedItem(state, [&](int32_t item) { pasteIntoItem(state, item, frame); });
-}
-
-void cutMarkedKeys(EditorState& state) {
-  copyMarkedKeys(state);
+EditOutcome cutMarkedKeys(EditorState& state, KeyRecordAllocator allocate) {
+  if (copyMarkedKeys(state, allocate) == EditOutcome::Failed) return EditOutcome::Failed;
   deleteMarkedKeys(state, state.currentItem);
+  return EditOutcome::Changed;
 }
 
-void deleteKeys(EditorState& state) {
+EditOutcome deleteKeys(EditorState& state) {
   forEachActedItem(state, [&](int32_t item) { deleteMarkedKeys(state, item); });
+  return EditOutcome::Changed;
 }

@@ -5,6 +5,7 @@
 #include "hostapi/value_cells.h"
 #include "state/host_boundary.h"
 #include "state/report.h"
+#include "state/table_order.h"
 
 namespace {
 
@@ -18,57 +19,90 @@ enum class Placement : uint8_t { FixedIndent, AlignedInputs, Shifted };
 // The panel's width as a multiple of its natural width: 1.5 or 2.
 enum class Widening : uint8_t { OneAndAHalf, Double };
 
+// A field and the place of its value: `integer` for a whole number, `number` for a
+// floating-point one, `toggle` for a switch, as its type says.
 struct DialogField {
   FieldType type;
   const char* label;
-  // The value the field is preset with: a field of the state, or a constant; neither leaves
-  // the host's default.
+  int32_t DialogValues::*integer = nullptr;
+  double DialogValues::*number = nullptr;
+  bool DialogValues::*toggle = nullptr;
+  // The value the field is preset with: a field of the state, or a constant (a whole number for
+  // a whole-number field); neither leaves the host's default.
   int32_t EditorState::*presetFrom = nullptr;
-  int32_t presetValue = 0;
+  double presetValue = 0.0;
   bool preset = false;
 };
 
 struct DialogEntry {
+  DialogId id;
   const char* title;
   std::array<DialogField, kMaxDialogFields> fields;
   Placement placement;
   Widening widening;
 };
 
-constexpr DialogField number(const char* label) { return {FieldType::Number, label}; }
-constexpr DialogField number(const char* label, int32_t EditorState::*from) {
-  return {FieldType::Number, label, from, 0, true};
+using IntegerPlace = int32_t DialogValues::*;
+
+constexpr DialogField number(const char* label, IntegerPlace into) {
+  return {.type = FieldType::Number, .label = label, .integer = into};
 }
-constexpr DialogField number(const char* label, int32_t value) {
-  return {FieldType::Number, label, nullptr, value, true};
+constexpr DialogField number(const char* label, IntegerPlace into, int32_t EditorState::*from) {
+  return {.type = FieldType::Number, .label = label, .integer = into, .presetFrom = from,
+          .preset = true};
 }
-constexpr DialogField floating(const char* label) { return {FieldType::Float, label}; }
-constexpr DialogField toggle(const char* label) { return {FieldType::Bool, label}; }
+constexpr DialogField number(const char* label, IntegerPlace into, int32_t value) {
+  return {.type = FieldType::Number, .label = label, .integer = into,
+          .presetValue = static_cast<double>(value),
+          .preset = true};
+}
+constexpr DialogField floating(const char* label, double DialogValues::*into, double value) {
+  return {.type = FieldType::Float, .label = label, .number = into, .presetValue = value,
+          .preset = true};
+}
+constexpr DialogField toggle(const char* label, bool DialogValues::*into) {
+  return {.type = FieldType::Bool, .label = label, .toggle = into};
+}
+
+using Values = DialogValues;
 
 constexpr std::array<DialogEntry, DialogCount> kDialogs{{
-    {"Select KeyFrame",
-     {number("Minimum Frame"), number("Maximum Frame"), toggle("Add Frame")},
+    {SelectKeyFrameDialog,
+     "Select KeyFrame",
+     {number("Minimum Frame", &Values::minimumFrame),
+      number("Maximum Frame", &Values::maximumFrame), toggle("Add Frame", &Values::addFrame)},
      Placement::FixedIndent,
      Widening::OneAndAHalf},
-    {"Paste", {number("Paste Frame")}, Placement::Shifted, Widening::OneAndAHalf},
-    {"Shift Keys",
-     {number("Low Frame"), number("High Frame"), number("Shift Frames by")},
+    {PasteDialog, "Paste", {number("Paste Frame", &Values::pasteFrame)}, Placement::Shifted,
+     Widening::OneAndAHalf},
+    {ShiftKeysDialog,
+     "Shift Keys",
+     {number("Low Frame", &Values::lowFrame), number("High Frame", &Values::highFrame),
+      number("Shift Frames by", &Values::shiftBy)},
      Placement::AlignedInputs,
      Widening::Double},
-    {"Scale Keys",
-     {number("Low Frame"), number("High Frame"), floating("Scale Frames by")},
+    // Scaling by 1 moves nothing: OK on the dialog as it opens cannot pile the range's keys up.
+    {ScaleKeysDialog,
+     "Scale Keys",
+     {number("Low Frame", &Values::lowFrame), number("High Frame", &Values::highFrame),
+      floating("Scale Frames by", &Values::scaleBy, 1.0)},
      Placement::AlignedInputs,
      Widening::Double},
-    {"Reduction", {number("Step 1/", 2), toggle("Last Frame")}, Placement::Shifted,
+    {ReductionDialog,
+     "Reduction",
+     {number("Step 1/", &Values::step, 2), toggle("Last Frame", &Values::lastFrameToo)},
+     Placement::Shifted,
      Widening::Double},
-    {"Options",
-     {number("Frames Range", &EditorState::viewSpan),
-      number("First Frame", &EditorState::firstFrame),
-      number("Last Frame", &EditorState::lastFrame),
-      number("Zoom Factor", &EditorState::zoomStep)},
+    {OptionsDialog,
+     "Options",
+     {number("Frames Range", &Values::viewSpan, &EditorState::viewSpan),
+      number("First Frame", &Values::firstFrame, &EditorState::firstFrame),
+      number("Last Frame", &Values::lastFrame, &EditorState::lastFrame),
+      number("Zoom Factor", &Values::zoomStep, &EditorState::zoomStep)},
      Placement::AlignedInputs,
      Widening::OneAndAHalf},
 }};
+static_assert(rowsStandAtTheirIds(kDialogs));
 
 struct FieldKind {
   const char* typeName;
@@ -162,24 +196,34 @@ void DialogPanel::presetFields() {
   for (int i = 0; i < fieldCount_; ++i) {
     const DialogField& field = entry.fields[i];
     if (!field.preset) continue;
-    const int32_t value = field.presetFrom != nullptr ? state_.*field.presetFrom : field.presetValue;
-    setControlInteger(fields_[i], ControlValue, value);
+    if (field.type == FieldType::Float) {
+      setControlFloat(fields_[i], ControlValue, field.presetValue);
+    } else {
+      const int32_t value = field.presetFrom != nullptr ? state_.*field.presetFrom
+                                                        : static_cast<int32_t>(field.presetValue);
+      setControlInteger(fields_[i], ControlValue, value);
+    }
   }
 }
 
 bool DialogPanel::open() { return state_.panels->openPanel(panel_, KL_OPEN_DIALOG) != 0; }
 
-DialogValues DialogPanel::read() const {
-  DialogValues values;
+void DialogPanel::read(DialogValues& values) const {
   const DialogEntry& entry = kDialogs[dialog_];
   for (int i = 0; i < fieldCount_; ++i) {
-    if (entry.fields[i].type == FieldType::Float) {
-      values.number[i] = getControlFloat(fields_[i], ControlValue);
-    } else {
-      values.integer[i] = getControlInteger(fields_[i], ControlValue);
+    const DialogField& field = entry.fields[i];
+    switch (field.type) {
+      case FieldType::Number:
+        values.*field.integer = getControlInteger(fields_[i], ControlValue);
+        break;
+      case FieldType::Float:
+        values.*field.number = getControlFloat(fields_[i], ControlValue);
+        break;
+      case FieldType::Bool:
+        values.*field.toggle = getControlInteger(fields_[i], ControlValue) != 0;
+        break;
     }
   }
-  return values;
 }
 
 void DialogPanel::destroy() {
@@ -196,7 +240,7 @@ DialogAnswer askDialog(EditorState& state, DialogId dialog, DialogValues& values
   DialogPanel panel(state, dialog);
   if (panel.refused()) return DialogAnswer::Refused;
   if (!panel.made() || !panel.open()) return DialogAnswer::Closed;
-  values = panel.read();
+  panel.read(values);
   return DialogAnswer::Ok;
 }
 

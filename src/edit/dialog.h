@@ -20,11 +20,28 @@ enum DialogId : int32_t {
 
 inline constexpr int kMaxDialogFields = 4;
 
-// What the user entered, field by field in the dialog's order: whole numbers and switches
-// (0 or 1) in `integer`, floating-point fields in `number`.
+// What the user entered, each field's value in the place its dialog's row names for it; the
+// places of the other dialogs stay as they are.
 struct DialogValues {
-  std::array<int32_t, kMaxDialogFields> integer{};
-  std::array<double, kMaxDialogFields> number{};
+  // "Select KeyFrame"
+  int32_t minimumFrame = 0;
+  int32_t maximumFrame = 0;
+  bool addFrame = false;
+  // "Paste"
+  int32_t pasteFrame = 0;
+  // "Shift Keys" and "Scale Keys"
+  int32_t lowFrame = 0;
+  int32_t highFrame = 0;
+  int32_t shiftBy = 0;
+  double scaleBy = 0.0;
+  // "Reduction"
+  int32_t step = 0;
+  bool lastFrameToo = false;
+  // "Options"
+  int32_t viewSpan = 0;
+  int32_t firstFrame = 0;
+  int32_t lastFrame = 0;
+  int32_t zoomStep = 0;
 };
 
 // A dialog's panel with its fields placed, sized and preset, for as long as the object lives.
@@ -43,7 +60,8 @@ class DialogPanel {
   HostControl* field(int index) const { return fields_[index]; }
   // Opens it modally; true when closed with OK.
   bool open();
-  DialogValues read() const;
+  // The fields' values into their places in `values`.
+  void read(DialogValues& values) const;
   void destroy();
 
  private:

@@ -18,3 +18,8 @@ constexpr EditOutcome combined(EditOutcome first, EditOutcome second) {
   if (first == EditOutcome::Changed || second == EditOutcome::Changed) return EditOutcome::Changed;
   return EditOutcome::Unchanged;
 }
+
+// A part that cannot fail: Changed when it changed something, Unchanged otherwise.
+constexpr EditOutcome changedIf(bool changed) {
+  return changed ? EditOutcome::Changed : EditOutcome::Unchanged;
+}

@@ -79,9 +79,7 @@ bool StepCopies::copyActedItems() {
 
 bool StepCopies::tryCopies() {
   try {
-    std::size_t count = 0;
-    forEachActedItem(state_, [&](int32_t) { ++count; });
-    reserve(count);
+    reserve(static_cast<std::size_t>(actedItemCount(state_)));
     EnvelopeHandler& envelopes = *state_.envelopes;
     bool made = true;
     forEachActedItem(state_, [&](int32_t item) {
@@ -110,6 +108,18 @@ void StepCopies::reserve(std::size_t count) {
 }
 
 void StepCopies::adopt(int32_t item, Motion* copy) noexcept { copies_.push_back({item, copy}); }
+
+void StepCopies::restore(int32_t item) noexcept {
+  const auto held = std::find_if(copies_.begin(), copies_.end(),
+                                 [item](const HeldMotion& h) { return h.item == item; });
+  if (held == copies_.end()) return;
+  EnvelopeHandler& envelopes = *state_.envelopes;
+  Motion*& motion = state_.items[item].motion;
+  if (envelopes.copyMotion(held->motion, motion) == 0) return;
+  envelopes.freeMotion(motion);
+  motion = held->motion;
+  copies_.erase(held);
+}
 
 void StepCopies::keep() noexcept {
   std::size_t kept = 0;

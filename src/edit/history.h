@@ -42,6 +42,10 @@ class StepCopies {
   void reserve(std::size_t count);
   // A copy made elsewhere (the motion panel's backup) as the item's copy; reserve() first.
   void adopt(int32_t item, Motion* copy) noexcept;
+  // The item's motion as it was when copied, for an operation that must undo its own change:
+  // copied back from the item's copy; when the handler cannot copy, the copy itself becomes the
+  // item's motion (and is no longer one of these) and the motion it had is given back.
+  void restore(int32_t item) noexcept;
   // After the operation: the copies of the motions that changed become the newest step, after the
   // redo list has been emptied and before the oldest steps over the limits are dropped; the
   // other copies are given back. No changed motion: no step, and the redo list stays.

@@ -24,19 +24,16 @@ MotionPanelDesc describeItemMotion(PanelServices* panels) {
                          nullptr};
 }
 
-// The item's motion gives way to a new one without keys; without a new motion it stays as the
-// panel left it.
-void removeMotion(EditorState& state, SceneItem& item) {
+// The item's motion gives way to a new one without keys. False when the handler gives none.
+bool replaceMotion(const EditorState& state, SceneItem& item) {
   EnvelopeHandler& envelopes = *state.envelopes;
   int32_t info = 0;
   Motion* replacement = envelopes.newMotion(&info);
-  if (replacement == nullptr) {
-    reportError(state, kMsgNoNewMotion);
-    return;
-  }
+  if (replacement == nullptr) return false;
   envelopes.freeMotion(item.motion);
   replacement->channelCount = KL_SCENE_CHANNELS;
   item.motion = replacement;
+  return true;
 }
 
 }  // namespace
@@ -59,14 +56,18 @@ Motion* backUpCurrentMotion(EditorState& state) {
   return backup;
 }
 
-void editCurrentMotion(EditorState& state, const Motion& backup) {
+EditOutcome editCurrentMotion(EditorState& state, StepCopies& copies) {
   SceneItem& item = state.items[state.currentItem];
-  EnvelopeHandler& envelopes = *state.envelopes;
   const MotionPanelDesc description = describeItemMotion(state.panels);
-  const int32_t result = envelopes.editMotion(item.motion, &description);
+  const int32_t result = state.envelopes->editMotion(item.motion, &description);
   if (result == KL_EDIT_DISCARD) {
-    envelopes.copyMotion(&backup, item.motion);
-  } else if (result == KL_EDIT_REMOVE) {
-    removeMotion(state, item);
+    copies.restore(state.currentItem);
+    return EditOutcome::Unchanged;
   }
+  if (result == KL_EDIT_REMOVE && !replaceMotion(state, item)) {
+    reportError(state, kMsgNoNewMotion);
+    copies.restore(state.currentItem);
+    return EditOutcome::Failed;
+  }
+  return EditOutcome::Changed;
 }

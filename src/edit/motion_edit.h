@@ -1,6 +1,8 @@
 // The current item's motion, edited in the envelope handler's own motion panel.
 #pragma once
 
+#include "edit/edit_outcome.h"
+#include "edit/history.h"
 #include "state/editor_state.h"
 
 // A motion of the handler's holding a copy of the current item's motion, made before the panel
@@ -8,7 +10,8 @@
 // left allocated).
 Motion* backUpCurrentMotion(EditorState& state);
 
-// The handler's panel on the current item's motion, then its result: 0 puts the motion back from
-// `backup`, -1 gives the item a new motion without keys (or, without one, keeps the motion as
-// the panel left it), anything else keeps the edits.
-void editCurrentMotion(EditorState& state, const Motion& backup);
+// The handler's panel on the current item's motion, whose backup `copies` holds, then its
+// result: 0 puts the motion back as it was (Unchanged: the cancel holds also when the handler
+// cannot copy the backup back), -1 gives the item a new motion without keys (without one the
+// user is told and the motion is put back: Failed), anything else keeps the edits (Changed).
+EditOutcome editCurrentMotion(EditorState& state, StepCopies& copies);

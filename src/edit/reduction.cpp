@@ -19,8 +19,8 @@ void markKeysBetweenSteps(Motion& motion, int32_t step, bool lastToo) {
 
 }  // namespace
 
-void thinOutKeys(EditorState& state, int32_t step, bool lastToo) {
-  if (step < 1) return;
+EditOutcome thinOutKeys(EditorState& state, int32_t step, bool lastToo) {
+  if (step < 1) return EditOutcome::Unchanged;
   deselectAllKeys(state);
   forEachActedItem(state, [&](int32_t item) {
     Motion* motion = motionOf(state, item);
@@ -28,4 +28,5 @@ void thinOutKeys(EditorState& state, int32_t step, bool lastToo) {
     markKeysBetweenSteps(*motion, step, lastToo);
     deleteMarkedKeys(state, item);
   });
+  return EditOutcome::Changed;
 }

@@ -1,7 +1,5 @@
 #include "edit/selection.h"
 
-#include <initializer_list>
-
 #include "edit/acted_items.h"
 #include "hostapi/value_cells.h"
 #include "state/key_marks.h"
@@ -16,7 +14,6 @@ bool markAfter(int32_t low, int32_t high, int32_t frame, uint8_t qualifiers, boo
 }
 
 void enterOneMode(EditorState& state) {
-  drawOneItemButtons(state, DrawModeDraw);
   bool found = false;
   for (int32_t item = 0; item < state.itemCount; ++item) {
     if (state.itemSelected[item] == 0) continue;
@@ -31,7 +28,6 @@ void enterOneMode(EditorState& state) {
 }
 
 void enterMultiMode(EditorState& state) {
-  drawOneItemButtons(state, DrawModeGhost);
   for (int32_t item = 0; item < state.itemCount; ++item) {
     state.itemSelected[item] = item == state.currentItem ? 1 : 0;
   }
@@ -40,15 +36,16 @@ void enterMultiMode(EditorState& state) {
 
 // A click on one of the pair of mode buttons, which the host has toggled already: the button
 // stands for `ownMode` when on and for the other mode when off; `other` shows the result.
-bool onModeButton(EditorState& state, HostControl* button, int32_t ownMode, HostControl* other) {
+EditOutcome onModeButton(EditorState& state, HostControl* button, int32_t ownMode,
+                         HostControl* other) {
   const bool on = getControlInteger(button, ControlValue) != 0;
-  if ((state.selectionMode == ownMode) == on) return false;
+  if ((state.selectionMode == ownMode) == on) return EditOutcome::Unchanged;
   const int32_t otherMode = ownMode == SelectionOne ? SelectionMulti : SelectionOne;
   const int32_t mode = on ? ownMode : otherMode;
   enterSelectionMode(state, mode);
   state.selectionMode = mode;
   setControlInteger(other, ControlValue, mode == otherMode ? 1 : 0);
-  return true;
+  return EditOutcome::Changed;
 }
 
 // Sets every key's mark of the item to `markOf(frame, marked)`; in ONE mode the item is the
@@ -65,13 +62,7 @@ void setItemMarks(EditorState& state, int32_t item, MarkOf markOf) {
 
 }  // namespace
 
-void drawOneItemButtons(const EditorState& state, int32_t mode) {
-  for (HostControl* button : {state.cutButton, state.copyButton, state.motionButton}) {
-    button->drawControl(button, mode);
-  }
-}
-
-void markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
+EditOutcome markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
   if (high < low) high = low;
   if (add) {
     state.mouseFlags |= markAdd;
@@ -80,6 +71,7 @@ void markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
   }
   forEachActedItem(state, [&](int32_t item) { markKeys(state, low, high, item); });
   state.mouseFlags &= static_cast<uint8_t>(~markAdd);
+  return EditOutcome::Changed;
 }
 
 void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item) {
@@ -109,18 +101,20 @@ void enterSelectionMode(EditorState& state, int32_t mode) {
   state.selectedCount = 1;
 }
 
-bool onOneButton(EditorState& state, HostControl* button) {
+EditOutcome onOneButton(EditorState& state, HostControl* button) {
   return onModeButton(state, button, SelectionOne, state.multiButton);
 }
 
-bool onMultiButton(EditorState& state, HostControl* button) {
+EditOutcome onMultiButton(EditorState& state, HostControl* button) {
   return onModeButton(state, button, SelectionMulti, state.oneButton);
 }
 
-void selectAllKeys(EditorState& state) {
+EditOutcome selectAllKeys(EditorState& state) {
   forEachActedItem(state, [&](int32_t item) { markKeys(state, 0, -1, item); });
+  return EditOutcome::Changed;
 }
 
-void deselectAllKeys(EditorState& state) {
+EditOutcome deselectAllKeys(EditorState& state) {
   forEachActedItem(state, [&](int32_t item) { markKeys(state, -1, -1, item); });
+  return EditOutcome::Changed;
 }

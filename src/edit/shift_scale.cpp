@@ -50,15 +50,17 @@ int32_t scaledFrame(int32_t frame, int32_t low, double factor) {
 
 }  // namespace
 
-void shiftFrameRange(EditorState& state, int32_t low, int32_t high, int32_t by) {
-  if (by == 0) return;
+EditOutcome shiftFrameRange(EditorState& state, int32_t low, int32_t high, int32_t by) {
+  if (by == 0) return EditOutcome::Unchanged;
   moveKeysInRange(state, orderedRange(low, high),
                   [by](int32_t frame) { return clampedFrame(int64_t{frame} + by); });
+  return EditOutcome::Changed;
 }
 
-void scaleFrameRange(EditorState& state, int32_t low, int32_t high, double factor) {
+EditOutcome scaleFrameRange(EditorState& state, int32_t low, int32_t high, double factor) {
   if (std::isnan(factor) || factor < 0.0) factor = 1.0;
   const FrameRange range = orderedRange(low, high);
   moveKeysInRange(state, range,
                   [&](int32_t frame) { return scaledFrame(frame, range.low, factor); });
+  return EditOutcome::Changed;
 }

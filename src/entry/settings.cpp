@@ -15,18 +15,42 @@ bool isBlank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// Reads the first word of `file` (white space before it passed over) into `out`, which holds
-// `capacity` bytes with the terminator. Returns false when the word does not fit.
-bool readFirstWord(std::FILE* file, char* out, std::size_t capacity) {
+// Which characters end a line: the settings file's lines end at LF (a CR before it is white
+// space at the line's end); a reference file may have been written with lone CRs as well.
+enum class LineEnds { LineFeed, LineFeedOrReturn };
+
+bool endsLine(int c, LineEnds ends) {
+  return c == '\n' || (ends == LineEnds::LineFeedOrReturn && c == '\r');
+}
+
+// Reads the line of `file` that goes on with `c` into `out`, which holds `capacity` bytes with
+// the terminator: the line break consumed, a zero byte ending the text where it stands, white
+// space at the end left out. Returns false when that text is longer than capacity - 1
+// characters; `out` then holds its first capacity - 1.
+bool readRestOfLine(std::FILE* file, int c, LineEnds ends, char* out, std::size_t capacity) {
+  std::size_t length = 0;
+  bool fits = true;
+  bool ended = false;  // a zero byte was met
+  for (; c != EOF && !endsLine(c, ends); c = std::getc(file)) {
+    if (c == '\0') ended = true;
+    if (ended) continue;
+    if (length + 1 < capacity) {
+      out[length++] = static_cast<char>(c);
+    } else if (!isBlank(c)) {
+      fits = false;
+    }
+  }
+  while (length > 0 && isBlank(static_cast<unsigned char>(out[length - 1]))) --length;
+  out[length] = '\0';
+  return fits;
+}
+
+// Reads the reference file's first line that holds more than white space into `out`, as for
+// readRestOfLine. A folder name may hold spaces, so the whole line is the prefix.
+bool readFirstLine(std::FILE* file, char* out, std::size_t capacity) {
   int c = std::getc(file);
   while (c != EOF && isBlank(c)) c = std::getc(file);
-  std::size_t length = 0;
-  for (; c != EOF && c != '\0' && !isBlank(c); c = std::getc(file)) {
-    if (length + 1 >= capacity) return false;
-    out[length++] = static_cast<char>(c);
-  }
-  out[length] = '\0';
-  return true;
+  return readRestOfLine(file, c, LineEnds::LineFeedOrReturn, out, capacity);
 }
 
 // Reads the rest of the current line of `file` into `out` (kPathSize bytes): white space at
@@ -34,14 +58,7 @@ bool readFirstWord(std::FILE* file, char* out, std::size_t capacity) {
 void readSettingsLine(std::FILE* file, char* out) {
   int c = std::getc(file);
   while (c != EOF && c != '\n' && isBlank(c)) c = std::getc(file);
-  std::size_t length = 0;
-  for (; c != EOF && c != '\n'; c = std::getc(file)) {
-    if (length < kPathSize - 1) out[length++] = static_cast<char>(c);
-  }
-  out[length] = '\0';
-  length = std::strlen(out);  // a zero byte ends the path where it stands
-  while (length > 0 && isBlank(static_cast<unsigned char>(out[length - 1]))) --length;
-  out[length] = '\0';
+  readRestOfLine(file, c, LineEnds::LineFeed, out, kPathSize);
 }
 
 }  // namespace
@@ -64,10 +81,10 @@ int32_t locateSettingsBeside(const char* programPath, char* path, const char* fi
 
   std::FILE* reference = std::fopen(referencePath.c_str(), "r");
   if (!reference) return SettingsBadReference;
-  // The word is a prefix to which the file name is appended; both must fit the path together.
+  // The line is a prefix to which the file name is appended; both must fit the path together.
   const std::size_t nameLength = std::strlen(fileName);
   const bool fits =
-      nameLength < kPathSize && readFirstWord(reference, path, kPathSize - nameLength);
+      nameLength < kPathSize && readFirstLine(reference, path, kPathSize - nameLength);
   std::fclose(reference);
   if (!fits) {
     std::memset(path, 0, kPathSize);

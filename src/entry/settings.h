@@ -14,13 +14,14 @@ inline constexpr const char* kReferenceFileName = "plugdir.ref";
 enum SettingsLocation : int32_t {
   SettingsNoProgramPath = 0,     // the host program's path is not available
   SettingsNoReference = 1,       // no reference file
-  SettingsBadReference = 2,      // the reference file cannot be opened, or names a path too long
+  SettingsBadReference = 2,      // the reference can't be opened, or its line leaves no room
   SettingsNotYetWritten = 3,     // `path` holds the settings file's path; the file does not exist
   SettingsFound = 4,             // `path` holds the settings file's path; the file exists
 };
 
-// Fills `path` (kPathSize bytes) with the settings file's path: the first word of the
-// reference file beside the host program, followed directly by `fileName`. `path` is left
+// Fills `path` (kPathSize bytes) with the settings file's path: the first line of the reference
+// file beside the host program that holds more than white space, without the white space around
+// it (a line ends at LF, CR LF or a lone CR), followed directly by `fileName`. `path` is left
 // empty unless the result is SettingsNotYetWritten or SettingsFound.
 int32_t locateSettings(char* path, const char* fileName);
 

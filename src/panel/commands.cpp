@@ -7,16 +7,19 @@
 #include "edit/acted_items.h"
 #include "edit/clipboard.h"
 #include "edit/dialog.h"
+#include "edit/edit_outcome.h"
 #include "edit/history.h"
 #include "edit/key_timing.h"
 #include "edit/motion_edit.h"
 #include "edit/selection.h"
 #include "hostapi/value_cells.h"
 #include "panel/key_input.h"
+#include "panel/main_panel_controls.h"
 #include "panel/shortcuts.h"
 #include "panel/view.h"
 #include "state/host_boundary.h"
 #include "state/report.h"
+#include "state/table_order.h"
 
 namespace {
 
@@ -27,11 +30,12 @@ struct CommandInput {
   DialogValues values;
 };
 
-// A command's operation. True when the picture must be drawn again.
-using CommandOperation = bool (*)(EditorState& state, const CommandInput& input);
+// A command's operation: it changes what it acts on and says what happened (a failure it has
+// reported, with nothing changed); it draws, raises and keeps nothing.
+using CommandOperation = EditOutcome (*)(EditorState& state, const CommandInput& input);
 // Whether the operation, with what its dialog gave, can change anything at all; checked before
 // the copies for the undo step are made.
-using CommandCheck = bool (*)(const CommandInput& input);
+using CommandCheck = bool (*)(const EditorState& state, const CommandInput& input);
 
 enum class Asks : uint8_t {
   Nothing,
@@ -40,11 +44,12 @@ enum class Asks : uint8_t {
 };
 
 struct Command {
+  CommandId id = CommandCount;
   const char* button = nullptr;   // its button's label; null: no button
   std::array<int32_t, 2> keys{};  // key codes; 0: none
   const char* keyName = nullptr;  // its "Keyboard Shortcuts" row; null: no row
   const char* description = nullptr;
-  CommandOperation operation = nullptr;
+  CommandOperation operation = nullptr;  // null for the motion panel, which the layer runs
   Asks asks = Asks::Nothing;
   DialogId dialog = DialogCount;
   bool oneModeOnly = false;     // does nothing in MULTI mode
@@ -53,68 +58,69 @@ struct Command {
   CommandCheck mayChange = nullptr;  // null: always
 };
 
-bool openShortcuts(EditorState& state, const CommandInput&) {
+EditOutcome openShortcuts(EditorState& state, const CommandInput&) {
   showShortcuts(state);
-  return false;
+  return EditOutcome::Unchanged;
 }
 
+// The panel's own operations (the view and the item steps), which cannot fail: they say
+// whether the picture changed.
 template <bool (*Step)(EditorState&)>
-bool keyStep(EditorState& state, const CommandInput&) {
-  return Step(state);
+EditOutcome panelStep(EditorState& state, const CommandInput&) {
+  return changedIf(Step(state));
 }
 
-bool markChosenRange(EditorState& state, const CommandInput& input) {
-  markFrameRange(state, input.values.integer[0], input.values.integer[1],
-                 input.values.integer[2] != 0);
-  return true;
+// An operation without parameters.
+template <EditOutcome (*Operation)(EditorState&)>
+EditOutcome withoutInput(EditorState& state, const CommandInput&) {
+  return Operation(state);
 }
 
-// An operation without parameters whose change the picture must show.
-template <void (*Operation)(EditorState&)>
-bool shownAfter(EditorState& state, const CommandInput&) {
-  Operation(state);
-  return true;
+EditOutcome markChosenRange(EditorState& state, const CommandInput& input) {
+  return markFrameRange(state, input.values.minimumFrame, input.values.maximumFrame,
+                        input.values.addFrame);
 }
 
-bool copyMarked(EditorState& state, const CommandInput&) {
-  copyMarkedKeys(state);
-  return false;  // no key changes
+EditOutcome copy(EditorState& state, const CommandInput&) { return copyMarkedKeys(state); }
+EditOutcome cut(EditorState& state, const CommandInput&) { return cutMarkedKeys(state); }
+
+EditOutcome paste(EditorState& state, const CommandInput& input) {
+  return pasteAtFrame(state, input.values.pasteFrame);
 }
 
-bool paste(EditorState& state, const CommandInput& input) {
-  pasteAtFrame(state, input.values.integer[0]);
-  return true;
+EditOutcome shift(EditorState& state, const CommandInput& input) {
+  return shiftFrameRange(state, input.values.lowFrame, input.values.highFrame,
+                         input.values.shiftBy);
 }
 
-bool shift(EditorState& state, const CommandInput& input) {
-  shiftFrameRange(state, input.values.integer[0], input.values.integer[1], input.values.integer[2]);
-  return true;
+bool shiftMoves(const EditorState&, const CommandInput& input) {
+  return input.values.shiftBy != 0;
 }
 
-bool shiftMoves(const CommandInput& input) { return input.values.integer[2] != 0; }
-
-bool scale(EditorState& state, const CommandInput& input) {
-  scaleFrameRange(state, input.values.integer[0], input.values.integer[1], input.values.number[2]);
-  return true;  // also when no key moved
+EditOutcome scale(EditorState& state, const CommandInput& input) {
+  return scaleFrameRange(state, input.values.lowFrame, input.values.highFrame,
+                         input.values.scaleBy);
 }
 
-bool reduce(EditorState& state, const CommandInput& input) {
-  thinOutKeys(state, input.values.integer[0], input.values.integer[1] != 0);
-  return true;
+EditOutcome reduce(EditorState& state, const CommandInput& input) {
+  return thinOutKeys(state, input.values.step, input.values.lastFrameToo);
 }
 
-bool reductionStepValid(const CommandInput& input) { return input.values.integer[0] >= 1; }
+bool reductionStepValid(const EditorState&, const CommandInput& input) {
+  return input.values.step >= 1;
+}
 
-bool setOptions(EditorState& state, const CommandInput& input) {
-  const auto& value = input.values.integer;
-  applyOptions(state, {value[0], value[1], value[2], value[3]});
-  return true;
+EditOutcome setOptions(EditorState& state, const CommandInput& input) {
+  const DialogValues& value = input.values;
+  applyOptions(state, {value.viewSpan, value.firstFrame, value.lastFrame, value.zoomStep});
+  return EditOutcome::Changed;
 }
 
 // The keys for ONE and MULTI switch to that mode: the button is set on, as a click on it that
 // leaves it on would do, before its own operation runs.
-template <HostControl* EditorState::*Button, bool (*OnButton)(EditorState&, HostControl*)>
-bool chooseMode(EditorState& state, const CommandInput& input) {
+template <HostControl* EditorState::*Button,
+          EditOutcome (*OnButton)(EditorState&, HostControl*)>
+EditOutcome chooseMode(EditorState& state, const CommandInput& input) {
   HostControl* button = input.button;
   if (button == nullptr) {
     button = state.*Button;
@@ -123,59 +129,66 @@ bool chooseMode(EditorState& state, const CommandInput& input) {
   return OnButton(state, button);
 }
 
-bool undo(EditorState& state, const CommandInput&) { return undoStep(state); }
-bool redo(EditorState& state, const CommandInput&) { return redoStep(state); }
+EditOutcome undo(EditorState& state, const CommandInput&) { return changedIf(undoStep(state)); }
+EditOutcome redo(EditorState& state, const CommandInput&) { return changedIf(redoStep(state)); }
 
 constexpr std::array<Command, CommandCount> kCommands{{
-    {.keys = {KeyF1}, .keyName = "F1", .description = "Keyboard Shortcut Key",
-     .operation = openShortcuts},
-    {.keys = {KeyUp}, .keyName = "Up", .description = "Select Previous Item",
-     .operation = keyStep<previousItem>},
-    {.keys = {KeyDown}, .keyName = "Down", .description = "Select Next Item",
-     .operation = keyStep<nextItem>},
-    {.keys = {KeyRight}, .keyName = "Right", .description = "Next Frame",
-     .operation = keyStep<nextFrame>},
-    {.keys = {KeyLeft}, .keyName = "Left", .description = "Previous Frame",
-     .operation = keyStep<previousFrame>},
-    {.keys = {'>', '.'}, .keyName = ">", .description = "Zoom In", .operation = keyStep<zoomIn>},
-    {.keys = {'<', ','}, .keyName = "<", .description = "Zoom Out",
-     .operation = keyStep<zoomOut>},
-    {.button = "Select", .keys = {'s'}, .keyName = "s", .description = "Select",
-     .operation = markChosenRange, .asks = Asks::Dialog, .dialog = SelectKeyFrameDialog},
-    {.button = "Select All", .keys = {'S'}, .keyName = "S", .description = "Select All",
-     .operation = shownAfter<selectAllKeys>},
-    {.button = "Cut", .keys = {'c'}, .keyName = "c", .description = "Cut",
-     .operation = shownAfter<cutMarkedKeys>, .oneModeOnly = true, .makesStep = true},
-    {.button = "Copy", .keys = {'C'}, .keyName = "C", .description = "Copy",
-     .operation = copyMarked, .oneModeOnly = true},
-    {.button = "Paste", .keys = {'p'}, .keyName = "p", .description = "Paste",
-     .operation = paste, .asks = Asks::Dialog, .dialog = PasteDialog, .makesStep = true,
-     .needsClipboard = true},
-    {.button = "Options", .keys = {'o'}, .keyName = "o", .description = "Options",
-     .operation = setOptions, .asks = Asks::Dialog, .dialog = OptionsDialog},
-    {.button = "Motion Panel", .keys = {'m'}, .keyName = "m", .description = "Motion Panel",
-     .asks = Asks::MotionPanel, .oneModeOnly = true, .makesStep = true},
-    {.button = "Delete", .keys = {KeyDelete}, .keyName = "Delete",
-     .description = "Delete Keyframes", .operation = shownAfter<deleteKeys>, .makesStep = true},
-    {.keys = {'/'}, .keyName = "/", .description = "Deselect All",
-     .operation = shownAfter<deselectAllKeys>},
-    {.button = "One", .keys = {'['}, .keyName = "[", .description = "Item Selection Type : ONE",
+    {.id = ShortcutsCommand, .keys = {KeyF1}, .keyName = "F1",
+     .description = "Keyboard Shortcut Key", .operation = openShortcuts},
+    {.id = PreviousItemCommand, .keys = {KeyUp}, .keyName = "Up",
+     .description = "Select Previous Item", .operation = panelStep<previousItem>},
+    {.id = NextItemCommand, .keys = {KeyDown}, .keyName = "Down",
+     .description = "Select Next Item", .operation = panelStep<nextItem>},
+    {.id = NextFrameCommand, .keys = {KeyRight}, .keyName = "Right", .description = "Next Frame",
+     .operation = panelStep<nextFrame>},
+    {.id = PreviousFrameCommand, .keys = {KeyLeft}, .keyName = "Left",
+     .description = "Previous Frame", .operation = panelStep<previousFrame>},
+    {.id = ZoomInCommand, .keys = {'>', '.'}, .keyName = ">", .description = "Zoom In",
+     .operation = panelStep<zoomIn>},
+    {.id = ZoomOutCommand, .keys = {'<', ','}, .keyName = "<", .description = "Zoom Out",
+     .operation = panelStep<zoomOut>},
+    {.id = SelectCommand, .button = "Select", .keys = {'s'}, .keyName = "s",
+     .description = "Select", .operation = markChosenRange, .asks = Asks::Dialog,
+     .dialog = SelectKeyFrameDialog},
+    {.id = SelectAllCommand, .button = "Select All", .keys = {'S'}, .keyName = "S",
+     .description = "Select All", .operation = withoutInput<selectAllKeys>},
+    {.id = CutCommand, .button = "Cut", .keys = {'c'}, .keyName = "c", .description = "Cut",
+     .operation = cut, .oneModeOnly = true, .makesStep = true},
+    {.id = CopyCommand, .button = "Copy", .keys = {'C'}, .keyName = "C", .description = "Copy",
+     .operation = copy, .oneModeOnly = true},
+    {.id = PasteCommand, .button = "Paste", .keys = {'p'}, .keyName = "p",
+     .description = "Paste", .operation = paste, .asks = Asks::Dialog, .dialog = PasteDialog,
+     .makesStep = true, .needsClipboard = true},
+    {.id = OptionsCommand, .button = "Options", .keys = {'o'}, .keyName = "o",
+     .description = "Options", .operation = setOptions, .asks = Asks::Dialog,
+     .dialog = OptionsDialog},
+    {.id = MotionPanelCommand, .button = "Motion Panel", .keys = {'m'}, .keyName = "m",
+     .description = "Motion Panel", .asks = Asks::MotionPanel, .oneModeOnly = true,
+     .makesStep = true},
+    {.id = DeleteCommand, .button = "Delete", .keys = {KeyDelete}, .keyName = "Delete",
+     .description = "Delete Keyframes", .operation = withoutInput<deleteKeys>,
+     .makesStep = true},
+    {.id = DeselectAllCommand, .keys = {'/'}, .keyName = "/", .description = "Deselect All",
+     .operation = withoutInput<deselectAllKeys>},
+    {.id = OneModeCommand, .button = "One", .keys = {'['}, .keyName = "[",
+     .description = "Item Selection Type : ONE",
      .operation = chooseMode<&EditorState::oneButton, onOneButton>},
-    {.button = "Multi", .keys = {']'}, .keyName = "]",
+    {.id = MultiModeCommand, .button = "Multi", .keys = {']'}, .keyName = "]",
      .description = "Item Selection Type : MULTI",
      .operation = chooseMode<&EditorState::multiButton, onMultiButton>},
-    {.button = "Reduction", .keys = {'r'}, .keyName = "r", .description = "Reduction",
-     .operation = reduce, .asks = Asks::Dialog, .dialog = ReductionDialog, .makesStep = true,
-     .mayChange = reductionStepValid},
-    {.button = "Auto Scale", .keys = {'a'}, .keyName = "a", .description = "Auto Scale",
-     .operation = shownAfter<autoScale>},
-    {.keys = {'z'}, .keyName = "z", .description = "Undo", .operation = undo},
-    {.keys = {'Z'}, .keyName = "Z", .description = "Redo", .operation = redo},
-    {.button = "Shift", .operation = shift, .asks = Asks::Dialog, .dialog = ShiftKeysDialog,
-     .makesStep = true, .mayChange = shiftMoves},
-    {.button = "Scale", .operation = scale, .asks = Asks::Dialog, .dialog = ScaleKeysDialog,
-     .makesStep = true},
+    {.id = ReductionCommand, .button = "Reduction", .keys = {'r'}, .keyName = "r",
+     .description = "Reduction", .operation = reduce, .asks = Asks::Dialog,
+     .dialog = ReductionDialog, .makesStep = true, .mayChange = reductionStepValid},
+    {.id = AutoScaleCommand, .button = "Auto Scale", .keys = {'a'}, .keyName = "a",
+     .description = "Auto Scale", .operation = panelStep<autoScale>},
+    {.id = UndoCommand, .keys = {'z'}, .keyName = "z", .description = "Undo", .operation = undo},
+    {.id = RedoCommand, .keys = {'Z'}, .keyName = "Z", .description = "Redo", .operation = redo},
+    {.id = ShiftCommand, .button = "Shift", .operation = shift, .asks = Asks::Dialog,
+     .dialog = ShiftKeysDialog, .makesStep = true, .mayChange = shiftMoves},
+    {.id = ScaleCommand, .button = "Scale", .operation = scale, .asks = Asks::Dialog,
+     .dialog = ScaleKeysDialog, .makesStep = true},
 }};
+static_assert(rowsStandAtTheirIds(kCommands));
 
 constexpr int32_t countShortcutRows() {
   int32_t rows = 0;
@@ -196,13 +209,28 @@ void raiseMainPanel(const EditorState& state) {
   state.panels->setPanelTag(state.mainPanel, PanelRaise, nullptr);
 }
 
-// The operation with the copies for its undo step around it, once its dialog has closed.
+// What follows a change: the buttons that show a mode the change entered, the redraw, and the
+// step of the motions that changed.
+void showChange(EditorState& state, int32_t modeBefore, const Command& command,
+                StepCopies& copies) {
+  if (state.selectionMode != modeBefore) {
+    drawOneItemButtons(state, state.selectionMode == SelectionMulti ? DrawModeGhost
+                                                                    : DrawModeDraw);
+  }
+  redrawCanvas(state);
+  if (command.makesStep) copies.keep();
+}
+
+// The operation with the copies for its undo step around it, once its dialog has closed. After
+// anything but a change the copies are given back: no redraw, no step.
 void applyCommand(EditorState& state, const Command& command, const CommandInput& input) {
-  if (command.mayChange != nullptr && !command.mayChange(input)) return;
+  if (command.mayChange != nullptr && !command.mayChange(state, input)) return;
   StepCopies copies(state);
   if (command.makesStep && !copies.copyActedItems()) return;
-  if (command.operation(state, input)) redrawCanvas(state);
-  if (command.makesStep) copies.keep();
+  const int32_t mode = state.selectionMode;
+  if (command.operation(state, input) == EditOutcome::Changed) {
+    showChange(state, mode, command, copies);
+  }
 }
 
 void askThenApply(EditorState& state, const Command& command, CommandInput& input) {
@@ -213,17 +241,18 @@ void askThenApply(EditorState& state, const Command& command, CommandInput& inpu
 }
 
 // The backup made before the panel opens is the step's copy: kept when the motion changed,
-// given back otherwise. The picture shows the motion as the panel left it.
+// given back otherwise (or become the motion again, when the handler could not copy it back).
+// Whatever the panel's result, the main panel is raised and the picture shows the item's keys.
 void editInMotionPanel(EditorState& state) {
   StepCopies copies(state);
   copies.reserve(1);
   Motion* backup = backUpCurrentMotion(state);
   if (backup == nullptr) return;
   copies.adopt(state.currentItem, backup);
-  editCurrentMotion(state, *backup);
-  copies.keep();
+  const EditOutcome outcome = editCurrentMotion(state, copies);
   raiseMainPanel(state);
   redrawCanvas(state);
+  if (outcome == EditOutcome::Changed) copies.keep();
 }
 
 template <int32_t Index>

@@ -1,8 +1,9 @@
 // The main panel's commands: one table, from which its buttons' event callbacks, the key
 // callback's dispatch and the "Keyboard Shortcuts" rows are all taken, and the one layer that
 // runs a command. A command runs as: the dialog it asks (if any); the copies for the undo step
-// (if it makes one); its operation; the redraw, when the operation says the picture changed;
-// the step kept, when a motion changed; the main panel raised again after a dialog.
+// (if it makes one); its operation, which says what happened (edit/edit_outcome.h); only when it
+// changed something, the one-item buttons for a new mode, the redraw and the step of the
+// motions that changed; the main panel raised again after a dialog.
 #pragma once
 
 #include <cstdint>

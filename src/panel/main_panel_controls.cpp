@@ -1,42 +1,47 @@
 #include "panel/main_panel_controls.h"
 
+#include <initializer_list>
+
 #include "hostapi/value_cells.h"
 #include "panel/commands.h"
 #include "panel/dope_sheet.h"
 #include "panel/sliders.h"
 #include "state/canvas_geometry.h"
 #include "state/host_boundary.h"
+#include "state/table_order.h"
 
 namespace {
 
 // The buttons' event callbacks come from the command table, found by their labels.
 struct ControlEntry {
+  MainControl id;
   const char* typeName;
   const char* label;
   ControlCallback onEvent;  // null: a button's command, or no event callback
 };
 
-const std::array<ControlEntry, MainControlCount> kControlEntries{{
-    {"CanvasControl", "", nullptr},
-    {"VSlideControl", "", guardedCallback<onRowSlider>},
-    {"HSlideControl", "", guardedCallback<onFrameSlider>},
-    {"HSlideControl", "", guardedCallback<onNameSlider>},
-    {"BoolButtonControl", "One", nullptr},
-    {"BoolButtonControl", "Multi", nullptr},
-    {"ButtonControl", "Select", nullptr},
-    {"ButtonControl", "Select All", nullptr},
-    {"ButtonControl", "Shift", nullptr},
-    {"ButtonControl", "Scale", nullptr},
-    {"ButtonControl", "Motion Panel", nullptr},
-    {"ButtonControl", "Cut", nullptr},
-    {"ButtonControl", "Copy", nullptr},
-    {"ButtonControl", "Paste", nullptr},
-    {"ButtonControl", "Delete", nullptr},
-    {"ButtonControl", "Options", nullptr},
-    {"ButtonControl", "Auto Scale", nullptr},
-    {"ButtonControl", "Reduction", nullptr},
-    {"FileControl", "Save Scene File", nullptr},
+constexpr std::array<ControlEntry, MainControlCount> kControlEntries{{
+    {CanvasArea, "CanvasControl", "", nullptr},
+    {RowSlider, "VSlideControl", "", guardedCallback<onRowSlider>},
+    {FrameSlider, "HSlideControl", "", guardedCallback<onFrameSlider>},
+    {NameSlider, "HSlideControl", "", guardedCallback<onNameSlider>},
+    {OneButton, "BoolButtonControl", "One", nullptr},
+    {MultiButton, "BoolButtonControl", "Multi", nullptr},
+    {SelectButton, "ButtonControl", "Select", nullptr},
+    {SelectAllButton, "ButtonControl", "Select All", nullptr},
+    {ShiftButton, "ButtonControl", "Shift", nullptr},
+    {ScaleButton, "ButtonControl", "Scale", nullptr},
+    {MotionPanelButton, "ButtonControl", "Motion Panel", nullptr},
+    {CutButton, "ButtonControl", "Cut", nullptr},
+    {CopyButton, "ButtonControl", "Copy", nullptr},
+    {PasteButton, "ButtonControl", "Paste", nullptr},
+    {DeleteButton, "ButtonControl", "Delete", nullptr},
+    {OptionsButton, "ButtonControl", "Options", nullptr},
+    {AutoScaleButton, "ButtonControl", "Auto Scale", nullptr},
+    {ReductionButton, "ButtonControl", "Reduction", nullptr},
+    {SaveFileField, "FileControl", "Save Scene File", nullptr},
 }};
+static_assert(rowsStandAtTheirIds(kControlEntries));
 
 // Each slider runs along the part of the canvas that it scrolls.
 constexpr int32_t kRowSliderLength = kRowsHeight;
@@ -81,6 +86,12 @@ bool addMainControls(EditorState& state, HostPanel* panel, MainPanelControls& co
     if (!controls[control]) return false;
   }
   return true;
+}
+
+void drawOneItemButtons(const EditorState& state, int32_t mode) {
+  for (HostControl* button : {state.cutButton, state.copyButton, state.motionButton}) {
+    button->drawControl(button, mode);
+  }
 }
 
 void wireMainControls(EditorState& state, const MainPanelControls& controls) {

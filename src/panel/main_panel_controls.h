@@ -39,6 +39,10 @@ bool addMainControls(EditorState& state, HostPanel* panel, MainPanelControls& co
 // event callback; the canvas draws the dope sheet.
 void wireMainControls(EditorState& state, const MainPanelControls& controls);
 
+// Cut, Copy and Motion Panel act on one item only: drawn ghosted (DrawModeGhost) while several
+// can be selected, plainly (DrawModeDraw) otherwise.
+void drawOneItemButtons(const EditorState& state, int32_t mode);
+
 // Keeps the panel and the controls that the operations reach in the state, with the canvas's
 // drawing origin, to which every picture and hit test is relative.
 void keepMainControls(EditorState& state, HostPanel* panel, const MainPanelControls& controls);

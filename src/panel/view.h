@@ -15,4 +15,5 @@ struct ViewOptions {
 
 void updateView(EditorState& state);
 void applyOptions(EditorState& state, const ViewOptions& options);
-void autoScale(EditorState& state);
+// Always changes the view: true, as the keys' own operations say (panel/key_input.h).
+bool autoScale(EditorState& state);

@@ -25,7 +25,7 @@ void applyOptions(EditorState& state, const ViewOptions& options) {
   updateView(state);
 }
 
-void autoScale(EditorState& state) {
+bool autoScale(EditorState& state) {
   std::optional<FrameSpan> marked;
   const Motion* lastExamined = nullptr;
   forEachActedItem(state, [&](int32_t item) {
@@ -49,4 +49,5 @@ void autoScale(EditorState& state) {
     state.viewSpan = roundedUpToTens(lastExamined->lastKeyFrame);
   }
   updateView(state);
+  return true;
 }

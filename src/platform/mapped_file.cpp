@@ -18,19 +18,25 @@
 namespace {
 
 // The whole stream read into one buffer that grows as needed, `sizeHint` bytes to begin with
-// (the size the file told, or nothing: a pipe or a device tells none).
-bool readStream(std::FILE* file, size_t sizeHint, std::unique_ptr<char[]>& buffer, size_t& size) {
+// (the size the file told, or nothing: a pipe or a device tells none). False when the stream
+// cannot be read through, or with `lackedMemory` set when the buffer cannot grow to hold it.
+bool readStream(std::FILE* file, size_t sizeHint, std::unique_ptr<char[]>& buffer, size_t& size,
+                bool& lackedMemory) {
   size_t capacity = sizeHint > 0 ? sizeHint : size_t{1} << 16;
   buffer.reset(new (std::nothrow) char[capacity]);
   size = 0;
   for (;;) {
+    lackedMemory = !buffer;
     if (!buffer) return false;
     size += std::fread(buffer.get() + size, 1, capacity - size, file);
     if (size < capacity) return std::ferror(file) == 0;
     // Full: one more character tells whether the file ends here.
     const int next = std::fgetc(file);
     if (next == EOF) return std::ferror(file) == 0;
-    if (capacity > std::numeric_limits<size_t>::max() / 2) return false;
+    if (capacity > std::numeric_limits<size_t>::max() / 2) {
+      lackedMemory = true;
+      return false;
+    }
     std::unique_ptr<char[]> larger(new (std::nothrow) char[2 * capacity]);
     if (larger) {
       std::memcpy(larger.get(), buffer.get(), size);
@@ -47,6 +53,7 @@ MappedFile::~MappedFile() { unmap(); }
 
 bool MappedFile::open(const char* path) {
   release();
+  lackedMemory_ = false;
   size_t sizeHint = 0;
   if (map(path, sizeHint) || readWhole(path, sizeHint)) return true;
   release();
@@ -63,7 +70,7 @@ void MappedFile::release() {
 bool MappedFile::readWhole(const char* path, size_t sizeHint) {
   std::FILE* file = std::fopen(path, "rb");
   if (!file) return false;
-  const bool read = readStream(file, sizeHint, buffer_, size_);
+  const bool read = readStream(file, sizeHint, buffer_, size_, lackedMemory_);
   std::fclose(file);
   data_ = buffer_.get();
   return read;

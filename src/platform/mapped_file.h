@@ -19,6 +19,8 @@ class MappedFile {
   // bytes are empty then.
   bool open(const char* path);
   std::string_view bytes() const { return std::string_view(data_, size_); }
+  // After an open() that failed: whether it was for want of memory, and not the file itself.
+  bool lackedMemory() const { return lackedMemory_; }
 
  private:
   // Maps a plain file of some size; else false, with the size that the file told, if any.
@@ -30,5 +32,6 @@ class MappedFile {
   const char* data_ = nullptr;
   size_t size_ = 0;
   bool mapped_ = false;
+  bool lackedMemory_ = false;
   std::unique_ptr<char[]> buffer_;  // the bytes when they were read rather than mapped
 };

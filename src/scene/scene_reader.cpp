@@ -177,7 +177,7 @@ bool readSceneText(EditorState& state, std::string_view text) {
 bool readSceneFile(EditorState& state, const char* path) {
   // Both passes walk the one text; the file is closed once it is held.
   SceneFileText file;
-  if (!file.open(path)) return reportFailure(state, kMsgOpenFailed);
+  if (!file.open(path)) return reportNotOpened(state, file, path);
   return readScenePasses(state, file.text());
 }
 

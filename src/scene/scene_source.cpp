@@ -6,15 +6,21 @@
 #include <new>
 
 #include "scene/text_chunks.h"
+#include "state/report.h"
 
 bool SceneFileText::open(const char* path) {
   text_ = {};
-  if (!file_.open(path)) return false;
+  lackedMemory_ = false;
+  if (!file_.open(path)) {
+    lackedMemory_ = file_.lackedMemory();
+    return false;
+  }
   const std::string_view bytes = file_.bytes();
 #ifdef _WIN32
   folded_.reset();
   if (bytes.find("\r\n") != std::string_view::npos) {
     folded_.reset(new (std::nothrow) char[bytes.size()]);
+    lackedMemory_ = !folded_;
     if (!folded_) return false;
     size_t kept = 0;
     for (size_t i = 0; i < bytes.size(); ++i) {
@@ -27,6 +33,11 @@ bool SceneFileText::open(const char* path) {
 #endif
   text_ = bytes;
   return true;
+}
+
+bool reportNotOpened(const EditorState& state, const SceneFileText& file, const char* path) {
+  return file.lackedMemory() ? reportFailure(state, kMsgNoMemory)
+                             : reportFailure(state, kMsgOpenFailed, path);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/mapped_file.h"
 #include "scene/scene_text.h"
 #include "scene/scene_tokens.h"
+#include "state/editor_state.h"
 
 // The text of a scene file, from open() until the object goes: the file's bytes, except that on
 // Windows a CR directly before an LF is dropped, as a text-mode read there would.
@@ -21,14 +22,21 @@ class SceneFileText {
   // False when the file cannot be opened or read through, or its text not held in memory.
   bool open(const char* path);
   std::string_view text() const { return text_; }
+  // After an open() that failed: whether it was for want of memory, and not the file itself.
+  bool lackedMemory() const { return lackedMemory_; }
 
  private:
   MappedFile file_;
   std::string_view text_;
+  bool lackedMemory_ = false;
 #ifdef _WIN32
   std::unique_ptr<char[]> folded_;  // the text without the CRs of CR LF, when it has any
 #endif
 };
+
+// Tells why `file` could not be opened at `path`: that memory ran out (one line, as every
+// allocation failure), else that the file could not be opened, named as typed. Always false.
+bool reportNotOpened(const EditorState& state, const SceneFileText& file, const char* path);
 
 class SceneSource {
  public:

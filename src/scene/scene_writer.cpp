@@ -101,12 +101,15 @@ bool savePathGiven(const char* savePath) {
   return savePath[0] != '\0' && std::strcmp(savePath, kNoPathText) != 0;
 }
 
-// Writes the new scene file from the source. False when it has reported why not.
+// Writes the new scene file from the source. False when it has reported why not; a file that
+// cannot be opened or written is named as typed, so that the user sees which one it was.
 bool writeSavedScene(const EditorState& state) {
-  if (!channelsFitTheKeys(state)) return reportFailure(state, kMsgWriteFailed);
+  if (!channelsFitTheKeys(state)) return reportFailure(state, kMsgWriteFailed, state.savePath);
   // The source is read now, as it is at the time of writing, and its bytes once.
   SceneFileText sourceText;
-  if (!sourceText.open(state.scenePath)) return reportFailure(state, kMsgOpenFailed);
+  if (!sourceText.open(state.scenePath)) {
+    return reportNotOpened(state, sourceText, state.scenePath);
+  }
   SceneSource source(sourceText.text());
   // The lines that the writer makes end as the source's lines do, so that a saved file never
   // mixes two kinds of line break. (On Windows the source shows no CR before an LF, as the
@@ -115,9 +118,11 @@ bool writeSavedScene(const EditorState& state) {
   ReplacingFile file;
   SceneWriteBuffer out(file, crLf ? "\r\n" : "\n");
   if (!out.ready()) return reportFailure(state, kMsgNoMemory);
-  if (!file.create(state.savePath)) return reportFailure(state, kMsgOpenFailed);
+  if (!file.create(state.savePath)) return reportFailure(state, kMsgOpenFailed, state.savePath);
   if (!copyScene(state, source, out)) return reportFailure(state, kMsgReadFailed);
-  if (!out.finish() || !file.commit()) return reportFailure(state, kMsgWriteFailed);
+  if (!out.finish() || !file.commit()) {
+    return reportFailure(state, kMsgWriteFailed, state.savePath);
+  }
   return true;
 }
 

@@ -2,6 +2,7 @@
 // several items.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "edit/selection.h"
 #include "editing_host.h"
 #include "panel/commands.h"
+#include "panel/key_input.h"
 #include "state/key_marks.h"
 
 namespace {
@@ -64,18 +66,77 @@ TEST(Cut, CopiesThenRemovesTheMarkedKeysButOneAtFrame0) {
   EXPECT_EQ(host.redraws, 1);
 }
 
-TEST(CopyAndCut, DoNothingInMultiMode) {
+TEST(CopyAndCut, DoNothingInMultiModeByButtonOrKey) {
   EditingHost host;
-  host.addItems({edittest::keysAt({0, 10}, true), edittest::keysAt({0, 7})});
+  host.addItems({edittest::keysAt({0, 10}, true), edittest::keysAt({0, 7, 9}, true)});
   host.state.currentItem = 0;
   runCommand(host.state, CopyCommand);
   host.state.selectionMode = SelectionMulti;
-  host.state.itemSelected[0] = 1;
+  host.state.itemSelected[1] = 1;
+  host.state.currentItem = 1;
   runCommand(host.state, CopyCommand);
   runCommand(host.state, CutCommand);
+  onKey(nullptr, &host.state, 'C');
+  onKey(nullptr, &host.state, 'c');
   EXPECT_EQ(clipboardFrames(host.state), (std::vector<int32_t>{0, 10}));
-  EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 10}));
+  EXPECT_EQ(host.frames(1), (std::vector<int32_t>{0, 7, 9}));
   EXPECT_EQ(host.redraws, 0);
+}
+
+// Each record allocation counts down; the one made when the count is 0 fails.
+int g_recordsLeft = 0;
+void* allocateWhileLeft(std::size_t size) {
+  return g_recordsLeft-- > 0 ? std::malloc(size) : nullptr;
+}
+
+// The clipboard holds one key (from item 0) and item 1 three marked keys, so that a new copy
+// needs two records beyond the one it may reuse; the second cannot be had. The paste into both
+// items needs a record for each.
+TEST(Clipboard, RunningOutOfMemoryLeavesTheClipboardAndEveryMotionAsTheyWere) {
+  struct FailureCase {
+    const char* what;
+    EditOutcome (*operation)(EditorState&, KeyRecordAllocator);
+  };
+  const FailureCase cases[] = {
+      {"copy", [](EditorState& s, KeyRecordAllocator a) { return copyMarkedKeys(s, a); }},
+      {"cut", [](EditorState& s, KeyRecordAllocator a) { return cutMarkedKeys(s, a); }},
+      {"paste into two items",
+       [](EditorState& s, KeyRecordAllocator a) {
+         s.selectionMode = SelectionMulti;
+         s.itemSelected[0] = s.itemSelected[1] = 1;
+         return pasteAtFrame(s, 8, a);
+       }},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditingHost host;
+    host.addItems({{{0}, {4, true}}, {{0}, {5, true}, {7, true}, {9, true}, {12}}});
+    runCommand(host.state, CopyCommand);
+    const MotionKey* copied = host.state.clipboard;
+    host.state.currentItem = 1;
+    g_recordsLeft = 1;
+    EXPECT_EQ(c.operation(host.state, allocateWhileLeft), EditOutcome::Failed);
+    EXPECT_EQ(host.state.clipboard, copied);
+    EXPECT_EQ(clipboardFrames(host.state), std::vector<int32_t>{0});
+    EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 4}));
+    EXPECT_EQ(host.frames(1), (std::vector<int32_t>{0, 5, 7, 9, 12}));
+    EXPECT_EQ(host.markedFrames(1), (std::vector<int32_t>{5, 7, 9}));
+    EXPECT_EQ(host.messages(), std::vector<std::string>{"message \"Couldn't allocate memory !!\""});
+  }
+}
+
+// A copy takes the records of the clipboard it replaces before it allocates new ones, and
+// releases those it does not need.
+TEST(Copy, ReusesTheRecordsOfTheClipboardItReplaces) {
+  EditingHost host;
+  host.addItems({edittest::keysAt({0, 10, 20}, true), {{0}, {5, true}}});
+  runCommand(host.state, CopyCommand);
+  g_recordsLeft = 0;
+  EXPECT_EQ(copyMarkedKeys(host.state, allocateWhileLeft), EditOutcome::Unchanged);
+  EXPECT_EQ(clipboardFrames(host.state), (std::vector<int32_t>{0, 10, 20}));
+  host.state.currentItem = 1;
+  EXPECT_EQ(copyMarkedKeys(host.state, allocateWhileLeft), EditOutcome::Unchanged);
+  EXPECT_EQ(clipboardFrames(host.state), std::vector<int32_t>{0});
 }
 
 TEST(Paste, InMultiModeGoesIntoEverySelectedItemAndTheClipboardStays) {
@@ -106,7 +167,8 @@ TEST(Paste, BelowFrame0IntoAMotionWithoutKeysSetsLastKeyFrame) {
   EditingHost host;
   host.addItems({{{0}, {3, true}, {5, true}}, {}});
   runCommand(host.state, CopyCommand);
-  pasteIntoItem(host.state, 1, -24);
+  host.state.currentItem = 1;
+  pasteAtFrame(host.state, -24);
   EXPECT_EQ(host.frames(1), (std::vector<int32_t>{-24, -22}));
   EXPECT_EQ(host.state.items[1].motion->lastKeyFrame, -22);
 }

@@ -28,7 +28,7 @@ struct FieldLayout {
   ControlType type;
   const char* label;
   int32_t x;
-  int32_t preset;
+  double preset;
 };
 
 struct DialogCase {
@@ -54,7 +54,7 @@ const DialogCase kDialogCases[] = {
     {ScaleKeysDialog, "Scale Keys", 496,  // natural 248: inputs at 128 + 62
      {{ControlType::Num, "Low Frame", 110, 0},
       {ControlType::Num, "High Frame", 102, 0},
-      {ControlType::Float, "Scale Frames by", 62, 0}}},
+      {ControlType::Float, "Scale Frames by", 62, 1.0}}},
     {ReductionDialog, "Reduction", 400,  // natural 200
      {{ControlType::Num, "Step 1/", 60, 2}, {ControlType::Bool, "Last Frame", 60, 0}}},
     {OptionsDialog, "Options", 306,  // natural 204: inputs at 104 + 51
@@ -82,7 +82,8 @@ TEST(Dialogs, FieldsStandWhereTheHostsMetricsPutThem) {
       EXPECT_EQ(field.type, c.fields[i].type) << c.title << " " << i;
       EXPECT_EQ(field.label, c.fields[i].label) << c.title;
       EXPECT_EQ(field.x, c.fields[i].x) << c.fields[i].label;
-      const long long value = field.type == ControlType::Float ? 0 : field.integer;
+      const double value = field.type == ControlType::Float ? field.number
+                                                            : static_cast<double>(field.integer);
       EXPECT_EQ(value, c.fields[i].preset) << c.fields[i].label;
     }
     int32_t width = 0;

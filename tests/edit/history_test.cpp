@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,13 @@ const std::vector<HistoryCase>& historyCases() {
        motionPanel("set \"Frame\" 35\ncancel\n"), nullptr, kScene, false},
       {"motion panel closed without an edit", MotionPanelCommand, motionPanel("ok\n"),
        nullptr, kScene, false},
+      // The backup's copy is the first copyMotion, the copy back the second.
+      {"motion panel cancelled, the backup not copied back", MotionPanelCommand,
+       motionPanel("set \"Frame\" 35\ncancel\n"),
+       [](EditingHost&) { host::faultPlan().copyCalls = {host::copyMotionCalls() + 2}; }, kScene,
+       false},
+      {"scale by the factor the dialog starts at", ScaleCommand,
+       "set \"Low Frame\" 10\nset \"High Frame\" 30\nok\n", nullptr, kScene, false},
       {"cut in MULTI mode", CutCommand, "", selectBoth, kScene, false},
       {"paste with nothing copied", PasteCommand, "", nullptr, kScene, false},
       {"delete with nothing marked", DeleteCommand, "",
@@ -177,7 +185,7 @@ int undoAll(EditingHost& host) {
 TEST(History, TheOldestStepsGoOverEitherLimit) {
   struct LimitCase {
     const char* what;
-    int32_t steps;
+    std::optional<int32_t> steps;  // none: the limits as the state starts with them
     int64_t keys;
     int shifts;
     int undoable;
@@ -187,13 +195,16 @@ TEST(History, TheOldestStepsGoOverEitherLimit) {
       {"three steps at most", 3, kHistoryKeyLimit, 5, 3},
       {"nine keys at most", kHistoryStepLimit, 9, 5, 2},
       {"one step over the key limit stays alone", kHistoryStepLimit, 2, 3, 1},
+      {"the limits the state starts with", std::nullopt, 0, 101, 100},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.what);
     EditingHost host(shiftAnswers(c.shifts));
     host.addItems({edittest::keysAt({0, 10, 20, 30})});
-    host.state.historyStepLimit = c.steps;
-    host.state.historyKeyLimit = c.keys;
+    if (c.steps) {
+      host.state.historyStepLimit = *c.steps;
+      host.state.historyKeyLimit = c.keys;
+    }
     shiftOnward(host, c.shifts);
     EXPECT_EQ(undoAll(host), c.undoable);
     const int32_t by = c.shifts - c.undoable;
@@ -201,16 +212,35 @@ TEST(History, TheOldestStepsGoOverEitherLimit) {
   }
 }
 
+// A step holds the keys of the copy it keeps, not those the motion has after the operation: a
+// Cut of two of four keys makes a step of four keys, and with the shift after it (two keys) the
+// two steps are over a limit of five.
+TEST(History, TheKeyLimitCountsTheKeysOfTheCopiesHeld) {
+  EditingHost host(shiftAnswers(1));
+  host.addItems({{{0}, {10, true}, {20, true}, {30}}});
+  host.state.historyKeyLimit = 5;
+  runCommand(host.state, CutCommand);
+  shiftOnward(host, 1);
+  EXPECT_EQ(undoAll(host), 1);
+  EXPECT_EQ(host.frames(0), (Frames{0, 30}));
+}
+
 TEST(History, ACopyTheHandlerRefusesIsMadeAgainOnAnEmptiedHistory) {
-  EditingHost host(shiftAnswers(2));
-  host.addItems({edittest::keysAt({0, 10, 20, 30})});
-  shiftOnward(host, 1);
-  host.refuseNextMotion();
-  shiftOnward(host, 1);
-  EXPECT_EQ(host.frames(0), (Frames{0, 12, 22, 32}));
-  EXPECT_EQ(host.messages(), std::vector<std::string>{});
-  EXPECT_EQ(undoAll(host), 1);  // the first shift's step went with the history
-  EXPECT_EQ(host.frames(0), (Frames{0, 11, 21, 31}));
+  const std::function<void(EditingHost&)> refusals[] = {
+      [](EditingHost& h) { h.refuseNextMotion(); },
+      [](EditingHost&) { host::faultPlan().copyCalls = {host::copyMotionCalls() + 1}; },
+  };
+  for (const auto& refuse : refusals) {
+    EditingHost host(shiftAnswers(2));
+    host.addItems({edittest::keysAt({0, 10, 20, 30})});
+    shiftOnward(host, 1);
+    refuse(host);
+    shiftOnward(host, 1);
+    EXPECT_EQ(host.frames(0), (Frames{0, 12, 22, 32}));
+    EXPECT_EQ(host.messages(), std::vector<std::string>{});
+    EXPECT_EQ(undoAll(host), 1);  // the first shift's step went with the history
+    EXPECT_EQ(host.frames(0), (Frames{0, 11, 21, 31}));
+  }
 }
 
 TEST(History, WithoutMemoryForTheCopiesTheOperationDoesNotRun) {

@@ -1,5 +1,6 @@
 // The current item's motion in the envelope handler's motion panel: kept, restored or replaced
-// by the panel's result, with the backup given back on every way out.
+// by the panel's result, with the backup given back on every way out or, when the handler
+// cannot copy it back, become the motion.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +26,7 @@ struct ResultCase {
   std::vector<int32_t> marked;
   int32_t lastKeyFrame;
   double firstValue;
+  bool copyBackRefused = false;  // the handler refuses to copy the backup back
 };
 
 TEST(MotionPanel, TheResultKeepsRestoresOrRemovesTheMotion) {
@@ -41,11 +43,18 @@ TEST(MotionPanel, TheResultKeepsRestoresOrRemovesTheMotion) {
        {"panel open \"Keyloom version 1.3\"", "panel close \"Keyloom version 1.3\" cancel",
         "motion edit -1"},
        {}, {}, 0, 0.0},
+      // The backup itself becomes the motion, with no word: the cancel holds.
+      {"set \"Frame\" 30\nset \"X Position\" 7\npress \"Add Key\"\ncancel\n",
+       {"panel open \"Keyloom version 1.3\"", "panel close \"Keyloom version 1.3\" cancel",
+        "motion edit 0"},
+       {0, 10, 20}, {10}, 20, 0.0, true},
   };
   for (const ResultCase& c : cases) {
     EditingHost host(std::string("expect panel \"Keyloom version 1.3\"\n") + c.answers);
     host.addItems({edittest::keysAt({5}), kKeys});
     host.state.currentItem = 1;
+    // The backup's copy is the first copyMotion, the copy back the second.
+    if (c.copyBackRefused) host::faultPlan().copyCalls = {host::copyMotionCalls() + 2};
     runCommand(host.state, MotionPanelCommand);
     EXPECT_EQ(host.transcript(), c.transcript) << c.answers;
     EXPECT_EQ(host.frames(1), c.frames) << c.answers;
@@ -62,10 +71,12 @@ TEST(MotionPanel, TheResultKeepsRestoresOrRemovesTheMotion) {
   }
 }
 
+// Without a motion to replace the removed one, the motion is put back as it was before the
+// panel, the key added in it gone.
 TEST(MotionPanel, MessagesWhenTheHandlerGivesNoMotion) {
   // The first newMotion is the backup's, the second the replacement's.
   for (int refused : {1, 2}) {
-    EditingHost host(refused == 1 ? "" : "press \"Remove Motion\"\n");
+    EditingHost host(refused == 1 ? "" : "press \"Add Key\"\npress \"Remove Motion\"\n");
     host.addItems({kKeys});
     const Motion* before = host.state.items[0].motion;
     host.refuseNextMotion();

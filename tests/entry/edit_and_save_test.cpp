@@ -46,6 +46,7 @@ struct Refusal {
   const char* what;
   std::function<std::string(const TempFolder&)> path;
   const char* message;
+  bool namesPath;  // the message's second line is the path
   std::function<void(const TempFolder&)> before = [](const TempFolder&) {};
   std::function<void(const TempFolder&)> after = [](const TempFolder&) {};
 };
@@ -68,20 +69,22 @@ void liftFileSizeLimit() {
 
 std::vector<Refusal> refusals() {
   std::vector<Refusal> all = {
-      {"no path", [](const TempFolder&) { return std::string(); }, kMsgNoSavePath},
-      {"(none)", [](const TempFolder&) { return std::string("(none)"); }, kMsgNoSavePath},
+      {"no path", [](const TempFolder&) { return std::string(); }, kMsgNoSavePath, false},
+      {"(none)", [](const TempFolder&) { return std::string("(none)"); }, kMsgNoSavePath, false},
       {"the source's own name", [](const TempFolder& f) { return f.file("source.lws"); },
-       kMsgSameFile},
+       kMsgSameFile, false},
       {"a folder that does not exist",
-       [](const TempFolder& f) { return f.file("missing") + "/saved.lws"; }, kMsgOpenFailed},
+       [](const TempFolder& f) { return f.file("missing") + "/saved.lws"; }, kMsgOpenFailed,
+       true},
       {"a folder part that is a file",
-       [](const TempFolder& f) { return f.file("source.lws") + "/saved.lws"; }, kMsgOpenFailed},
+       [](const TempFolder& f) { return f.file("source.lws") + "/saved.lws"; }, kMsgOpenFailed,
+       true},
       {"a folder",
        [](const TempFolder& f) {
          fs::create_directory(f.file("folder"));
          return f.file("folder");
        },
-       kMsgOpenFailed},
+       kMsgOpenFailed, true},
       {"a file nobody may write",
        [](const TempFolder& f) {
          f.write("locked.lws", "locked\n");
@@ -89,14 +92,14 @@ std::vector<Refusal> refusals() {
                                                    fs::perms::others_read);
          return f.file("locked.lws");
        },
-       kMsgOpenFailed},
+       kMsgOpenFailed, true},
       {"a source changed since it was read", [](const TempFolder& f) { return f.file("saved.lws"); },
-       kMsgReadFailed, [](const TempFolder& f) { f.write("source.lws", "LWSC\n1\n"); },
+       kMsgReadFailed, false, [](const TempFolder& f) { f.write("source.lws", "LWSC\n1\n"); },
        [](const TempFolder& f) { f.write("source.lws", kScene); }},
   };
 #ifndef _WIN32
   all.push_back({"a failed write", [](const TempFolder& f) { return f.file("saved.lws"); },
-                 kMsgWriteFailed, [](const TempFolder&) { limitFileSize(); },
+                 kMsgWriteFailed, true, [](const TempFolder&) { limitFileSize(); },
                  [](const TempFolder&) { liftFileSizeLimit(); }});
 #endif
   return all;
@@ -206,7 +209,8 @@ TEST_P(EditAndSave, ThePanelComesBackWithEveryEditAndOkWithAGoodNameSavesThem) {
     EXPECT_EQ(run.host.shown.size(), 1u);
     if (!run.host.shown.empty()) {
       EXPECT_EQ(run.host.shown[0].first, refusal.message);
-      EXPECT_FALSE(run.host.shown[0].hasSecond);
+      EXPECT_EQ(run.host.shown[0].hasSecond, refusal.namesPath);
+      EXPECT_EQ(run.host.shown[0].second, refusal.namesPath ? failed : "");
     }
     EXPECT_FALSE(fs::exists(folder.file("saved.lws")));
     EXPECT_TRUE(run.host.loadedScenes.empty());

@@ -39,16 +39,26 @@ std::string expand(std::string text, const std::string& prefix) {
   return text;
 }
 
-TEST(LocateSettings, TheReferenceFilesFirstWordIsThePrefix) {
+TEST(LocateSettings, TheReferenceFilesFirstLineIsThePrefix) {
   const LocateRow rows[] = {
       {"no reference file", false, "", false, SettingsNoReference, ""},
       {"first run", true, "@", false, SettingsNotYetWritten, "@Keyloom.env"},
       {"settings there", true, "@", true, SettingsFound, "@Keyloom.env"},
-      {"only the first word counts", true, " \r\n\t@ other words\n", true, SettingsFound,
-       "@Keyloom.env"},
+      {"a folder with spaces in its name", true, "@Program Files/My Cfg/\n", false,
+       SettingsNotYetWritten, "@Program Files/My Cfg/Keyloom.env"},
+      {"blank lines and white space around are passed over", true,
+       " \r\n\t\n  \r@cfg dir/ \t\r\nother line\n", false, SettingsNotYetWritten,
+       "@cfg dir/Keyloom.env"},
+      {"a lone CR ends the line", true, "@a b/\rother line", false, SettingsNotYetWritten,
+       "@a b/Keyloom.env"},
+      {"CR LF ends the line", true, "@a b/\r\nother line\r\n", false, SettingsNotYetWritten,
+       "@a b/Keyloom.env"},
+      {"a zero byte ends the text", true, std::string("@cfg/\0tail", 10), false,
+       SettingsNotYetWritten, "@cfg/Keyloom.env"},
       {"no separator is put in", true, "@cfg", false, SettingsNotYetWritten, "@cfgKeyloom.env"},
       // An empty reference names the bare file, relative to the current folder.
       {"empty reference", true, "", false, SettingsNotYetWritten, "Keyloom.env"},
+      {"white space only", true, " \r\n\t\n", false, SettingsNotYetWritten, "Keyloom.env"},
   };
   for (const LocateRow& row : rows) {
     SCOPED_TRACE(row.what);
@@ -69,19 +79,30 @@ TEST(LocateSettings, TheReferenceFilesFirstWordIsThePrefix) {
 }
 
 TEST(LocateSettings, APrefixThatLeavesNoRoomForTheNameGivesNoPath) {
-  TempFolder folder;
-  char path[kPathSize];
+  // The trimmed line and the name together may take 255 characters.
   const size_t room = kPathSize - 1 - std::strlen("Keyloom.env");
-
-  folder.write("plugdir.ref", std::string(room, 'd') + "\n");
-  EXPECT_EQ(locateSettingsBeside(programIn(folder).c_str(), path, "Keyloom.env"),
-            SettingsNotYetWritten);
-  EXPECT_EQ(std::string(path), std::string(room, 'd') + "Keyloom.env");
-
-  folder.write("plugdir.ref", std::string(room + 1, 'd'));
-  EXPECT_EQ(locateSettingsBeside(programIn(folder).c_str(), path, "Keyloom.env"),
-            SettingsBadReference);
-  EXPECT_STREQ(path, "");
+  const std::string full = std::string(room / 2, 'd') + " " + std::string(room - room / 2 - 1, 'd');
+  struct Row {
+    const char* what;
+    std::string reference;
+    int32_t result;
+  };
+  const Row rows[] = {
+      {"just fits", full + "\n", SettingsNotYetWritten},
+      {"white space around does not count", "\n  " + full + std::string(300, ' ') + "\r\nx",
+       SettingsNotYetWritten},
+      {"one over", full + "d", SettingsBadReference},
+      {"one over after white space inside", full + std::string(300, ' ') + "d\n",
+       SettingsBadReference},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempFolder folder;
+    folder.write("plugdir.ref", row.reference);
+    char path[kPathSize];
+    EXPECT_EQ(locateSettingsBeside(programIn(folder).c_str(), path, "Keyloom.env"), row.result);
+    EXPECT_EQ(std::string(path), row.result == SettingsBadReference ? "" : full + "Keyloom.env");
+  }
 }
 
 TEST(LocateSettings, FindsTheRunningProgram) {

@@ -63,11 +63,11 @@ class MotionPanelTest : public testing::Test {
   }
 
   // Keys at these frames; channel i of a key holds frame * (i + 1) / 2.
-  void addKeys(std::initializer_list<int32_t> frames) {
+  void addKeys(const std::vector<int32_t>& frames) {
     for (const int32_t frame : frames) {
       auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
       key->frame = frame;
-      for (int i = 0; i < motion_->channelCount; ++i) key->values[i] = frame * (i + 1) / 2.0;
+      for (int i = 0; i < motion_->channelCount; ++i) key->values[i] = frame * (i + 1.0) / 2.0;
       key->tension = 0.25;
       handler().insertKey(motion_, key);
       motion_->lastKeyFrame = frame;
@@ -135,9 +135,10 @@ TEST_F(MotionPanelTest, FieldsEditTheShownKeyAndFrameMovesIt) {
       "# to frame 5: between the first two keys\n"
       "set Frame 5\n"
       "expect value Key 2\n"
-      "# a copy at the same frame goes after it, and is shown\n"
+      "# a copy on the next free frame, shown\n"
       "press \"Add Key\"\n"
       "expect value Key 3\n"
+      "expect value Frame 6\n"
       "expect value Bias -0.5\n"
       "set Frame 10\n"
       "expect value Key 4\n"
@@ -237,6 +238,54 @@ TEST_F(MotionPanelTest, AddKeyWithoutAShownKeyBuildsOneFromTheFields) {
   EXPECT_EQ(key->tension, 0.5);
   EXPECT_EQ(key->linear, 1);
   EXPECT_EQ(key->values[9], 0.0) << "not marked";
+}
+
+// "Add Key" never puts a second key on a frame: the copy of the shown key goes on the first
+// frame that holds none after the shown key's, the key built from the fields on the first
+// from the "Frame" field's value; with none free up to the last frame a key can have, nothing
+// is added and the shown key stays.
+TEST_F(MotionPanelTest, AddKeyGoesOnTheFirstFreeFrame) {
+  constexpr int32_t kLast = 2147483647;
+  struct Row {
+    const char* what;
+    std::vector<int32_t> frames;
+    std::string before;  // script lines before "Add Key"
+    std::vector<int32_t> after;
+    int32_t shownPlace;   // "Key" after it
+    int32_t shownFrame;   // "Frame" after it
+    int32_t copiedFrame;  // the frame of the key copied, or -1 for a key built from the fields
+  };
+  const Row rows[] = {
+      {"the next frame free", {0, 10}, "", {0, 1, 10}, 2, 1, 0},
+      {"the next frame taken", {0, 1, 5}, "", {0, 1, 2, 5}, 3, 2, 0},
+      {"several taken in a row", {2, 3, 4, 5, 6, 9}, "set Key 2\n", {2, 3, 4, 5, 6, 7, 9}, 6, 7, 3},
+      {"free frames before the shown key are not looked at", {0, 10, 11}, "set Key 2\n",
+       {0, 10, 11, 12}, 4, 12, 10},
+      {"two keys on the next frame", {5, 6, 7, 8}, "set Key 3\nset Frame 6\nset Key 1\n",
+       {5, 6, 6, 7, 8}, 4, 7, 5},
+      {"no key shown", {}, "set Frame 12\n", {12}, 1, 12, -1},
+      {"no key shown, at the last frame", {}, "set Frame 2147483647\n", {kLast}, 1, kLast, -1},
+      {"the last frame taken", {kLast - 1, kLast}, "", {kLast - 1, kLast}, 1, kLast - 1, -1},
+      {"the shown key on the last frame", {0, kLast}, "set Key 2\n", {0, kLast}, 2, kLast, -1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    handler().freeMotion(motion_);
+    motion_ = handler().newMotion(nullptr);
+    addKeys(row.frames);
+    const std::string after = "expect value Key " + std::to_string(row.shownPlace) +
+                              "\nexpect value Frame " + std::to_string(row.shownFrame) + "\n";
+    EXPECT_EQ(edit(row.before + "press \"Add Key\"\n" + after + "ok\n"), 1);
+    EXPECT_EQ(framesOf(motion_), row.after);
+    EXPECT_EQ(motion_->keyCount, static_cast<int32_t>(row.after.size()));
+    EXPECT_EQ(motion_->lastKeyFrame, row.after.back());
+    if (row.copiedFrame >= 0) {
+      const MotionKey* copy = keyAt(motion_, row.shownPlace);
+      EXPECT_EQ(copy->values[0], row.copiedFrame / 2.0);
+      EXPECT_EQ(copy->tension, 0.25);
+      EXPECT_EQ(copy->values[9], 0.0) << "not marked";
+    }
+  }
 }
 
 TEST_F(MotionPanelTest, TheMarkAfterTheMotionsChannelsIsNotAField) {

@@ -53,6 +53,10 @@ TEST(WindowKeys, TheUndoAndRedoChordsGiveTheUndoAndRedoKeys) {
       {'z', "\x1a", FL_CTRL | FL_CAPS_LOCK, 'z'},
       {'y', "\x19", FL_CTRL | FL_SHIFT, std::nullopt},
       {'z', "", FL_CTRL | FL_ALT, std::nullopt},
+      // With Meta too it is some other program's chord, not undo nor redo.
+      {'z', "\x1a", FL_CTRL | FL_META, std::nullopt},
+      {'z', "\x1a", FL_CTRL | FL_META | FL_SHIFT, std::nullopt},
+      {'y', "\x19", FL_CTRL | FL_META, std::nullopt},
       {'x', "\x18", FL_CTRL, std::nullopt},
       {'z', "z", 0, 'z'},
       {'z', "Z", FL_SHIFT, 'Z'},

@@ -59,7 +59,10 @@ if(NOT names MATCHES "^\\[ *0\\] _mod_descrip$")
 endif()
 
 file(READ ${folders}/INSTALL.txt install_text)
-foreach(needed "plugdir.ref" "Keyloom.env" "EnvelopeHandler" "Original Scene File")
+# What a user must know before the first run: the Layout it is for, the envelope handler
+# plug-in it needs, that it reads the scene as saved, and where plugdir.ref may need rights.
+foreach(needed "plugdir.ref" "Keyloom.env" "EnvelopeHandler" "Original Scene File" "32-bit"
+               "tweenbox.p" "save the scene in Layout first" "administrator")
   string(FIND "${install_text}" "${needed}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "INSTALL.txt does not say \"${needed}\"")

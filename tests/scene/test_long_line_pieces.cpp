@@ -4,15 +4,18 @@
 // reader and in the writer's copy.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "entry/temp_folder.h"
 #include "scene/reader_support.h"
+#include "scene/scene_text.h"
 #include "scene/test_writer_support.h"
 
 namespace {
 
 using reader_test::block;
+using reader_test::kFrames;
 using reader_test::ReaderRun;
 
 // A line of 255 characters up to `tail`, which so begins the line's second piece.
@@ -52,6 +55,64 @@ TEST(LongLinePieces, NeverBeginWithAKeywordInAnyPassOfTheReader) {
       EXPECT_EQ(run.keys(0).size(), 2u);
       EXPECT_EQ(run.item(1).itemType, ItemTypeCamera);
       EXPECT_EQ(run.item(1).colour, 2);
+    }
+  }
+}
+
+// The number of the line, by the line rule, that begins at `offset` of `text`.
+int32_t lineNumberAt(const std::string& text, size_t offset) {
+  int32_t number = 1;
+  for (size_t at = 0; at < offset; ++number) at += lineLength(text.data() + at, text.size() - at);
+  return number;
+}
+
+// An item whose start line is longer than one line read, then the next item: the count of
+// items passes over the long line's tail and the block after it 64 characters at a time from
+// where its first piece ended, so the next start line is moved over every place within two
+// chunks of that scan. A tail of capitals that could begin a start word stops each chunk of
+// the scan; one of other characters lets it pass.
+TEST(LongLinePieces, ALongStartLineBeforeTheNextItemAtEveryPlaceOfTheScan) {
+  struct Pair {
+    const char* longStart;
+    const char* nextStart;
+    const char* nextShow;
+    const char* nextHeader;
+    int32_t nextType;
+  };
+  const Pair pairs[] = {
+      {"LoadObject ", "AddNullObject n", "ShowObject 1 5", "ObjectMotion (unnamed)",
+       ItemTypeObject},
+      {"AddNullObject ", "AddLight", "ShowLight 1 5", "LightMotion (unnamed)", ItemTypeLight},
+  };
+  const std::string camera = "ShowCamera 1 2\n" + block("CameraMotion (unnamed)", {0});
+  for (const Pair& pair : pairs) {
+    for (const char filler : {'-', 'A'}) {
+      for (size_t shift = 0; shift < 2 * 64; ++shift) {
+        SCOPED_TRACE(std::string(pair.longStart) + filler + " moved by " + std::to_string(shift));
+        const std::string head = kFrames;
+        const std::string longLine =
+            pair.longStart + std::string(256 + shift - std::strlen(pair.longStart), filler) + "\n";
+        const std::string first =
+            longLine + "ShowObject 1 3\n" + block("ObjectMotion (unnamed)", {0});
+        const std::string next = std::string(pair.nextStart) + "\n" + pair.nextShow + "\n" +
+                                 block(pair.nextHeader, {0, 10});
+        const std::string text = head + first + next + camera;
+        ReaderRun run;
+        ASSERT_EQ(run.read(text), 1);
+        EXPECT_TRUE(run.host.shown.empty());
+        ASSERT_EQ(run.state.itemCount, 3);
+        EXPECT_EQ(run.item(0).itemType, ItemTypeObject);
+        EXPECT_EQ(run.item(0).colour, 3);
+        EXPECT_EQ(run.keys(0).size(), 1u);
+        EXPECT_EQ(run.item(0).motionLine,
+                  lineNumberAt(text, head.size() + first.find("ObjectMotion")));
+        EXPECT_EQ(run.item(1).itemType, pair.nextType);
+        EXPECT_EQ(run.item(1).colour, 5);
+        EXPECT_EQ(run.keys(1).size(), 2u);
+        EXPECT_EQ(run.item(1).motionLine,
+                  lineNumberAt(text, head.size() + first.size() + next.find(pair.nextHeader)));
+        EXPECT_EQ(run.item(2).itemType, ItemTypeCamera);
+      }
     }
   }
 }

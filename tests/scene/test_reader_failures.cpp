@@ -187,7 +187,9 @@ TEST(ReadSceneFileVersion, LaterFormatVersionEndsTheRunWithNothingWritten) {
 TEST_F(ReadSceneFile, MissingFileCannotBeOpened) {
   usePath(folder.file("missing.lws"));
   EXPECT_EQ(readScene(run.state), 0);
-  EXPECT_EQ(run.messages(), std::vector<std::string>{kMsgOpenFailed});
+  ASSERT_EQ(run.host.shown.size(), 1u);
+  EXPECT_EQ(run.host.shown[0].first, kMsgOpenFailed);
+  EXPECT_EQ(run.host.shown[0].second, folder.file("missing.lws"));
 }
 
 TEST_F(ReadSceneFile, ReadsTheFileTheHostLoaded) {

@@ -41,7 +41,7 @@ std::vector<std::string> filesIn(const TempFolder& folder) {
 
 // What a refused write must leave: the message, the source and any earlier save as they were,
 // no other file, and a host that loaded nothing.
-void expectNothingDone(const WriterRun& run, const char* message, const std::string& source,
+void expectNothingDone(const WriterRun& run, const std::string& message, const std::string& source,
                        const std::vector<std::string>& files) {
   EXPECT_EQ(run.messages(), std::vector<std::string>{message});
   EXPECT_TRUE(run.host.loadedScenes.empty());
@@ -62,42 +62,45 @@ TEST(WriterFailures, NoSavePathAsksForOneAndWritesNothing) {
   }
 }
 
-// Another name for the source file is refused, and so is a place where no file can be made.
+// Another name for the source file is refused, and so is a place where no file can be made;
+// that place is named as typed.
 TEST(WriterFailures, ARefusedSavePathLeavesEverythingAsItWas) {
   struct Case {
     const char* what;
     std::string (*path)(const TempFolder&);  // makes what the path names
     const char* message;
+    bool namesSavePath;
   };
   const Case cases[] = {
-      {"same string", [](const TempFolder& f) { return f.file("source.lws"); }, kMsgSameFile},
+      {"same string", [](const TempFolder& f) { return f.file("source.lws"); }, kMsgSameFile,
+       false},
       {"with ./",
        [](const TempFolder& f) {
          return f.prefix() + "." + char(fs::path::preferred_separator) + "source.lws";
        },
-       kMsgSameFile},
+       kMsgSameFile, false},
       {"hard link",
        [](const TempFolder& f) {
          fs::create_hard_link(f.file("source.lws"), f.file("hard.lws"));
          return f.file("hard.lws");
        },
-       kMsgSameFile},
+       kMsgSameFile, false},
 #ifndef _WIN32
       {"symbolic link",
        [](const TempFolder& f) {
          fs::create_symlink(f.file("source.lws"), f.file("link.lws"));
          return f.file("link.lws");
        },
-       kMsgSameFile},
+       kMsgSameFile, false},
 #endif
       {"missing folder", [](const TempFolder& f) { return f.file("missing") + "/saved.lws"; },
-       kMsgOpenFailed},
+       kMsgOpenFailed, true},
       {"a folder",
        [](const TempFolder& f) {
          fs::create_directory(f.file("folder"));
          return f.file("folder");
        },
-       kMsgOpenFailed},
+       kMsgOpenFailed, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -106,7 +109,9 @@ TEST(WriterFailures, ARefusedSavePathLeavesEverythingAsItWas) {
     run.saveTo(c.path(run.folder));
     const std::vector<std::string> files = filesIn(run.folder);
     EXPECT_EQ(run.write(), 0);
-    expectNothingDone(run, c.message, kScene, files);
+    const std::string savePath = run.state.savePath;
+    expectNothingDone(run, c.namesSavePath ? twoLines(c.message, savePath) : c.message, kScene,
+                      files);
   }
 }
 
@@ -116,7 +121,8 @@ TEST(WriterFailures, AMissingSourceIsReported) {
   fs::remove(run.state.scenePath);
   run.saveAs("saved.lws");
   EXPECT_EQ(run.write(), 0);
-  EXPECT_EQ(run.messages(), std::vector<std::string>{kMsgOpenFailed});
+  EXPECT_EQ(run.messages(),
+            std::vector<std::string>{twoLines(kMsgOpenFailed, run.state.scenePath)});
   EXPECT_TRUE(fs::is_empty(run.folder.file("")));
 }
 
@@ -128,7 +134,7 @@ TEST(WriterFailures, ADeviceAsSavePathIsLeftAlone) {
   prepare(run);
   run.saveTo("/dev/full");
   EXPECT_EQ(run.write(), 0);
-  EXPECT_EQ(run.messages(), std::vector<std::string>{kMsgOpenFailed});
+  EXPECT_EQ(run.messages(), std::vector<std::string>{twoLines(kMsgOpenFailed, "/dev/full")});
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
   EXPECT_TRUE(run.host.loadedScenes.empty());
 }
@@ -163,7 +169,8 @@ TEST(WriterFailures, AFailedWriteKeepsTheEarlierSaveFile) {
 
     EXPECT_EQ(result, 0);
     EXPECT_EQ(run.folder.readText("saved.lws"), kOldSave);
-    expectNothingDone(run, kMsgWriteFailed, kScene + tail, {"saved.lws", "source.lws"});
+    expectNothingDone(run, twoLines(kMsgWriteFailed, run.state.savePath), kScene + tail,
+                      {"saved.lws", "source.lws"});
   }
 }
 
@@ -205,7 +212,8 @@ TEST(WriterFailures, AReadOnlySaveFileIsLeftAlone) {
   run.saveAs("saved.lws");
   EXPECT_EQ(run.write(), 0);
   EXPECT_EQ(run.folder.readText("saved.lws"), kOldSave);
-  expectNothingDone(run, kMsgOpenFailed, kScene, {"saved.lws", "source.lws"});
+  expectNothingDone(run, twoLines(kMsgOpenFailed, run.state.savePath), kScene,
+                    {"saved.lws", "source.lws"});
   fs::permissions(saved, fs::perms::owner_write, fs::perm_options::add);  // so it can be removed
 }
 
@@ -249,7 +257,8 @@ TEST(WriterFailures, AChannelCountThatNoKeyHoldsIsRefused) {
     run.saveAs("saved.lws");
     EXPECT_EQ(run.write(), 0);
     EXPECT_EQ(run.folder.readText("saved.lws"), kOldSave);
-    expectNothingDone(run, kMsgWriteFailed, kScene, {"saved.lws", "source.lws"});
+    expectNothingDone(run, twoLines(kMsgWriteFailed, run.state.savePath), kScene,
+                      {"saved.lws", "source.lws"});
   }
 }
 

@@ -75,10 +75,13 @@ class WriterRun {
 
   int32_t write() { return saveEditedScene(state) == SceneSaved ? 1 : 0; }
 
+  // Each message shown, its second line (if any) after a line break.
   std::vector<std::string> messages() const {
-    std::vector<std::string> firsts;
-    for (const fake::Message& m : host.shown) firsts.push_back(m.first);
-    return firsts;
+    std::vector<std::string> shown;
+    for (const fake::Message& m : host.shown) {
+      shown.push_back(m.hasSecond ? m.first + "\n" + m.second : m.first);
+    }
+    return shown;
   }
 
   fake::Host host;
@@ -86,5 +89,10 @@ class WriterRun {
   std::vector<SceneItem> items;
   TempFolder folder;
 };
+
+// A message of two lines as messages() gives it.
+inline std::string twoLines(const char* first, const std::string& second) {
+  return first + ("\n" + second);
+}
 
 }  // namespace writer_test

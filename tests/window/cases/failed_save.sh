@@ -40,7 +40,7 @@ main=$(window_besides "Keyloom version 1.3" "$main")
 wait_pixel "$main" 620 12 3C3C3C "the dope sheet's ruler strip of the panel that came back"
 [ "$(pixel "$main" 556 44)" != $cross ] || fail "the deleted key is back after the refused save"
 [ "$(pixel "$main" 236 44)" = $cross ] || fail "Hero_Root's key at frame 0 is not shown"
-grep -qx "message \"Couldn't open the file !!\"" transcript.txt || fail "no message for the missing folder"
+grep -qx "message \"Couldn't open the file !!\" \"missing/saved.lws\"" transcript.txt || fail "no message for the missing folder"
 [ ! -e missing ] || fail "the missing folder was made"
 
 # The pointer is moved off the field first: a move to where it already is would wait for
