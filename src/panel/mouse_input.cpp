@@ -103,7 +103,7 @@ bool pressesMarkedKey(EditorState& state, int32_t flags, int32_t x, int32_t y) {
   const int32_t item = itemDrawnAt(state, y);
   if (item < 0 || !isHighlighted(state, item)) return false;
   const FrameRange range = clickFrameRange(state, x);
-  const IndexedKeys keys = indexedKeys(state, item);
+  const IndexedKeys keys = indexedKeys(state, item, range.high);
   const Motion& motion = *state.items[item].motion;
   for (std::size_t n = firstKeyFrom(keys, range.low); n < keys.size(); ++n) {
     if (keys[n]->frame > range.high) break;
