@@ -3,7 +3,8 @@
 // runs a command. A command runs as: the dialog it asks (if any); the copies for the undo step
 // (if it makes one); its operation, which says what happened (edit/edit_outcome.h); only when it
 // changed something, the one-item buttons for a new mode, the redraw and the step of the
-// motions that changed; the main panel raised again after a dialog.
+// motions that changed; the main panel raised again after a dialog. After a command that may
+// change a motion the key index is dropped, before the redraw.
 #pragma once
 
 #include <cstdint>
