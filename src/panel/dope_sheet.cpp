@@ -1,6 +1,8 @@
 #include "panel/dope_sheet.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "hostapi/value_cells.h"
 #include "panel/frame_list.h"
@@ -8,6 +10,7 @@
 #include "panel/item_colours.h"
 #include "panel/item_icons.h"
 #include "state/canvas_geometry.h"
+#include "state/key_index.h"
 #include "state/key_marks.h"
 
 namespace {
@@ -111,14 +114,30 @@ void drawTrackBackground(const Painter& p) {
   }
 }
 
-// In ONE mode the strip above the rows names the current item and lists its marked keys.
+bool draggingKeys(const EditorState& state) { return state.mouseFlags & KeyDragStarted; }
+
+// "Move : " and the drag's offset with its sign.
+void drawDragOffset(const Painter& p) {
+  char line[32] = "Move : ";
+  char* at = line + std::strlen(line);
+  if (p.state.dragOffset >= 0) *at++ = '+';
+  *std::to_chars(at, line + sizeof line - 1, p.state.dragOffset).ptr = '\0';
+  p.text(line, PaletteInk, p.x, p.y + kRowHeight);
+}
+
+// In ONE mode the strip above the rows names the current item and lists its marked keys. While
+// keys are dragged, the offset stands in place of the list, in either mode.
 void drawHeader(const Painter& p) {
-  if (p.state.selectionMode != SelectionOne) return;
-  const SceneItem& current = p.state.items[p.state.currentItem];
-  p.text(current.name, PaletteInk, p.x, p.y);
-  char frames[kFrameListSize];
-  formatFrameList(*current.motion, frames);
-  p.text(frames, PaletteInk, p.x, p.y + kRowHeight);
+  if (p.state.selectionMode == SelectionOne) {
+    p.text(p.state.items[p.state.currentItem].name, PaletteInk, p.x, p.y);
+  }
+  if (draggingKeys(p.state)) {
+    drawDragOffset(p);
+  } else if (p.state.selectionMode == SelectionOne) {
+    char frames[kFrameListSize];
+    formatFrameList(*p.state.items[p.state.currentItem].motion, frames);
+    p.text(frames, PaletteInk, p.x, p.y + kRowHeight);
+  }
 }
 
 void drawRowLines(const Painter& p) {
@@ -176,32 +195,69 @@ void drawSceneRange(const Painter& p) {
   }
 }
 
-void drawRowKeys(const Painter& p, const Motion& motion, int32_t colour, int32_t yc) {
+// A key's cross, with its mark's box, at `frame`; at the right edge the cross has no right arm.
+void drawKeyAt(const Painter& p, bool marked, int64_t frame, int32_t colour, int32_t yc) {
   const int64_t viewEnd = int64_t{p.state.viewStart} + p.state.viewSpan;
-  const MotionKey* key = motion.firstKey;
-  // The keys stand in frame order: the walk ends at the first key past the view.
-  for (int32_t n = 0; n < motion.keyCount && key; ++n, key = key->next) {
-    if (key->frame > viewEnd) break;
-    if (key->frame < p.state.viewStart) continue;
-    const int32_t kx = p.frameX(key->frame);
-    p.line(colour, kx, yc - kCrossArm, kx, yc + kCrossArm);
-    p.line(colour, kx - kCrossArm, yc, key->frame == viewEnd ? kx : kx + kCrossArm, yc);
-    if (isKeyMarked(motion, *key)) p.box(PaletteAccent, kx - 2, yc - 2, 4, 4);
+  const int32_t kx = p.frameX(frame);
+  p.line(colour, kx, yc - kCrossArm, kx, yc + kCrossArm);
+  p.line(colour, kx - kCrossArm, yc, frame == viewEnd ? kx : kx + kCrossArm, yc);
+  if (marked) p.box(PaletteAccent, kx - 2, yc - 2, 4, 4);
+}
+
+// The positions of the keys whose frame, moved by `by`, lies in the view.
+struct KeySpan {
+  std::size_t begin;
+  std::size_t end;
+};
+
+KeySpan keysShownMovedBy(const EditorState& state, IndexedKeys keys, int64_t by) {
+  const int64_t viewStart = state.viewStart;
+  const int64_t viewEnd = viewStart + state.viewSpan;
+  return {firstKeyFrom(keys, viewStart - by), firstKeyFrom(keys, viewEnd - by + 1)};
+}
+
+// The keys in view, in list order. While keys are dragged, the moving keys of a row acted on
+// (its marked keys off frame 0) are drawn where the drag takes them, and the others where they
+// stand: the keys found around both places are walked together, in list order.
+void drawRowKeys(const Painter& p, EditorState& state, int32_t item, int32_t colour,
+                 int32_t yc) {
+  const Motion& motion = *state.items[item].motion;
+  const int64_t by = draggingKeys(state) && isHighlighted(state, item) ? state.dragOffset : 0;
+  const int64_t viewEnd = int64_t{state.viewStart} + state.viewSpan;
+  // The keys up to the view's end, and those a drag to the left brings into it.
+  const IndexedKeys keys = indexedKeys(state, item, std::max(viewEnd, viewEnd - by));
+  const KeySpan moved = keysShownMovedBy(state, keys, by);
+  const KeySpan still = by == 0 ? KeySpan{0, 0} : keysShownMovedBy(state, keys, 0);
+  std::size_t m = moved.begin;
+  std::size_t s = still.begin;
+  while (m < moved.end || s < still.end) {
+    const std::size_t n =
+        std::min(m < moved.end ? m : keys.size(), s < still.end ? s : keys.size());
+    const bool inMoved = m < moved.end && n == m;
+    const bool inStill = s < still.end && n == s;
+    const MotionKey& key = *keys[n];
+    const bool marked = isKeyMarked(motion, key);
+    const bool moving = by == 0 || (marked && key.frame != 0);
+    if (moving ? inMoved : inStill) {
+      drawKeyAt(p, marked, int64_t{key.frame} + (moving ? by : 0), colour, yc);
+    }
+    if (inMoved) ++m;
+    if (inStill) ++s;
   }
   // How far the motion reaches, along the row's centre.
-  if (motion.lastKeyFrame > p.state.viewStart) {
+  if (motion.lastKeyFrame > state.viewStart) {
     const int32_t end =
         motion.lastKeyFrame > viewEnd ? p.x + kCanvasWidth : p.frameX(motion.lastKeyFrame);
     p.line(colour, p.x + kTrackLeft, yc, end, yc);
   }
 }
 
-void drawKeys(const Painter& p) {
-  for (int32_t r = 0; r < shownRows(p.state); ++r) {
-    const int32_t item = itemAtRow(p.state, r);
+void drawKeys(const Painter& p, EditorState& state) {
+  for (int32_t r = 0; r < shownRows(state); ++r) {
+    const int32_t item = itemAtRow(state, r);
     if (item < 0) continue;
-    const int32_t colour = isHighlighted(p.state, item) ? PaletteInk : PaletteDark;
-    drawRowKeys(p, *p.state.items[item].motion, colour, p.rowCentre(r));
+    const int32_t colour = isHighlighted(state, item) ? PaletteInk : PaletteDark;
+    drawRowKeys(p, state, item, colour, p.rowCentre(r));
   }
 }
 
@@ -217,7 +273,8 @@ void drawRubberBand(const Painter& p) {
 }  // namespace
 
 void drawDopeSheet(HostControl* control, void* userData) {
-  const EditorState& state = *static_cast<const EditorState*>(userData);
+  // Only the key index is built here, if need be; nothing the picture shows changes.
+  EditorState& state = *static_cast<EditorState*>(userData);
   const Painter p{state,          getControlPanel(control),
                   *state.panels->drawing, state.canvasX,
                   state.canvasY,  state.canvasY + kRulerHeight};
@@ -233,6 +290,6 @@ void drawDopeSheet(HostControl* control, void* userData) {
   drawRuler(p);
   drawColumnEdges(p);
   drawSceneRange(p);
-  drawKeys(p);
+  drawKeys(p, state);
   drawRubberBand(p);
 }

@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "edit/acted_items.h"
+#include "edit/move_keys.h"
 #include "edit/selection.h"
+#include "panel/commands.h"
 #include "panel/item_highlight.h"
 #include "state/canvas_geometry.h"
+#include "state/key_index.h"
+#include "state/key_marks.h"
 
 namespace {
 
@@ -92,6 +96,57 @@ void markKeysUnderPointer(EditorState& state, int32_t x, int32_t y) {
   markKeyRange(state, range.low, range.high, item);
 }
 
+// Whether a press without qualifiers lands on a marked key of a highlighted item drawn under
+// the pointer: within a click's reach of it.
+bool pressesMarkedKey(EditorState& state, int32_t flags, int32_t x, int32_t y) {
+  if (flags & (KL_MOUSE_SHIFT | KL_MOUSE_CTRL)) return false;
+  const int32_t item = itemDrawnAt(state, y);
+  if (item < 0 || !isHighlighted(state, item)) return false;
+  const FrameRange range = clickFrameRange(state, x);
+  const IndexedKeys keys = indexedKeys(state, item, range.high);
+  const Motion& motion = *state.items[item].motion;
+  for (std::size_t n = firstKeyFrom(keys, range.low); n < keys.size(); ++n) {
+    if (keys[n]->frame > range.high) break;
+    if (isKeyMarked(motion, *keys[n])) return true;
+  }
+  return false;
+}
+
+// The marked keys of the items acted on follow the pointer from here, as far as the limits
+// that hold now allow; nothing changes before the release.
+void startKeyDrag(EditorState& state, int32_t x) {
+  const MoveLimits limits = moveLimits(state);
+  state.mouseFlags = KeyDragStarted;
+  state.dragX0 = x;
+  state.dragOffset = 0;
+  state.dragMin = limits.low;
+  state.dragMax = limits.high;
+}
+
+// The whole frames the pointer has travelled since the press, halves away from zero.
+int32_t dragOffsetAt(const EditorState& state, int32_t x) {
+  const double frames =
+      std::round(roundedToDouble(static_cast<double>(int64_t{x} - state.dragX0) /
+                                 state.pixelsPerFrame));
+  if (std::isnan(frames)) return 0;
+  return static_cast<int32_t>(
+      std::clamp(frames, static_cast<double>(state.dragMin), static_cast<double>(state.dragMax)));
+}
+
+// A drag moves the keys by the offset it reached, limited again by the motions as they stand
+// now; a press and release in place are a click without qualifiers.
+void endKeyDrag(EditorState& state, int32_t x, int32_t y) {
+  const bool dragged = state.mouseFlags & BandDragged;
+  state.mouseFlags = 0;
+  if (!dragged) {
+    markKeysUnderPointer(state, x, y);
+  } else if (state.dragOffset != 0) {
+    const int32_t offset = limitedMoveOffset(state, state.dragOffset);
+    if (offset != 0) runMoveKeys(state, offset);
+  }
+  state.canvas->drawControl(state.canvas, DrawModeDraw);
+}
+
 void endBand(EditorState& state, int32_t x, int32_t y) {
   const bool dragged = state.mouseFlags & BandDragged;
   state.mouseFlags &= ~(BandStarted | BandDragged);
@@ -116,9 +171,7 @@ bool bandReachesItem(const EditorState& state, int32_t item) {
 // without qualifier leaves exactly its own keys marked in the items that it reaches. So every
 // item acted on is walked once, as clearing every mark first and marking the range after it
 // would leave them.
-void markBandFrames(EditorState& state) {
-  const FrameRange range = bandFrameRange(state);
-  const bool anew = !(state.mouseFlags & kQualifiers);
+void markBandFramesFully(EditorState& state, FrameRange range, bool anew) {
   const auto markItem = [&](int32_t item) {
     if (bandReachesItem(state, item)) {
       markKeyRange(state, range.low, range.high, item);
@@ -127,6 +180,81 @@ void markBandFrames(EditorState& state) {
     }
   };
   forEachActedItem(state, markItem);
+}
+
+// The items acted on that the band reaches now, in ascending order: one a row drawn at most, so
+// false only when rows share an item.
+bool itemsReached(const EditorState& state, BandMarks& reached) {
+  bool fits = true;
+  reached.itemCount = 0;
+  forEachActedItem(state, [&](int32_t item) {
+    if (!bandReachesItem(state, item)) return;
+    if (reached.itemCount == kBandItemsMost) {
+      fits = false;
+    } else {
+      reached.items[reached.itemCount++] = item;
+    }
+  });
+  return fits;
+}
+
+bool holds(const BandMarks& marks, int32_t item) {
+  return std::binary_search(marks.items, marks.items + marks.itemCount, item);
+}
+
+// The keys of `item` in `range` but outside `other` get `marked`.
+void markOutside(EditorState& state, int32_t item, FrameRange range, FrameRange other,
+                 bool marked) {
+  if (other.low > other.high) {
+    setRangeMarks(state, item, range.low, range.high, marked);
+    return;
+  }
+  setRangeMarks(state, item, range.low, std::min<int64_t>(range.high, int64_t{other.low} - 1),
+                marked);
+  setRangeMarks(state, item, std::max<int64_t>(range.low, int64_t{other.high} + 1), range.high,
+                marked);
+}
+
+// When no mark has changed since the band's last move but by that move, the marks to make differ
+// from those it made only where the ranges or the items reached differ: only those keys are
+// visited, found through the key index.
+// An item reached at both moves keeps the marks of the frames both ranges cover; one reached
+// only before loses the old range's marks when the band marks anew; one reached only now is
+// given the new range as a first move would give it.
+void markBandDifference(EditorState& state, const BandMarks& before, const BandMarks& now,
+                        bool anew) {
+  const bool marked = !(state.mouseFlags & markRemove);
+  const FrameRange old{before.low, before.high};
+  const FrameRange range{now.low, now.high};
+  constexpr FrameRange kNothing{1, 0};
+  for (int32_t n = 0; n < now.itemCount; ++n) {
+    const int32_t item = now.items[n];
+    const bool again = holds(before, item);
+    markOutside(state, item, range, again ? old : kNothing, marked);
+    if (again && anew) markOutside(state, item, old, range, false);
+  }
+  if (!anew) return;
+  for (int32_t n = 0; n < before.itemCount; ++n) {
+    const int32_t item = before.items[n];
+    if (!holds(now, item)) setRangeMarks(state, item, old.low, old.high, false);
+  }
+}
+
+void markBandFrames(EditorState& state) {
+  const FrameRange range = bandFrameRange(state);
+  const bool anew = !(state.mouseFlags & kQualifiers);
+  BandMarks now{};
+  now.known = itemsReached(state, now);
+  now.low = range.low;
+  now.high = range.high;
+  const BandMarks before = state.bandMarks;
+  forgetBandMarks(state);  // until the marks are whole again: building the index may throw
+  if (before.known && now.known) {
+    markBandDifference(state, before, now, anew);
+  } else {
+    markBandFramesFully(state, range, anew);
+  }
+  state.bandMarks = now;
 }
 
 int32_t clampedBetween(int32_t value, int32_t origin, int32_t from, int32_t to) {
@@ -163,16 +291,26 @@ FrameRange bandFrameRange(const EditorState& state) {
 
 void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t y) {
   EditorState& state = *static_cast<EditorState*>(userData);
+  forgetBandMarks(state);  // a click may change marks, and a press starts a band afresh
   if (!(flags & KL_MOUSE_DOWN)) {
-    if (state.mouseFlags & BandStarted) endBand(state, x, y);
+    if (state.mouseFlags & KeyDragStarted) {
+      endKeyDrag(state, x, y);
+    } else if (state.mouseFlags & BandStarted) {
+      endBand(state, x, y);
+    }
     return;
   }
+  if (state.mouseFlags & KeyDragStarted) state.mouseFlags = 0;  // dropped: nothing moved
   switch (canvasRegionAt(state, x, y)) {
     case CanvasRegion::Names:
       pickItem(state, flags, y);  // a band in progress goes on
       break;
     case CanvasRegion::Track:
-      startBand(state, flags, x, y);
+      if (pressesMarkedKey(state, flags, x, y)) {
+        startKeyDrag(state, x);
+      } else {
+        startBand(state, flags, x, y);
+      }
       break;
     case CanvasRegion::Outside:
     case CanvasRegion::Border:
@@ -183,6 +321,12 @@ void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t
 
 void onMouseMove(HostPanel*, void* userData, int32_t, int32_t x, int32_t y) {
   EditorState& state = *static_cast<EditorState*>(userData);
+  if (state.mouseFlags & KeyDragStarted) {
+    state.dragOffset = dragOffsetAt(state, x);
+    if (x != state.dragX0) state.mouseFlags |= BandDragged;
+    redrawCanvas(state);
+    return;
+  }
   if (!(state.mouseFlags & BandStarted)) return;
   state.mouseFlags |= BandDragged;
   state.bandX1 = clampedBetween(x, state.canvasX, kTrackLeft, kCanvasWidth);

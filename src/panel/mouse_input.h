@@ -1,5 +1,5 @@
-// The main panel's mouse: picking items in the name column, and marking keys in the track area
-// by a click or a rubber band.
+// The main panel's mouse: picking items in the name column, marking keys in the track area by a
+// click or a rubber band, and dragging marked keys along the frames.
 #pragma once
 
 #include <cstdint>

@@ -18,14 +18,31 @@ enum SelectionMode : int32_t { SelectionOne = 0, SelectionMulti = 1 };
 // Bits of EditorState::mouseFlags.
 enum MouseFlag : uint8_t {
   BandStarted = 0x01,
-  BandDragged = 0x02,
+  BandDragged = 0x02,  // the pointer has moved since the press, in a band or a key drag
   markAdd = 0x04,
   markRemove = 0x08,
+  KeyDragStarted = 0x10,  // marked keys pressed on and not yet released; no band is drawn
 };
 
 // Undo and redo of the key edits (edit/history.h); allocated by the first command that makes a
 // step and released by tearDown.
 struct EditHistory;
+
+// Where the keys of the motions stand, for finding a frame's keys without walking a list
+// (state/key_index.h); built as asked for, dropped by whoever may change a motion's keys.
+struct KeyIndex;
+
+// What a rubber band marked at its last move: the frames and the items it reached, so that the
+// next move changes only the marks that differ. Known only while no mark has changed otherwise
+// since: every press and every command forget it.
+inline constexpr int32_t kBandItemsMost = 35;  // one item a row drawn
+struct BandMarks {
+  bool known;
+  int32_t low;
+  int32_t high;
+  int32_t itemCount;
+  int32_t items[kBandItemsMost];  // ascending
+};
 
 // The history keeps at most this many steps and keys (counted over the motions its steps hold);
 // the oldest steps go first, but the newest one always stays.
@@ -94,11 +111,25 @@ struct EditorState {
   int32_t zoomStep;
   int32_t* rowOrder;
   uint8_t mouseFlags;
+  // A key drag: the press's x, the offset in frames the pointer stands at, limited to
+  // [dragMin, dragMax] (fixed at the press, so that no moving key reaches frame 0 or leaves the
+  // frame range).
+  int32_t dragX0;
+  int32_t dragOffset;
+  int32_t dragMin;
+  int32_t dragMax;
+  BandMarks bandMarks;
   char settingsPath[kPathSize];
   EditHistory* history;  // null until the first step is kept
   int32_t historyStepLimit;
   int64_t historyKeyLimit;
+  KeyIndex* keyIndex;  // null until the picture or the mouse first asks; dropKeyIndex frees it
+  // The handler's motion panel is open and may change the current item's keys at any moment: the
+  // index is built again at every question meanwhile.
+  bool keysInFlux;
 };
+
+inline void forgetBandMarks(EditorState& state) { state.bandMarks.known = false; }
 
 // Fills `state` with the values a run starts from: all fields 0 or null, the view at
 // 60 frames, one tick a frame, one selected item, zoom steps of 10, the history's limits. The

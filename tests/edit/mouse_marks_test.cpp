@@ -1,15 +1,20 @@
 // The marks that the main panel's mouse sets: a click on a key, the rubber band with and
-// without its qualifiers, and the picks in the name column that clear marks, in process against
-// the stand-in host. The canvas's origin is (0, 0) here: row r's centre line is at y 37 + 14 r,
-// and with 40 frames in view frame f stands at x 216 + 10 f.
+// without its qualifiers, and the picks in the name column that clear marks; and the press that
+// drags marked keys instead, in process against the stand-in host. The canvas's origin is
+// (0, 0) here: row r's centre line is at y 37 + 14 r, and with 40 frames in view frame f stands
+// at x 216 + 10 f.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "edit/selection.h"
 #include "editing_host.h"
+#include "panel/key_input.h"
 #include "panel/mouse_input.h"
 #include "panel/view.h"
+#include "state/key_index.h"
 
 namespace {
 
@@ -32,6 +37,7 @@ class MouseMarks : public ::testing::Test {
     host.state.lastFrame = 1000;
     updateView(host.state);
   }
+  void TearDown() override { dropKeyIndex(host.state); }
   void press(int32_t x, int32_t y, int32_t modifiers = 0) {
     onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN | modifiers, x, y);
   }
@@ -186,6 +192,189 @@ TEST_F(MouseMarks, PicksInTheNameColumnClearTheMarksOfTheItemsHighlightedBefore)
   EXPECT_EQ(host.markedFrames(1), Frames{10});
   click(100, kRow0);  // a plain pick clears the marks of every item selected so far
   EXPECT_EQ(host.markedFrames(1), Frames{});
+}
+
+TEST_F(MouseMarks, APressOnAMarkedKeyOfAHighlightedRowStartsAKeyDrag) {
+  struct Case {
+    const char* what;
+    int32_t x, y, modifiers;
+    uint8_t flags;  // mouseFlags after the press
+  };
+  const std::vector<Case> cases = {
+      {"on the marked key", frameX(20), kRow0, 0, KeyDragStarted},
+      {"2 pixels beside it", frameX(20) + 2, kRow0, 0, KeyDragStarted},
+      {"at the row's top pixel", frameX(20), 30, 0, KeyDragStarted},
+      {"3 pixels beside it", frameX(20) + 3, kRow0, 0, BandStarted},
+      {"on an unmarked key", frameX(10), kRow0, 0, BandStarted},
+      {"with Shift", frameX(20), kRow0, KL_MOUSE_SHIFT, BandStarted | markAdd},
+      {"with Ctrl", frameX(20), kRow0, KL_MOUSE_CTRL, BandStarted | markRemove},
+      {"a row not highlighted", frameX(10), kRow1, 0, BandStarted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int redraws = host.redraws;
+    press(c.x, c.y, c.modifiers);
+    EXPECT_EQ(host.state.mouseFlags, c.flags);
+    EXPECT_EQ(host.redraws, redraws + 1);
+    EXPECT_EQ(host.markedFrames(0), Frames{20});  // no mark changes at a press
+    EXPECT_EQ(host.markedFrames(1), Frames{10});
+    if (c.flags == KeyDragStarted) {
+      EXPECT_EQ(host.state.dragX0, c.x);
+      EXPECT_EQ(host.state.dragOffset, 0);
+      EXPECT_EQ(host.state.dragMin, -19);
+      EXPECT_EQ(host.state.dragMax, std::numeric_limits<int32_t>::max() - 20);
+    }
+    host.state.mouseFlags = 0;
+  }
+
+  host.state.selectionMode = SelectionMulti;  // the row highlighted in MULTI mode
+  host.state.itemSelected[1] = 1;
+  press(frameX(10), kRow1);
+  EXPECT_EQ(host.state.mouseFlags, KeyDragStarted);
+  EXPECT_EQ(host.state.dragMin, -9);  // over both selected items' moving keys
+}
+
+TEST_F(MouseMarks, ADragFollowsThePointerInWholeFramesWithinItsLimits) {
+  press(frameX(20), kRow0);
+  struct Step {
+    int32_t x;
+    int32_t offset;
+  };
+  const Step steps[] = {{frameX(20) + 4, 0}, {frameX(20) + 14, 1}, {frameX(20) + 15, 2},
+                        {frameX(20) - 15, -2}, {frameX(20) - 25, -3}, {-5000, -19},
+                        {frameX(20), 0}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.x);
+    const int redraws = host.redraws;
+    move(step.x, kRow1 + 100);  // wherever the pointer goes
+    EXPECT_EQ(host.state.dragOffset, step.offset);
+    EXPECT_EQ(host.state.mouseFlags, KeyDragStarted | BandDragged);
+    EXPECT_EQ(host.redraws, redraws + 1);
+  }
+  release(frameX(20), kRow0);  // back where it began: nothing moves
+  EXPECT_EQ(host.state.mouseFlags, 0);
+  EXPECT_EQ(host.frames(0), (Frames{0, 10, 20, 30}));
+  EXPECT_EQ(host.markedFrames(0), Frames{20});
+}
+
+TEST_F(MouseMarks, AKeyDragReleasedWhereItBeganIsAClick) {
+  markKeys(host.state, 10, 20, 0);
+  press(frameX(20) + 2, kRow0);
+  ASSERT_EQ(host.state.mouseFlags, KeyDragStarted);
+  const int redraws = host.redraws;
+  release(frameX(20) + 2, kRow0);
+  EXPECT_EQ(host.markedFrames(0), Frames{20});  // the key under the pointer, alone
+  EXPECT_EQ(host.state.mouseFlags, 0);
+  EXPECT_EQ(host.redraws, redraws + 1);
+
+  // A press while keys are dragged drops the drag first, then counts as any press.
+  press(frameX(20), kRow0);
+  move(frameX(25), kRow0);
+  press(100, kRow1);
+  EXPECT_EQ(host.state.mouseFlags, 0);
+  EXPECT_EQ(host.state.currentItem, 1);
+  EXPECT_EQ(host.frames(0), (Frames{0, 10, 20, 30}));
+}
+
+// A band's moves, one after another, growing and shrinking the band and the rows it reaches,
+// leave the marks that the rule gives for each move on its own: without a qualifier exactly the
+// keys under the band in the items it reaches, with Shift those added, with Ctrl those taken
+// away. A key pressed in the middle of the band changes marks on its own; the band's next move
+// still follows the rule from the marks that key left.
+TEST(MouseMarksOfABand, ConsecutiveMovesLeaveTheMarksOfTheRule) {
+  struct Step {
+    int32_t frame;    // the band's moving edge; it was pressed at frame 10
+    bool bothRows;    // down to row 1's centre line, or row 0's alone
+    int32_t key = 0;  // a key pressed before the move
+  };
+  const Step path[] = {{20, false}, {14, false}, {4, true},         {12, true},
+                       {12, false}, {30, true},  {2, false, 'S'},   {8, true},
+                       {8, true, '/'}, {16, true}, {11, false},       {10, true}};
+  const int32_t qualifiers[] = {0, KL_MOUSE_SHIFT, KL_MOUSE_CTRL};
+  for (bool multi : {false, true}) {
+    for (int32_t qualifier : qualifiers) {
+      SCOPED_TRACE(testing::Message() << (multi ? "MULTI" : "ONE") << " " << qualifier);
+      EditingHost host;
+      std::vector<int32_t> frames;
+      for (int32_t f = 0; f <= 30; f += 2) frames.push_back(f);
+      host.addItems({edittest::keysAt(frames), edittest::keysAt(frames)});
+      host.state.viewSpan = 40;
+      host.state.lastFrame = 1000;
+      updateView(host.state);
+      const std::vector<int32_t> items = multi ? std::vector<int32_t>{0, 1} : std::vector<int32_t>{0};
+      if (multi) {
+        host.state.selectionMode = SelectionMulti;
+        host.state.itemSelected[0] = host.state.itemSelected[1] = 1;
+        host.state.selectedCount = 2;
+      }
+      markKeys(host.state, 4, 6, 0);
+      markKeys(host.state, 20, 30, 1);
+      // What the rule gives, move by move, from the marks as they stand.
+      std::vector<std::vector<bool>> model(2);
+      for (int32_t item : {0, 1}) {
+        for (int32_t f : frames) {
+          const Frames marked = host.markedFrames(item);
+          model[item].push_back(std::find(marked.begin(), marked.end(), f) != marked.end());
+        }
+      }
+      onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN | qualifier, frameX(10), kRow0 - 3);
+      for (const Step& step : path) {
+        SCOPED_TRACE(testing::Message() << "to frame " << step.frame << (step.bothRows ? " both rows" : ""));
+        if (step.key != 0) {
+          onKey(nullptr, &host.state, step.key);
+          for (int32_t item : items) model[item].assign(frames.size(), step.key == 'S');
+        }
+        onMouseMove(nullptr, &host.state, 0, frameX(step.frame), step.bothRows ? kRow1 : kRow0);
+        const int32_t low = std::min(10, step.frame);
+        const int32_t high = std::max(10, step.frame);
+        for (int32_t item : items) {
+          const bool reached = item == 0 || step.bothRows;
+          for (std::size_t n = 0; n < frames.size(); ++n) {
+            const bool inside = low <= frames[n] && frames[n] <= high;
+            if (qualifier == 0) {
+              model[item][n] = reached && inside;
+            } else if (reached && inside) {
+              model[item][n] = qualifier == KL_MOUSE_SHIFT;
+            }
+          }
+        }
+        for (int32_t item : {0, 1}) {
+          Frames expected;
+          for (std::size_t n = 0; n < frames.size(); ++n) {
+            if (model[item][n]) expected.push_back(frames[n]);
+          }
+          EXPECT_EQ(host.markedFrames(item), expected) << "item " << item;
+        }
+      }
+      onMouseButton(nullptr, &host.state, 0, frameX(10), kRow1);
+    }
+  }
+}
+
+// With 37 items the row under the canvas's bottom pixel row, 35, holds an item, but it is not
+// drawn: a click there marks nothing and a press there drags nothing.
+TEST(MouseMarksOnManyItems, TheBottomPixelRowHoldsNoDrawnItem) {
+  EditingHost host;
+  host.addItems(std::vector<std::vector<edittest::KeySpec>>(37, edittest::keysAt({0, 10})));
+  host.state.viewSpan = 40;
+  host.state.lastFrame = 1000;
+  updateView(host.state);
+  const auto click = [&](int32_t y, int32_t modifiers = 0) {
+    onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN | modifiers, frameX(10), y);
+    onMouseButton(nullptr, &host.state, 0, frameX(10), y);
+  };
+  host.state.currentItem = 35;
+  click(520);
+  EXPECT_EQ(host.markedFrames(35), Frames{});
+  markKeys(host.state, 10, 10, 35);
+  onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN, frameX(10), 520);
+  EXPECT_EQ(host.state.mouseFlags, BandStarted);
+  onMouseButton(nullptr, &host.state, 0, frameX(10), 520);
+  EXPECT_EQ(host.markedFrames(35), Frames{10});
+  host.state.currentItem = 34;
+  click(519);  // the last drawn row's bottom pixel
+  EXPECT_EQ(host.markedFrames(34), Frames{10});
+  dropKeyIndex(host.state);
 }
 
 }  // namespace

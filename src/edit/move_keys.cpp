@@ -1,0 +1,240 @@
+// A move is made in two parts: the preparation walks the motion, decides whether the keys can
+// keep their records and places (no key passes another) and otherwise makes the moving keys'
+// new records; only then does anything change. So a failure to allocate changes nothing.
+#include "edit/move_keys.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <vector>
+
+#include "edit/acted_items.h"
+#include "state/key_marks.h"
+#include "state/report.h"
+
+namespace {
+
+constexpr int64_t kLowestFrame = std::numeric_limits<int32_t>::min();
+constexpr int64_t kHighestFrame = std::numeric_limits<int32_t>::max();
+
+bool isMoving(const Motion& motion, const MotionKey& key) {
+  return key.frame != 0 && isKeyMarked(motion, key);
+}
+
+// The offsets allowed by the moving keys seen so far.
+struct OffsetLimits {
+  int64_t low = std::numeric_limits<int64_t>::min();
+  int64_t high = std::numeric_limits<int64_t>::max();
+  bool any = false;
+
+  void add(int32_t frame) {
+    any = true;
+    if (frame > 0) {
+      low = std::max<int64_t>(low, 1 - int64_t{frame});
+      high = std::min<int64_t>(high, kHighestFrame - frame);
+    } else {
+      low = std::max<int64_t>(low, kLowestFrame - frame);
+      high = std::min<int64_t>(high, -1 - int64_t{frame});
+    }
+  }
+  bool allow(int64_t offset) const { return any && low <= offset && offset <= high; }
+  // Every bound lies between -2^32 and 2^32, and the tightest of each kind inside 32 bits.
+  MoveLimits limits() const {
+    if (!any) return {0, 0};
+    return {static_cast<int32_t>(low), static_cast<int32_t>(high)};
+  }
+};
+
+// One motion's move, with whatever it needs made before anything changes.
+class PreparedMove {
+ public:
+  PreparedMove() = default;
+  PreparedMove(PreparedMove&&) noexcept = default;
+  PreparedMove& operator=(PreparedMove&&) = delete;
+  ~PreparedMove() {
+    for (MotionKey* copy : copies_) std::free(copy);
+  }
+
+  // False when memory ran out; then nothing is kept.
+  bool prepare(Motion* motion, int32_t offset);
+  bool moves() const { return motion_ != nullptr; }
+  void apply(const EnvelopeHandler& envelopes);
+
+ private:
+  int64_t newFrame(const MotionKey& key) const {
+    return isMoving(*motion_, key) ? int64_t{key.frame} + offset_ : key.frame;
+  }
+  bool makeCopies(int64_t count);
+  void moveInPlace(const EnvelopeHandler& envelopes);
+  void moveByNewRecords(const EnvelopeHandler& envelopes);
+
+  Motion* motion_ = nullptr;  // null: nothing to move
+  int32_t offset_ = 0;
+  std::vector<MotionKey*> copies_;  // the moving keys' new records, in list order; empty in place
+};
+
+bool PreparedMove::prepare(Motion* motion, int32_t offset) {
+  if (motion == nullptr || offset == 0) return true;
+  OffsetLimits limits;
+  int64_t moving = 0;
+  bool inOrder = true;
+  int64_t previous = std::numeric_limits<int64_t>::min();
+  for (const MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
+    const bool shifts = isMoving(*motion, *key);
+    const int64_t frame = shifts ? int64_t{key->frame} + offset : key->frame;
+    if (shifts) {
+      limits.add(key->frame);
+      ++moving;
+    }
+    inOrder = inOrder && previous <= frame;
+    previous = frame;
+  }
+  if (!limits.allow(offset)) return true;
+  motion_ = motion;
+  offset_ = offset;
+  if (inOrder || makeCopies(moving)) return true;
+  motion_ = nullptr;
+  return false;
+}
+
+bool PreparedMove::makeCopies(int64_t count) {
+  try {
+    copies_.reserve(static_cast<std::size_t>(count));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  for (const MotionKey* key = motion_->firstKey; key != nullptr; key = key->next) {
+    if (!isMoving(*motion_, *key)) continue;
+    auto* copy = static_cast<MotionKey*>(std::malloc(sizeof(MotionKey)));
+    if (copy == nullptr) break;
+    std::memcpy(copy, key, sizeof(MotionKey));
+    copy->prev = copy->next = nullptr;
+    copy->frame = static_cast<int32_t>(newFrame(*key));
+    copies_.push_back(copy);
+  }
+  if (static_cast<int64_t>(copies_.size()) == count) return true;
+  for (MotionKey* copy : copies_) std::free(copy);
+  copies_.clear();
+  return false;
+}
+
+void PreparedMove::apply(const EnvelopeHandler& envelopes) {
+  if (copies_.empty()) {
+    moveInPlace(envelopes);
+  } else {
+    moveByNewRecords(envelopes);
+  }
+}
+
+// No key passes another: each run of keys that end on one frame is settled in turn, its moving
+// keys given their new frame and, when it has one, the keys that stay removed from it.
+void PreparedMove::moveInPlace(const EnvelopeHandler& envelopes) {
+  Motion& motion = *motion_;
+  MotionKey* key = motion.firstKey;
+  while (key != nullptr) {
+    const int64_t frame = newFrame(*key);
+    bool movedInto = false;
+    MotionKey* end = key;
+    for (; end != nullptr && newFrame(*end) == frame; end = end->next) {
+      movedInto = movedInto || isMoving(motion, *end);
+    }
+    while (key != end) {
+      MotionKey* next = key->next;
+      if (isMoving(motion, *key)) {
+        key->frame = static_cast<int32_t>(frame);
+      } else if (movedInto) {
+        envelopes.removeKey(key);
+        --motion.keyCount;
+      }
+      key = next;
+    }
+    motion.lastKeyFrame = static_cast<int32_t>(frame);
+  }
+}
+
+// Keys pass each other: the moving keys and the keys on their new frames leave the list, and the
+// new records join it in frame order (the handler finds each one's place from the one before).
+void PreparedMove::moveByNewRecords(const EnvelopeHandler& envelopes) {
+  Motion& motion = *motion_;
+  std::size_t next = 0;  // the first new record whose frame is not below the key's
+  bool kept = false;
+  int32_t lastKept = 0;
+  for (MotionKey* key = motion.firstKey; key != nullptr;) {
+    MotionKey* following = key->next;
+    bool leaves = isMoving(motion, *key);
+    if (!leaves) {
+      while (next < copies_.size() && copies_[next]->frame < key->frame) ++next;
+      leaves = next < copies_.size() && copies_[next]->frame == key->frame;
+    }
+    if (leaves) {
+      envelopes.removeKey(key);
+      --motion.keyCount;
+    } else {
+      kept = true;
+      lastKept = key->frame;
+    }
+    key = following;
+  }
+  const int32_t lastMoved = copies_.back()->frame;
+  for (MotionKey* copy : copies_) envelopes.insertKey(&motion, copy);
+  copies_.clear();
+  motion.lastKeyFrame = kept ? std::max(lastKept, lastMoved) : lastMoved;
+}
+
+// Prepares a move of every item that `forEach` visits, then makes them all.
+template <typename ForEachItem>
+EditOutcome moveItems(EditorState& state, int32_t offset, ForEachItem&& forEach) {
+  std::vector<PreparedMove> moves;
+  bool prepared = true;
+  try {
+    int32_t count = 0;
+    forEach([&](int32_t) { ++count; });
+    moves.reserve(static_cast<std::size_t>(count));
+    forEach([&](int32_t item) {
+      moves.emplace_back();
+      prepared = prepared && moves.back().prepare(motionOf(state, item), offset);
+    });
+  } catch (const std::bad_alloc&) {
+    prepared = false;
+  }
+  if (!prepared) {
+    reportError(state, kMsgNoMemory);
+    return EditOutcome::Failed;
+  }
+  EditOutcome outcome = EditOutcome::Unchanged;
+  for (PreparedMove& move : moves) {
+    if (!move.moves()) continue;
+    move.apply(*state.envelopes);
+    outcome = EditOutcome::Changed;
+  }
+  return outcome;
+}
+
+}  // namespace
+
+MoveLimits moveLimits(const EditorState& state) {
+  OffsetLimits limits;
+  forEachActedItem(state, [&](int32_t item) {
+    const Motion* motion = motionOf(state, item);
+    if (motion == nullptr) return;
+    for (const MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
+      if (isMoving(*motion, *key)) limits.add(key->frame);
+    }
+  });
+  return limits.limits();
+}
+
+int32_t limitedMoveOffset(const EditorState& state, int64_t offset) {
+  const MoveLimits limits = moveLimits(state);
+  return static_cast<int32_t>(std::clamp<int64_t>(offset, limits.low, limits.high));
+}
+
+EditOutcome moveMarkedKeys(EditorState& state, int32_t item, int32_t offset) {
+  return moveItems(state, offset, [item](auto&& visit) { visit(item); });
+}
+
+EditOutcome moveActedKeys(EditorState& state, int32_t offset) {
+  return moveItems(state, offset, [&state](auto&& visit) { forEachActedItem(state, visit); });
+}
