@@ -30,17 +30,17 @@ void checkMotion(const Motion& motion) {
 }
 
 void checkRead(const EditorState& state) {
-  require(state.itemCount >= 1);
-  std::vector<bool> seen(static_cast<size_t>(state.itemCount), false);
+  require(state.scene.itemCount >= 1);
+  std::vector<bool> seen(static_cast<size_t>(state.scene.itemCount), false);
   int32_t lastLine = 0;
-  for (int32_t r = 0; r < state.itemCount; ++r) {
-    const int32_t i = state.rowOrder[r];
-    require(i >= 0 && i < state.itemCount && !seen[i]);
+  for (int32_t r = 0; r < state.scene.itemCount; ++r) {
+    const int32_t i = state.scene.rowOrder[r];
+    require(i >= 0 && i < state.scene.itemCount && !seen[i]);
     seen[i] = true;
-    require(state.items[i].row == r);
+    require(state.scene.items[i].row == r);
   }
-  for (int32_t i = 0; i < state.itemCount; ++i) {
-    const SceneItem& item = state.items[i];
+  for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+    const SceneItem& item = state.scene.items[i];
     require(item.motion != nullptr);
     require(item.motionLine > lastLine && item.motionLineCount >= 1);
     lastLine = item.motionLine;

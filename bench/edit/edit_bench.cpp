@@ -97,17 +97,17 @@ class EditedScene {
 
   // MULTI mode with every item selected, so that the operations act on every key.
   void selectEveryItem() {
-    state.selectionMode = SelectionMulti;
-    for (int32_t i = 0; i < state.itemCount; ++i) state.itemSelected[i] = 1;
+    state.scene.selectionMode = SelectionMulti;
+    for (int32_t i = 0; i < state.scene.itemCount; ++i) state.scene.itemSelected[i] = 1;
   }
 
   void markEveryKey() {
-    for (int32_t i = 0; i < state.itemCount; ++i) markKeys(state, 0, -1, i);
+    for (int32_t i = 0; i < state.scene.itemCount; ++i) markKeys(state, 0, -1, i);
   }
 
   // Every motion as it was read, with the selection of before.
   void reread(benchmark::State& run) {
-    const int32_t mode = state.selectionMode;
+    const int32_t mode = state.scene.selectionMode;
     tearDown(state);
     read(run);
     if (mode == SelectionMulti) selectEveryItem();
@@ -115,7 +115,7 @@ class EditedScene {
 
   int64_t keys() const {
     int64_t count = 0;
-    for (int32_t i = 0; i < state.itemCount; ++i) count += state.items[i].motion->keyCount;
+    for (int32_t i = 0; i < state.scene.itemCount; ++i) count += state.scene.items[i].motion->keyCount;
     return count;
   }
 
@@ -130,21 +130,21 @@ class EditedScene {
     const ControlDescriptor canvas{DescriptorSized, {kCanvasWidth, kCanvasHeight, 0}};
     const ControlDescriptor slider{DescriptorSlider, {400, 0, 0}};
     const ControlDescriptor button{DescriptorSized, {102, 0, 0}};
-    state.mainPanel = panel_;
-    state.canvas = services.addControl(panel_, "CanvasControl", &canvas, "");
-    setControlPointer(state.canvas, ControlUserData, &state);
-    setControlCallback(state.canvas, ControlDrawCallback, drawCanvas);
-    state.frameSlider = services.addControl(panel_, "HSlideControl", &slider, "");
-    state.rowSlider = services.addControl(panel_, "VSlideControl", &slider, "");
-    HostControl** buttons[] = {&state.oneButton, &state.multiButton, &state.cutButton,
-                               &state.copyButton, &state.motionButton};
+    state.panel.mainPanel = panel_;
+    state.panel.canvas = services.addControl(panel_, "CanvasControl", &canvas, "");
+    setControlPointer(state.panel.canvas, ControlUserData, &state);
+    setControlCallback(state.panel.canvas, ControlDrawCallback, drawCanvas);
+    state.panel.frameSlider = services.addControl(panel_, "HSlideControl", &slider, "");
+    state.panel.rowSlider = services.addControl(panel_, "VSlideControl", &slider, "");
+    HostControl** buttons[] = {&state.panel.oneButton, &state.panel.multiButton, &state.panel.cutButton,
+                               &state.panel.copyButton, &state.panel.motionButton};
     for (HostControl** kept : buttons) *kept = services.addControl(panel_, "ButtonControl", &button, "b");
-    state.canvasX = getControlInteger(state.canvas, ControlHotX);
-    state.canvasY = getControlInteger(state.canvas, ControlHotY);
+    state.panel.canvasX = getControlInteger(state.panel.canvas, ControlHotX);
+    state.panel.canvasY = getControlInteger(state.panel.canvas, ControlHotY);
   }
 
   void read(benchmark::State& run) {
-    std::snprintf(state.scenePath, kPathSize, "%s", scene_.c_str());
+    std::snprintf(state.scene.scenePath, kPathSize, "%s", scene_.c_str());
     if (readScene(state) == 0) run.SkipWithError("readScene failed");
     transcript_.clear();
   }
@@ -169,7 +169,7 @@ void BM_SelectAll(benchmark::State& run) {
 void BM_RangeSelect(benchmark::State& run) {
   EditedScene scene(run);
   scene.selectEveryItem();
-  const int32_t last = scene.state.items[0].motion->lastKeyFrame;
+  const int32_t last = scene.state.scene.items[0].motion->lastKeyFrame;
   for (auto _ : run) markFrameRange(scene.state, last / 4, last / 4 * 3, false);
   countKeys(run, scene);
 }
@@ -241,7 +241,7 @@ void BM_CopyEveryKey(benchmark::State& run) {
 void BM_PasteIntoTheMiddle(benchmark::State& run) {
   EditedScene scene(run);
   EditorState& state = scene.state;
-  const Motion* motion = state.items[0].motion;
+  const Motion* motion = state.scene.items[0].motion;
   const MotionKey* key = motion->firstKey;
   for (int64_t k = 0; k < scene.keys() / 10 - 1; ++k) key = key->next;
   markKeys(state, motion->firstKey->frame, key->frame, 0);
@@ -250,9 +250,9 @@ void BM_PasteIntoTheMiddle(benchmark::State& run) {
   for (auto _ : run) {
     pasteAtFrame(state, middle);
     run.PauseTiming();
-    MotionKey* clipboard = std::exchange(state.clipboard, nullptr);  // kept over the read
+    MotionKey* clipboard = std::exchange(state.scene.clipboard, nullptr);  // kept over the read
     scene.reread(run);
-    state.clipboard = clipboard;
+    state.scene.clipboard = clipboard;
     run.ResumeTiming();
   }
   run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * scene.keys());
@@ -375,10 +375,10 @@ void BM_Redraw(benchmark::State& run) {
   EditedScene scene(run, drawDopeSheet);
   scene.selectEveryItem();
   scene.markEveryKey();
-  scene.state.viewSpan = scene.state.lastFrame;
+  scene.state.panel.viewSpan = scene.state.scene.lastFrame;
   updateView(scene.state);
   g_drawingCalls = 0;
-  for (auto _ : run) redrawControl(scene.state.canvas);
+  for (auto _ : run) redrawControl(scene.state.panel.canvas);
   countKeys(run, scene);
   run.counters["drawing_calls"] = benchmark::Counter(static_cast<double>(g_drawingCalls),
                                                      benchmark::Counter::kAvgIterations);

@@ -53,7 +53,7 @@ class OpenScene {
     state.panels->userData = host::layoutFunctionTable();
     state.itemInfo = host::itemInfoTable();
     state.envelopes = host::envelopeHandlerTable();
-    std::snprintf(state.scenePath, kPathSize, "%s", scene.c_str());
+    std::snprintf(state.scene.scenePath, kPathSize, "%s", scene.c_str());
     ok_ = ok_ && readScene(state) != 0 && buildPanel();
     if (ok_ && atEnd) viewTheEnd();
     quietTranscript();
@@ -71,20 +71,20 @@ class OpenScene {
   // before the view too, as far as the picture goes.
   void viewTheEnd() {
     int32_t last = 0;
-    for (int32_t i = 0; i < state.itemCount; ++i) {
-      if (state.items[i].motion->lastKeyFrame > last) last = state.items[i].motion->lastKeyFrame;
+    for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+      if (state.scene.items[i].motion->lastKeyFrame > last) last = state.scene.items[i].motion->lastKeyFrame;
     }
-    state.viewStart = last > 40 ? last - 40 : 0;
-    setControlInteger(state.frameSlider, ControlRangeMax, last);
-    setControlInteger(state.frameSlider, ControlValue, state.viewStart);
+    state.panel.viewStart = last > 40 ? last - 40 : 0;
+    setControlInteger(state.panel.frameSlider, ControlRangeMax, last);
+    setControlInteger(state.panel.frameSlider, ControlValue, state.panel.viewStart);
   }
 
   // MULTI mode with every item selected, the anchor on the first.
   void selectEveryItem() {
-    state.selectionMode = SelectionMulti;
-    for (int32_t i = 0; i < state.itemCount; ++i) state.itemSelected[i] = 1;
-    state.selectedCount = state.itemCount;
-    state.anchorItem = state.rowOrder[0];
+    state.scene.selectionMode = SelectionMulti;
+    for (int32_t i = 0; i < state.scene.itemCount; ++i) state.scene.itemSelected[i] = 1;
+    state.scene.selectedCount = state.scene.itemCount;
+    state.scene.anchorItem = state.scene.rowOrder[0];
   }
 
   EditorState state{};
@@ -107,7 +107,7 @@ class OpenScene {
 
 void setKeys(benchmark::State& run, const OpenScene& open) {
   int64_t keys = 0;
-  for (int32_t i = 0; i < open.state.itemCount; ++i) keys += open.state.items[i].motion->keyCount;
+  for (int32_t i = 0; i < open.state.scene.itemCount; ++i) keys += open.state.scene.items[i].motion->keyCount;
   run.counters["keys"] = static_cast<double>(keys);
 }
 
@@ -119,14 +119,14 @@ void BM_BandMove(benchmark::State& run) {
   if (!open.ok()) return run.SkipWithError("the scene could not be opened");
   open.selectEveryItem();
   EditorState& state = open.state;
-  const int32_t top = state.canvasY + 31;
-  onMouseButton(open.panel_, &state, KL_MOUSE_DOWN, state.canvasX + 220, top);
+  const int32_t top = state.panel.canvasY + 31;
+  onMouseButton(open.panel_, &state, KL_MOUSE_DOWN, state.panel.canvasX + 220, top);
   int32_t step = 0;
   for (auto _ : run) {
-    const int32_t x = state.canvasX + (++step % 2 ? 500 : 600);
-    onMouseMove(open.panel_, &state, 0, x, state.canvasY + 519);
+    const int32_t x = state.panel.canvasX + (++step % 2 ? 500 : 600);
+    onMouseMove(open.panel_, &state, 0, x, state.panel.canvasY + 519);
   }
-  onMouseButton(open.panel_, &state, 0, state.canvasX + 600, state.canvasY + 519);
+  onMouseButton(open.panel_, &state, 0, state.panel.canvasX + 600, state.panel.canvasY + 519);
   setKeys(run, open);
 }
 

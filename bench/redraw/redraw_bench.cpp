@@ -55,7 +55,7 @@ double millisecondsSince(Clock::time_point start) {
 // Runs inside the main panel's loop, once the window is up; closes the panel when done.
 void timeRedraws(void* data) {
   Run& run = *static_cast<Run*>(data);
-  HostControl* canvas = run.state->canvas;
+  HostControl* canvas = run.state->panel.canvas;
   host::ControlRecord& record = host::recordOf(canvas);
   // The window is up once the display has mapped it and the toolkit has painted it once.
   while (Fl::first_window() == nullptr || !Fl::first_window()->visible_r()) Fl::wait(0.01);
@@ -72,7 +72,7 @@ void timeRedraws(void* data) {
     host::drawControlPicture(record);
     run.timings.headless.push_back(millisecondsSince(start));
   }
-  host::closePanel(*run.state->mainPanel, false);
+  host::closePanel(*run.state->panel.mainPanel, false);
 }
 
 double median(std::vector<double> values) {
@@ -110,9 +110,9 @@ int main(int argc, char** argv) {
   state.panels = host::panelServicesTable();
   state.itemInfo = host::itemInfoTable();
   state.envelopes = host::envelopeHandlerTable();
-  std::snprintf(state.scenePath, kPathSize, "%s", scene.c_str());
+  std::snprintf(state.scene.scenePath, kPathSize, "%s", scene.c_str());
   state.panels->userData = host::layoutFunctionTable();
-  host::layoutFunctionTable()->loadScene(state.scenePath, state.scenePath);
+  host::layoutFunctionTable()->loadScene(state.scene.scenePath, state.scene.scenePath);
   if (readScene(state) == 0) {
     std::fprintf(stderr, "keyloom-redraw-bench: the scene was not read\n");
     return 1;
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
   run.redraws = redraws;
   Fl::add_timeout(0.0, timeRedraws, &run);
   openMainPanel(state);
-  const int32_t items = state.itemCount;
+  const int32_t items = state.scene.itemCount;
   tearDown(state);
   fs::remove_all(folder);
 

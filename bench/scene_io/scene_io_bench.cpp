@@ -75,7 +75,7 @@ EditorState hostState(const fs::path& scene) {
   state.panels->userData = loadedSceneLayout();
   state.itemInfo = host::itemInfoTable();
   state.envelopes = host::envelopeHandlerTable();
-  setPath(state.scenePath, scene);
+  setPath(state.scene.scenePath, scene);
   return state;
 }
 
@@ -132,7 +132,7 @@ void BM_WriteScene(benchmark::State& run) {
   }
   const fs::path saved = workFolder().file("saved-" + scene.filename().string());
   for (auto _ : run) {
-    setPath(state.savePath, saved);
+    setPath(state.scene.savePath, saved);
     if (saveEditedScene(state) != SceneSaved) run.SkipWithError("the save failed");
     quietTranscript();
   }

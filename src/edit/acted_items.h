@@ -9,12 +9,12 @@
 
 template <typename Visit>
 void forEachActedItem(const EditorState& state, Visit&& visit) {
-  if (state.selectionMode != SelectionMulti) {
-    visit(state.currentItem);
+  if (state.scene.selectionMode != SelectionMulti) {
+    visit(state.scene.currentItem);
     return;
   }
-  for (int32_t item = 0; item < state.itemCount; ++item) {
-    if (state.itemSelected[item] != 0) visit(item);
+  for (int32_t item = 0; item < state.scene.itemCount; ++item) {
+    if (state.scene.itemSelected[item] != 0) visit(item);
   }
 }
 
@@ -26,9 +26,9 @@ inline int32_t actedItemCount(const EditorState& state) {
 
 // The motion of an item, or null for an index outside the scene.
 inline Motion* motionOf(const EditorState& state, int32_t item) {
-  if (item < 0 || item >= state.itemCount) return nullptr;
-  return state.items[item].motion;
+  if (item < 0 || item >= state.scene.itemCount) return nullptr;
+  return state.scene.items[item].motion;
 }
 
 // Has the canvas draw itself again from the state.
-inline void redrawCanvas(const EditorState& state) { redrawControl(state.canvas); }
+inline void redrawCanvas(const EditorState& state) { redrawControl(state.panel.canvas); }

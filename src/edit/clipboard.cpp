@@ -17,7 +17,7 @@ void removeFromMotion(const EditorState& state, Motion& motion, MotionKey* key) 
 }
 
 int32_t clipboardSpan(const EditorState& state) {
-  const MotionKey* last = state.clipboard;
+  const MotionKey* last = state.scene.clipboard;
   while (last->next != nullptr) last = last->next;
   return last->frame;
 }
@@ -84,12 +84,12 @@ void pasteRecords(const EditorState& state, Motion& motion, int32_t frame, Motio
     }
     key = next;
   }
-  const int64_t offset = low - state.clipboard->frame;
+  const int64_t offset = low - state.scene.clipboard->frame;
   // A motion without keys has lastKeyFrame 0, which is no key's frame: the first copy sets it,
   // also below 0.
   const bool empty = motion.keyCount == 0;
   MotionKey* copy = records;
-  for (const MotionKey* node = state.clipboard; node != nullptr; node = node->next) {
+  for (const MotionKey* node = state.scene.clipboard; node != nullptr; node = node->next) {
     MotionKey* next = copy->next;
     *copy = *node;
     copy->next = nullptr;
@@ -97,7 +97,7 @@ void pasteRecords(const EditorState& state, Motion& motion, int32_t frame, Motio
     // The mark place of this motion, which need not be the source motion's.
     setKeyMark(motion, *copy, false);
     state.envelopes->insertKey(&motion, copy);
-    if ((empty && node == state.clipboard) || copy->frame > motion.lastKeyFrame) {
+    if ((empty && node == state.scene.clipboard) || copy->frame > motion.lastKeyFrame) {
       motion.lastKeyFrame = copy->frame;
     }
     copy = next;
@@ -114,22 +114,22 @@ struct PasteTarget {
 void* allocateKeyRecord(std::size_t size) { return std::malloc(size); }
 
 void releaseClipboard(EditorState& state) {
-  releaseKeyList(state.clipboard);
-  state.clipboard = nullptr;
+  releaseKeyList(state.scene.clipboard);
+  state.scene.clipboard = nullptr;
 }
 
 // The records of the clipboard being replaced serve again, and only the records beyond them are
 // allocated, before any is written: copying a long run of keys again allocates nothing, and a
 // copy that cannot have its records leaves the clipboard whole. Records left over are released.
 EditOutcome copyMarkedKeys(EditorState& state, KeyRecordAllocator allocate) {
-  const Motion* motion = motionOf(state, state.currentItem);
-  const int64_t missing = motion != nullptr ? recordsBeyond(state.clipboard, *motion) : 0;
-  MotionKey* record = state.clipboard;
+  const Motion* motion = motionOf(state, state.scene.currentItem);
+  const int64_t missing = motion != nullptr ? recordsBeyond(state.scene.clipboard, *motion) : 0;
+  MotionKey* record = state.scene.clipboard;
   if (!addRecords(record, missing, allocate)) {
     reportError(state, kMsgNoMemory);
     return EditOutcome::Failed;
   }
-  state.clipboard = nullptr;
+  state.scene.clipboard = nullptr;
   MotionKey* last = nullptr;
   int32_t baseFrame = 0;
   for (const MotionKey* key = motion != nullptr ? motion->firstKey : nullptr; key != nullptr;
@@ -141,7 +141,7 @@ EditOutcome copyMarkedKeys(EditorState& state, KeyRecordAllocator allocate) {
     setKeyMark(*motion, *copy, false);
     if (last == nullptr) {
       baseFrame = copy->frame;
-      state.clipboard = copy;
+      state.scene.clipboard = copy;
     } else {
       last->next = copy;
     }
@@ -173,10 +173,10 @@ void deleteMarkedKeys(EditorState& state, int32_t item) {
 }
 
 EditOutcome pasteAtFrame(EditorState& state, int32_t frame, KeyRecordAllocator allocate) {
-  if (state.clipboard == nullptr) return EditOutcome::Unchanged;
+  if (state.scene.clipboard == nullptr) return EditOutcome::Unchanged;
   std::vector<PasteTarget> targets;
   targets.reserve(static_cast<std::size_t>(actedItemCount(state)));
-  const int64_t count = listLength(state.clipboard);
+  const int64_t count = listLength(state.scene.clipboard);
   bool allocated = true;
   forEachActedItem(state, [&](int32_t item) {
     PasteTarget target{motionOf(state, item), nullptr};
@@ -197,7 +197,7 @@ EditOutcome pasteAtFrame(EditorState& state, int32_t frame, KeyRecordAllocator a
 
 EditOutcome cutMarkedKeys(EditorState& state, KeyRecordAllocator allocate) {
   if (copyMarkedKeys(state, allocate) == EditOutcome::Failed) return EditOutcome::Failed;
-  deleteMarkedKeys(state, state.currentItem);
+  deleteMarkedKeys(state, state.scene.currentItem);
   return EditOutcome::Changed;
 }
 

@@ -29,7 +29,7 @@ struct DialogField {
   bool DialogValues::*toggle = nullptr;
   // The value the field is preset with: a field of the state, or a constant (a whole number for
   // a whole-number field); neither leaves the host's default.
-  int32_t EditorState::*presetFrom = nullptr;
+  int32_t (*presetFrom)(const EditorState&) = nullptr;
   double presetValue = 0.0;
   bool preset = false;
 };
@@ -47,7 +47,14 @@ using IntegerPlace = int32_t DialogValues::*;
 constexpr DialogField number(const char* label, IntegerPlace into) {
   return {.type = FieldType::Number, .label = label, .integer = into};
 }
-constexpr DialogField number(const char* label, IntegerPlace into, int32_t EditorState::*from) {
+// A preset read from a field of one of the state's records.
+template <auto Record, auto Field>
+int32_t presetOf(const EditorState& state) {
+  return (state.*Record).*Field;
+}
+
+constexpr DialogField number(const char* label, IntegerPlace into,
+                             int32_t (*from)(const EditorState&)) {
   return {.type = FieldType::Number, .label = label, .integer = into, .presetFrom = from,
           .preset = true};
 }
@@ -95,10 +102,10 @@ constexpr std::array<DialogEntry, DialogCount> kDialogs{{
      Widening::Double},
     {OptionsDialog,
      "Options",
-     {number("Frames Range", &Values::viewSpan, &EditorState::viewSpan),
-      number("First Frame", &Values::firstFrame, &EditorState::firstFrame),
-      number("Last Frame", &Values::lastFrame, &EditorState::lastFrame),
-      number("Zoom Factor", &Values::zoomStep, &EditorState::zoomStep)},
+     {number("Frames Range", &Values::viewSpan, presetOf<&EditorState::panel, &MainPanelState::viewSpan>),
+      number("First Frame", &Values::firstFrame, presetOf<&EditorState::scene, &SceneDocument::firstFrame>),
+      number("Last Frame", &Values::lastFrame, presetOf<&EditorState::scene, &SceneDocument::lastFrame>),
+      number("Zoom Factor", &Values::zoomStep, presetOf<&EditorState::panel, &MainPanelState::zoomStep>)},
      Placement::AlignedInputs,
      Widening::OneAndAHalf},
 }};
@@ -151,7 +158,7 @@ DialogPanel::DialogPanel(EditorState& state, DialogId dialog) : state_(state), d
                         ? static_cast<int32_t>(int64_t{width} * 2)
                         : static_cast<int32_t>(int64_t{width} * 3 / 2);
   services.setPanelTag(panel_, PanelWidth, &widened);
-  state.dialogFocus = fields_[0];
+  state.panel.dialogFocus = fields_[0];
   setPanelCallback(services, panel_, PanelDrawCallback, guardedCallback<focusDialogField>);
   services.setPanelTag(panel_, PanelUserData, &state);
 }
@@ -199,8 +206,8 @@ void DialogPanel::presetFields() {
     if (field.type == FieldType::Float) {
       setControlFloat(fields_[i], ControlValue, field.presetValue);
     } else {
-      const int32_t value = field.presetFrom != nullptr ? state_.*field.presetFrom
-                                                        : static_cast<int32_t>(field.presetValue);
+      const int32_t value = field.presetFrom != nullptr ? field.presetFrom(state_)
+                                                       : static_cast<int32_t>(field.presetValue);
       setControlInteger(fields_[i], ControlValue, value);
     }
   }
@@ -233,7 +240,7 @@ void DialogPanel::destroy() {
   fields_ = {};
   fieldCount_ = 0;
   // The handle would point into the panel just destroyed.
-  state_.dialogFocus = nullptr;
+  state_.panel.dialogFocus = nullptr;
 }
 
 DialogAnswer askDialog(EditorState& state, DialogId dialog, DialogValues& values) {
@@ -246,5 +253,5 @@ DialogAnswer askDialog(EditorState& state, DialogId dialog, DialogValues& values
 
 void focusDialogField(HostPanel* /*panel*/, void* userData) {
   const EditorState& state = *static_cast<const EditorState*>(userData);
-  if (state.dialogFocus != nullptr) setControlInteger(state.dialogFocus, ControlFocus, 0);
+  if (state.panel.dialogFocus != nullptr) setControlInteger(state.panel.dialogFocus, ControlFocus, 0);
 }

@@ -34,13 +34,13 @@ void giveBackSteps(const EditorState& state, std::vector<HistoryStep>& steps) no
 
 // While the undo list is over either limit, its oldest step goes; the newest always stays.
 void dropOldestSteps(EditorState& state) noexcept {
-  std::vector<HistoryStep>& undo = state.history->undo;
+  std::vector<HistoryStep>& undo = state.scene.history->undo;
   int64_t keys = 0;
   for (const HistoryStep& step : undo) keys += step.keyCount;
   std::size_t dropped = 0;
   while (undo.size() - dropped > 1 &&
-         (undo.size() - dropped > static_cast<std::size_t>(std::max(state.historyStepLimit, 0)) ||
-          keys > state.historyKeyLimit)) {
+         (undo.size() - dropped > static_cast<std::size_t>(std::max(state.scene.historyStepLimit, 0)) ||
+          keys > state.scene.historyKeyLimit)) {
     keys -= undo[dropped].keyCount;
     for (const HeldMotion& held : undo[dropped].motions) state.envelopes->freeMotion(held.motion);
     ++dropped;
@@ -56,7 +56,7 @@ bool moveStep(EditorState& state, std::vector<HistoryStep>& from, std::vector<Hi
   from.pop_back();
   step.keyCount = 0;
   for (HeldMotion& held : step.motions) {
-    std::swap(state.items[held.item].motion, held.motion);
+    std::swap(state.scene.items[held.item].motion, held.motion);
     step.keyCount += held.motion->keyCount;
   }
   to.push_back(std::move(step));
@@ -101,9 +101,9 @@ bool StepCopies::tryCopies() {
 }
 
 void StepCopies::reserve(std::size_t count) {
-  if (state_.history == nullptr) state_.history = new EditHistory;
+  if (state_.scene.history == nullptr) state_.scene.history = new EditHistory;
   copies_.reserve(count);
-  std::vector<HistoryStep>& undo = state_.history->undo;
+  std::vector<HistoryStep>& undo = state_.scene.history->undo;
   undo.reserve(undo.size() + 1);
 }
 
@@ -114,7 +114,7 @@ void StepCopies::restore(int32_t item) noexcept {
                                  [item](const HeldMotion& h) { return h.item == item; });
   if (held == copies_.end()) return;
   EnvelopeHandler& envelopes = *state_.envelopes;
-  Motion*& motion = state_.items[item].motion;
+  Motion*& motion = state_.scene.items[item].motion;
   if (envelopes.copyMotion(held->motion, motion) == 0) return;
   envelopes.freeMotion(motion);
   motion = held->motion;
@@ -135,7 +135,7 @@ void StepCopies::keep() noexcept {
   }
   copies_.erase(copies_.begin() + static_cast<std::ptrdiff_t>(kept), copies_.end());
   if (kept == 0) return;
-  EditHistory& history = *state_.history;
+  EditHistory& history = *state_.scene.history;
   giveBackSteps(state_, history.redo);
   history.undo.push_back(HistoryStep{std::move(copies_), keys});  // within the room reserved
   copies_.clear();
@@ -162,19 +162,19 @@ bool motionsDiffer(const Motion& before, const Motion& after) {
 }
 
 bool undoStep(EditorState& state) {
-  if (state.history == nullptr) return false;
-  return moveStep(state, state.history->undo, state.history->redo);
+  if (state.scene.history == nullptr) return false;
+  return moveStep(state, state.scene.history->undo, state.scene.history->redo);
 }
 
 bool redoStep(EditorState& state) {
-  if (state.history == nullptr) return false;
-  return moveStep(state, state.history->redo, state.history->undo);
+  if (state.scene.history == nullptr) return false;
+  return moveStep(state, state.scene.history->redo, state.scene.history->undo);
 }
 
 void releaseHistory(EditorState& state) noexcept {
-  if (state.history == nullptr) return;
-  giveBackSteps(state, state.history->undo);
-  giveBackSteps(state, state.history->redo);
-  delete state.history;
-  state.history = nullptr;
+  if (state.scene.history == nullptr) return;
+  giveBackSteps(state, state.scene.history->undo);
+  giveBackSteps(state, state.scene.history->redo);
+  delete state.scene.history;
+  state.scene.history = nullptr;
 }

@@ -39,7 +39,7 @@ bool replaceMotion(const EditorState& state, SceneItem& item) {
 }  // namespace
 
 Motion* backUpCurrentMotion(EditorState& state) {
-  const Motion* motion = motionOf(state, state.currentItem);
+  const Motion* motion = motionOf(state, state.scene.currentItem);
   if (motion == nullptr) return nullptr;
   EnvelopeHandler& envelopes = *state.envelopes;
   int32_t info = 0;
@@ -57,16 +57,16 @@ Motion* backUpCurrentMotion(EditorState& state) {
 }
 
 EditOutcome editCurrentMotion(EditorState& state, StepCopies& copies) {
-  SceneItem& item = state.items[state.currentItem];
+  SceneItem& item = state.scene.items[state.scene.currentItem];
   const MotionPanelDesc description = describeItemMotion(state.panels);
   const int32_t result = state.envelopes->editMotion(item.motion, &description);
   if (result == KL_EDIT_DISCARD) {
-    copies.restore(state.currentItem);
+    copies.restore(state.scene.currentItem);
     return EditOutcome::Unchanged;
   }
   if (result == KL_EDIT_REMOVE && !replaceMotion(state, item)) {
     reportError(state, kMsgNoNewMotion);
-    copies.restore(state.currentItem);
+    copies.restore(state.scene.currentItem);
     return EditOutcome::Failed;
   }
   return EditOutcome::Changed;

@@ -16,23 +16,23 @@ bool markAfter(int32_t low, int32_t high, int32_t frame, uint8_t qualifiers, boo
 
 void enterOneMode(EditorState& state) {
   bool found = false;
-  for (int32_t item = 0; item < state.itemCount; ++item) {
-    if (state.itemSelected[item] == 0) continue;
+  for (int32_t item = 0; item < state.scene.itemCount; ++item) {
+    if (state.scene.itemSelected[item] == 0) continue;
     if (!found) {
-      state.currentItem = item;
+      state.scene.currentItem = item;
       found = true;
     } else {
       markKeys(state, -1, -1, item);  // still MULTI here, so the index counts
     }
-    state.itemSelected[item] = 0;
+    state.scene.itemSelected[item] = 0;
   }
 }
 
 void enterMultiMode(EditorState& state) {
-  for (int32_t item = 0; item < state.itemCount; ++item) {
-    state.itemSelected[item] = item == state.currentItem ? 1 : 0;
+  for (int32_t item = 0; item < state.scene.itemCount; ++item) {
+    state.scene.itemSelected[item] = item == state.scene.currentItem ? 1 : 0;
   }
-  state.anchorItem = state.currentItem;
+  state.scene.anchorItem = state.scene.currentItem;
 }
 
 // A click on one of the pair of mode buttons, which the host has toggled already: the button
@@ -40,11 +40,11 @@ void enterMultiMode(EditorState& state) {
 EditOutcome onModeButton(EditorState& state, HostControl* button, int32_t ownMode,
                          HostControl* other) {
   const bool on = getControlInteger(button, ControlValue) != 0;
-  if ((state.selectionMode == ownMode) == on) return EditOutcome::Unchanged;
+  if ((state.scene.selectionMode == ownMode) == on) return EditOutcome::Unchanged;
   const int32_t otherMode = ownMode == SelectionOne ? SelectionMulti : SelectionOne;
   const int32_t mode = on ? ownMode : otherMode;
   enterSelectionMode(state, mode);
-  state.selectionMode = mode;
+  state.scene.selectionMode = mode;
   setControlInteger(other, ControlValue, mode == otherMode ? 1 : 0);
   return EditOutcome::Changed;
 }
@@ -53,7 +53,7 @@ EditOutcome onModeButton(EditorState& state, HostControl* button, int32_t ownMod
 // current one, whatever was asked.
 template <class MarkOf>
 void setItemMarks(EditorState& state, int32_t item, MarkOf markOf) {
-  if (state.selectionMode == SelectionOne) item = state.currentItem;
+  if (state.scene.selectionMode == SelectionOne) item = state.scene.currentItem;
   Motion* motion = motionOf(state, item);
   if (motion == nullptr) return;
   for (MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
@@ -66,17 +66,17 @@ void setItemMarks(EditorState& state, int32_t item, MarkOf markOf) {
 EditOutcome markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
   if (high < low) high = low;
   if (add) {
-    state.mouseFlags |= markAdd;
+    state.panel.mouseFlags |= markAdd;
   } else {
-    state.mouseFlags &= static_cast<uint8_t>(~markAdd);
+    state.panel.mouseFlags &= static_cast<uint8_t>(~markAdd);
   }
   forEachActedItem(state, [&](int32_t item) { markKeys(state, low, high, item); });
-  state.mouseFlags &= static_cast<uint8_t>(~markAdd);
+  state.panel.mouseFlags &= static_cast<uint8_t>(~markAdd);
   return EditOutcome::Changed;
 }
 
 void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item) {
-  const uint8_t qualifiers = state.mouseFlags;
+  const uint8_t qualifiers = state.panel.mouseFlags;
   setItemMarks(state, item, [&](int32_t frame, bool marked) {
     return markAfter(low, high, frame, qualifiers, marked);
   });
@@ -109,15 +109,15 @@ void enterSelectionMode(EditorState& state, int32_t mode) {
   } else {
     enterMultiMode(state);
   }
-  state.selectedCount = 1;
+  state.scene.selectedCount = 1;
 }
 
 EditOutcome onOneButton(EditorState& state, HostControl* button) {
-  return onModeButton(state, button, SelectionOne, state.multiButton);
+  return onModeButton(state, button, SelectionOne, state.panel.multiButton);
 }
 
 EditOutcome onMultiButton(EditorState& state, HostControl* button) {
-  return onModeButton(state, button, SelectionMulti, state.oneButton);
+  return onModeButton(state, button, SelectionMulti, state.panel.oneButton);
 }
 
 EditOutcome selectAllKeys(EditorState& state) {

@@ -17,13 +17,13 @@ int32_t askSceneFile(EditorState& state) {
     return 0;
   }
 
-  setControlText(file, ControlValue, state.scenePath, kPathSize);
+  setControlText(file, ControlValue, state.scene.scenePath, kPathSize);
   if (!panels.openPanel(panel, KL_OPEN_DIALOG)) {
     panels.destroyPanel(panel);
     return 0;
   }
   // Even a host that fills the whole buffer leaves a terminated path.
-  getControlText(file, ControlValue, state.scenePath, kPathSize);
+  getControlText(file, ControlValue, state.scene.scenePath, kPathSize);
   panels.destroyPanel(panel);
   // The path is not tested here: an empty or unusable one fails in the reader.
   return 1;

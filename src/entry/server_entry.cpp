@@ -39,14 +39,14 @@ int32_t serverEntry(int32_t version, GlobalLookup globalLookup, void* localTable
   // A settings file that cannot be located or read leaves the paths empty and does not stop the
   // run; memory running out on the way is still told (by the guard).
   runGuarded(&state, [&] {
-    if (locateSettings(state.settingsPath, kSettingsFileName) == SettingsFound) loadSettings(state);
+    if (locateSettings(state.scene.settingsPath, kSettingsFileName) == SettingsFound) loadSettings(state);
   });
   // A failure inside a stage (memory ran out) ends the run there, as a failed stage does: the
   // guard has reported it, and the settings write and the teardown still follow.
   runGuarded(&state, [&] { runStages(state, kRunStages); });
   // The paths are remembered whatever the stages gave, before the teardown clears them.
   runGuarded(&state, [&] {
-    if (state.settingsPath[0]) saveSettings(state);
+    if (state.scene.settingsPath[0]) saveSettings(state);
   });
   tearDown(state);  // releases with free and the handler only: it cannot throw
   return ServerRan;

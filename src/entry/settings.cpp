@@ -95,12 +95,12 @@ int32_t locateSettingsBeside(const char* programPath, char* path, const char* fi
 }
 
 void loadSettings(EditorState& state) {
-  std::memset(state.scenePath, 0, sizeof state.scenePath);
-  std::memset(state.savePath, 0, sizeof state.savePath);
-  std::FILE* file = std::fopen(state.settingsPath, "r");
+  std::memset(state.scene.scenePath, 0, sizeof state.scene.scenePath);
+  std::memset(state.scene.savePath, 0, sizeof state.scene.savePath);
+  std::FILE* file = std::fopen(state.scene.settingsPath, "r");
   if (!file) return;
-  readSettingsLine(file, state.scenePath);
-  readSettingsLine(file, state.savePath);
+  readSettingsLine(file, state.scene.scenePath);
+  readSettingsLine(file, state.scene.savePath);
   std::fclose(file);
 }
 
@@ -108,9 +108,9 @@ void saveSettings(const EditorState& state) {
   // Written beside the old file and put in its place only when whole: a full disk keeps the
   // paths of the last run instead of leaving an empty file.
   ReplacingFile file;
-  if (!file.create(state.settingsPath)) return;
-  const std::string text = std::string(state.scenePath[0] ? state.scenePath : kNoPathText) +
-                           "\n" + (state.savePath[0] ? state.savePath : kNoPathText) + "\n";
+  if (!file.create(state.scene.settingsPath)) return;
+  const std::string text = std::string(state.scene.scenePath[0] ? state.scene.scenePath : kNoPathText) +
+                           "\n" + (state.scene.savePath[0] ? state.scene.savePath : kNoPathText) + "\n";
   file.write(text.data(), text.size());
   file.commit();
 }

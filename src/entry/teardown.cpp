@@ -11,18 +11,18 @@
 void tearDown(EditorState& state) {
   dropKeyIndex(state);  // it points into the motions given back below
   releaseHistory(state);  // the motions its steps hold are the handler's to free
-  if (state.items) {
+  if (state.scene.items) {
     // An item whose motion was never read passes null, which the handler ignores.
-    for (int32_t i = 0; i < state.itemCount; ++i) state.envelopes->freeMotion(state.items[i].motion);
-    std::free(state.items);
-    state.items = nullptr;
+    for (int32_t i = 0; i < state.scene.itemCount; ++i) state.envelopes->freeMotion(state.scene.items[i].motion);
+    std::free(state.scene.items);
+    state.scene.items = nullptr;
   }
   releaseClipboard(state);
-  std::free(state.itemSelected);
-  state.itemSelected = nullptr;
-  std::free(state.rowOrder);
-  state.rowOrder = nullptr;
-  std::memset(state.scenePath, 0, sizeof state.scenePath);
-  std::memset(state.savePath, 0, sizeof state.savePath);
-  state.itemCount = 0;
+  std::free(state.scene.itemSelected);
+  state.scene.itemSelected = nullptr;
+  std::free(state.scene.rowOrder);
+  state.scene.rowOrder = nullptr;
+  std::memset(state.scene.scenePath, 0, sizeof state.scene.scenePath);
+  std::memset(state.scene.savePath, 0, sizeof state.scene.savePath);
+  state.scene.itemCount = 0;
 }

@@ -130,12 +130,12 @@ EditOutcome setOptions(EditorState& state, const CommandInput& input) {
 
 // The keys for ONE and MULTI switch to that mode: the button is set on, as a click on it that
 // leaves it on would do, before its own operation runs.
-template <HostControl* EditorState::*Button,
+template <HostControl* MainPanelState::*Button,
           EditOutcome (*OnButton)(EditorState&, HostControl*)>
 EditOutcome chooseMode(EditorState& state, const CommandInput& input) {
   HostControl* button = input.button;
   if (button == nullptr) {
-    button = state.*Button;
+    button = state.panel.*Button;
     setControlInteger(button, ControlValue, 1);
   }
   return OnButton(state, button);
@@ -194,10 +194,10 @@ constexpr std::array<Command, CommandCount> kCommands{{
      .operation = withoutInput<deselectAllKeys>},
     {.id = OneModeCommand, .button = "One", .keys = {'['}, .keyName = "[",
      .description = "Item Selection Type : ONE",
-     .operation = chooseMode<&EditorState::oneButton, onOneButton>},
+     .operation = chooseMode<&MainPanelState::oneButton, onOneButton>},
     {.id = MultiModeCommand, .button = "Multi", .keys = {']'}, .keyName = "]",
      .description = "Item Selection Type : MULTI",
-     .operation = chooseMode<&EditorState::multiButton, onMultiButton>},
+     .operation = chooseMode<&MainPanelState::multiButton, onMultiButton>},
     {.id = ReductionCommand, .button = "Reduction", .keys = {'r'}, .keyName = "r",
      .description = "Reduction", .operation = reduce, .asks = Asks::Dialog,
      .dialog = ReductionDialog, .makesStep = true, .mayChange = reductionStepValid},
@@ -238,15 +238,15 @@ constexpr bool rowsComeFirst() {
 static_assert(rowsComeFirst());
 
 void raiseMainPanel(const EditorState& state) {
-  state.panels->setPanelTag(state.mainPanel, PanelRaise, nullptr);
+  state.panels->setPanelTag(state.panel.mainPanel, PanelRaise, nullptr);
 }
 
 // What follows a change: the buttons that show a mode the change entered, the redraw, and the
 // step of the motions that changed.
 void showChange(EditorState& state, int32_t modeBefore, const Command& command,
                 StepCopies& copies) {
-  if (state.selectionMode != modeBefore) {
-    drawOneItemButtons(state, state.selectionMode == SelectionMulti ? DrawModeGhost
+  if (state.scene.selectionMode != modeBefore) {
+    drawOneItemButtons(state, state.scene.selectionMode == SelectionMulti ? DrawModeGhost
                                                                     : DrawModeDraw);
   }
   redrawCanvas(state);
@@ -259,7 +259,7 @@ void applyCommand(EditorState& state, const Command& command, const CommandInput
   if (command.mayChange != nullptr && !command.mayChange(state, input)) return;
   StepCopies copies(state);
   if (command.makesStep && !copies.copyActedItems()) return;
-  const int32_t mode = state.selectionMode;
+  const int32_t mode = state.scene.selectionMode;
   const EditOutcome outcome = command.operation(state, input);
   if (mayChangeMotions(command)) dropKeyIndex(state);
   if (outcome == EditOutcome::Changed) showChange(state, mode, command, copies);
@@ -280,11 +280,11 @@ void editInMotionPanel(EditorState& state) {
   copies.reserve(1);
   Motion* backup = backUpCurrentMotion(state);
   if (backup == nullptr) return;
-  copies.adopt(state.currentItem, backup);
+  copies.adopt(state.scene.currentItem, backup);
   // The handler's panel changes the keys while it is open, and the canvas may be drawn meanwhile.
-  state.keysInFlux = true;
+  state.scene.keysInFlux = true;
   const EditOutcome outcome = editCurrentMotion(state, copies);
-  state.keysInFlux = false;
+  state.scene.keysInFlux = false;
   dropKeyIndex(state);
   raiseMainPanel(state);
   redrawCanvas(state);
@@ -307,9 +307,9 @@ constexpr std::array<ControlCallback, CommandCount> kButtonCallbacks =
 
 // Every command may change marks, so what a band in progress knows of them is forgotten.
 void runCommandWith(EditorState& state, const Command& command, CommandInput& input) {
-  forgetBandMarks(state);
-  if (command.oneModeOnly && state.selectionMode != SelectionOne) return;
-  if (command.needsClipboard && state.clipboard == nullptr) {
+  forgetBandMarks(state.panel);
+  if (command.oneModeOnly && state.scene.selectionMode != SelectionOne) return;
+  if (command.needsClipboard && state.scene.clipboard == nullptr) {
     reportError(state, kMsgNoClipboard);
     return;
   }

@@ -47,13 +47,13 @@ struct Painter {
 
 // The item shown in canvas row r, or -1 when the row lies past the items.
 int32_t itemAtRow(const EditorState& state, int32_t r) {
-  const int64_t displayRow = int64_t{state.firstRow} + r;
-  if (displayRow < 0 || displayRow >= state.itemCount) return -1;
-  return state.rowOrder[displayRow];
+  const int64_t displayRow = int64_t{state.panel.firstRow} + r;
+  if (displayRow < 0 || displayRow >= state.scene.itemCount) return -1;
+  return state.scene.rowOrder[displayRow];
 }
 
 int32_t shownRows(const EditorState& state) {
-  return state.itemCount < kVisibleRows ? state.itemCount : kVisibleRows;
+  return state.scene.itemCount < kVisibleRows ? state.scene.itemCount : kVisibleRows;
 }
 
 // The chip and name columns: empty past the items, lit for highlighted items, else the item's
@@ -66,25 +66,25 @@ void drawColourColumn(const Painter& p, int32_t left, int32_t width, Rgb (*shade
     } else if (isHighlighted(p.state, item)) {
       p.box(PaletteHighlight, left, p.rowTop(r), width, kRowHeight);
     } else {
-      p.rgbBox(shade(p.state.items[item].colour), left, p.rowTop(r), width, kRowHeight);
+      p.rgbBox(shade(p.state.scene.items[item].colour), left, p.rowTop(r), width, kRowHeight);
     }
   }
 }
 
 void drawNames(const Painter& p) {
-  const int32_t left = p.x + kChipWidth + kNameIndent - kNameScrollStep * p.state.nameScroll;
+  const int32_t left = p.x + kChipWidth + kNameIndent - kNameScrollStep * p.state.panel.nameScroll;
   for (int32_t r = 0; r < shownRows(p.state); ++r) {
     const int32_t item = itemAtRow(p.state, r);
     if (item < 0) continue;
     const int32_t colour = isHighlighted(p.state, item) ? PaletteAccent : PaletteHighlight;
-    p.text(p.state.items[item].name, colour, left, p.rowTop(r));
+    p.text(p.state.scene.items[item].name, colour, left, p.rowTop(r));
   }
 }
 
 // Names scrolled left of the canvas are cut off there; the row slider stands in that strip.
 void clearLeftOfCanvas(const Painter& p) {
   p.box(PaletteEmpty, 0, p.y, p.x, kCanvasHeight);
-  redrawControl(p.state.rowSlider);
+  redrawControl(p.state.panel.rowSlider);
 }
 
 using IconFunction = void (*)(HostPanel*, const DrawFunctions&, int32_t, int32_t, int32_t);
@@ -98,7 +98,7 @@ void drawIcons(const Painter& p) {
   for (int32_t r = 0; r < shownRows(p.state); ++r) {
     const int32_t item = itemAtRow(p.state, r);
     if (item < 0) continue;
-    const int32_t type = p.state.items[item].itemType;
+    const int32_t type = p.state.scene.items[item].itemType;
     if (type < 0 || type >= kIconKinds) continue;
     const int32_t colour = isHighlighted(p.state, item) ? PaletteAccent : PaletteHighlight;
     kIcons[type](p.panel, p.draw, cx, p.rowCentre(r), colour);
@@ -114,28 +114,28 @@ void drawTrackBackground(const Painter& p) {
   }
 }
 
-bool draggingKeys(const EditorState& state) { return state.mouseFlags & KeyDragStarted; }
+bool draggingKeys(const EditorState& state) { return state.panel.mouseFlags & KeyDragStarted; }
 
 // "Move : " and the drag's offset with its sign.
 void drawDragOffset(const Painter& p) {
   char line[32] = "Move : ";
   char* at = line + std::strlen(line);
-  if (p.state.dragOffset >= 0) *at++ = '+';
-  *std::to_chars(at, line + sizeof line - 1, p.state.dragOffset).ptr = '\0';
+  if (p.state.panel.dragOffset >= 0) *at++ = '+';
+  *std::to_chars(at, line + sizeof line - 1, p.state.panel.dragOffset).ptr = '\0';
   p.text(line, PaletteInk, p.x, p.y + kRowHeight);
 }
 
 // In ONE mode the strip above the rows names the current item and lists its marked keys. While
 // keys are dragged, the offset stands in place of the list, in either mode.
 void drawHeader(const Painter& p) {
-  if (p.state.selectionMode == SelectionOne) {
-    p.text(p.state.items[p.state.currentItem].name, PaletteInk, p.x, p.y);
+  if (p.state.scene.selectionMode == SelectionOne) {
+    p.text(p.state.scene.items[p.state.scene.currentItem].name, PaletteInk, p.x, p.y);
   }
   if (draggingKeys(p.state)) {
     drawDragOffset(p);
-  } else if (p.state.selectionMode == SelectionOne) {
+  } else if (p.state.scene.selectionMode == SelectionOne) {
     char frames[kFrameListSize];
-    formatFrameList(*p.state.items[p.state.currentItem].motion, frames);
+    formatFrameList(*p.state.scene.items[p.state.scene.currentItem].motion, frames);
     p.text(frames, PaletteInk, p.x, p.y + kRowHeight);
   }
 }
@@ -157,9 +157,9 @@ int64_t firstMultipleFrom(int64_t frame, int64_t step) {
 // Only the multiples of `tickStep` carry a tick, so the ruler visits those alone, in frame
 // order: its cost follows the ticks drawn, not the span, however far the view is zoomed out.
 void drawRuler(const Painter& p) {
-  const int64_t step = p.state.tickStep > 0 ? p.state.tickStep : 1;
-  const int64_t viewEnd = int64_t{p.state.viewStart} + p.state.viewSpan;
-  for (int64_t frame = firstMultipleFrom(p.state.viewStart, step); frame < viewEnd;
+  const int64_t step = p.state.panel.tickStep > 0 ? p.state.panel.tickStep : 1;
+  const int64_t viewEnd = int64_t{p.state.panel.viewStart} + p.state.panel.viewSpan;
+  for (int64_t frame = firstMultipleFrom(p.state.panel.viewStart, step); frame < viewEnd;
        frame += step) {
     const int32_t tx = p.frameX(frame);
     if (frame % (10 * step) == 0) {
@@ -182,22 +182,22 @@ void drawColumnEdges(const Painter& p) {
 }
 
 bool insideViewStrictly(const EditorState& state, int32_t frame) {
-  return state.viewStart < frame && int64_t{frame} < int64_t{state.viewStart} + state.viewSpan;
+  return state.panel.viewStart < frame && int64_t{frame} < int64_t{state.panel.viewStart} + state.panel.viewSpan;
 }
 
 // The scene's first frame as a green line, its last frame as a red one.
 void drawSceneRange(const Painter& p) {
-  if (insideViewStrictly(p.state, p.state.firstFrame)) {
-    p.rgbBox({0, 255, 0}, p.frameX(p.state.firstFrame), p.top, 1, kRowsHeight);
+  if (insideViewStrictly(p.state, p.state.scene.firstFrame)) {
+    p.rgbBox({0, 255, 0}, p.frameX(p.state.scene.firstFrame), p.top, 1, kRowsHeight);
   }
-  if (insideViewStrictly(p.state, p.state.lastFrame)) {
-    p.rgbBox({255, 0, 0}, p.frameX(p.state.lastFrame), p.top, 1, kRowsHeight);
+  if (insideViewStrictly(p.state, p.state.scene.lastFrame)) {
+    p.rgbBox({255, 0, 0}, p.frameX(p.state.scene.lastFrame), p.top, 1, kRowsHeight);
   }
 }
 
 // A key's cross, with its mark's box, at `frame`; at the right edge the cross has no right arm.
 void drawKeyAt(const Painter& p, bool marked, int64_t frame, int32_t colour, int32_t yc) {
-  const int64_t viewEnd = int64_t{p.state.viewStart} + p.state.viewSpan;
+  const int64_t viewEnd = int64_t{p.state.panel.viewStart} + p.state.panel.viewSpan;
   const int32_t kx = p.frameX(frame);
   p.line(colour, kx, yc - kCrossArm, kx, yc + kCrossArm);
   p.line(colour, kx - kCrossArm, yc, frame == viewEnd ? kx : kx + kCrossArm, yc);
@@ -211,8 +211,8 @@ struct KeySpan {
 };
 
 KeySpan keysShownMovedBy(const EditorState& state, IndexedKeys keys, int64_t by) {
-  const int64_t viewStart = state.viewStart;
-  const int64_t viewEnd = viewStart + state.viewSpan;
+  const int64_t viewStart = state.panel.viewStart;
+  const int64_t viewEnd = viewStart + state.panel.viewSpan;
   return {firstKeyFrom(keys, viewStart - by), firstKeyFrom(keys, viewEnd - by + 1)};
 }
 
@@ -221,9 +221,9 @@ KeySpan keysShownMovedBy(const EditorState& state, IndexedKeys keys, int64_t by)
 // stand: the keys found around both places are walked together, in list order.
 void drawRowKeys(const Painter& p, EditorState& state, int32_t item, int32_t colour,
                  int32_t yc) {
-  const Motion& motion = *state.items[item].motion;
-  const int64_t by = draggingKeys(state) && isHighlighted(state, item) ? state.dragOffset : 0;
-  const int64_t viewEnd = int64_t{state.viewStart} + state.viewSpan;
+  const Motion& motion = *state.scene.items[item].motion;
+  const int64_t by = draggingKeys(state) && isHighlighted(state, item) ? state.panel.dragOffset : 0;
+  const int64_t viewEnd = int64_t{state.panel.viewStart} + state.panel.viewSpan;
   // The keys up to the view's end, and those a drag to the left brings into it.
   const IndexedKeys keys = indexedKeys(state, item, std::max(viewEnd, viewEnd - by));
   const KeySpan moved = keysShownMovedBy(state, keys, by);
@@ -245,7 +245,7 @@ void drawRowKeys(const Painter& p, EditorState& state, int32_t item, int32_t col
     if (inStill) ++s;
   }
   // How far the motion reaches, along the row's centre.
-  if (motion.lastKeyFrame > state.viewStart) {
+  if (motion.lastKeyFrame > state.panel.viewStart) {
     const int32_t end =
         motion.lastKeyFrame > viewEnd ? p.x + kCanvasWidth : p.frameX(motion.lastKeyFrame);
     p.line(colour, p.x + kTrackLeft, yc, end, yc);
@@ -263,11 +263,11 @@ void drawKeys(const Painter& p, EditorState& state) {
 
 void drawRubberBand(const Painter& p) {
   const EditorState& s = p.state;
-  if (!(s.mouseFlags & BandStarted)) return;
-  p.line(PaletteInk, s.bandX0, s.bandY0, s.bandX0, s.bandY1);
-  p.line(PaletteInk, s.bandX0, s.bandY0, s.bandX1, s.bandY0);
-  p.line(PaletteInk, s.bandX1, s.bandY1, s.bandX0, s.bandY1);
-  p.line(PaletteInk, s.bandX1, s.bandY1, s.bandX1, s.bandY0);
+  if (!(s.panel.mouseFlags & BandStarted)) return;
+  p.line(PaletteInk, s.panel.bandX0, s.panel.bandY0, s.panel.bandX0, s.panel.bandY1);
+  p.line(PaletteInk, s.panel.bandX0, s.panel.bandY0, s.panel.bandX1, s.panel.bandY0);
+  p.line(PaletteInk, s.panel.bandX1, s.panel.bandY1, s.panel.bandX0, s.panel.bandY1);
+  p.line(PaletteInk, s.panel.bandX1, s.panel.bandY1, s.panel.bandX1, s.panel.bandY0);
 }
 
 }  // namespace
@@ -276,8 +276,8 @@ void drawDopeSheet(HostControl* control, void* userData) {
   // Only the key index is built here, if need be; nothing the picture shows changes.
   EditorState& state = *static_cast<EditorState*>(userData);
   const Painter p{state,          getControlPanel(control),
-                  *state.panels->drawing, state.canvasX,
-                  state.canvasY,  state.canvasY + kRulerHeight};
+                  *state.panels->drawing, state.panel.canvasX,
+                  state.panel.canvasY,  state.panel.canvasY + kRulerHeight};
   p.box(PaletteRuler, p.x, p.y, kCanvasWidth, kRulerHeight);
   drawColourColumn(p, p.x + kChipWidth, kNameWidth, nameColumnColour);
   drawNames(p);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 void selectOnlyItem(EditorState& state, int32_t item) {
-  std::fill_n(state.itemSelected, state.itemCount, int16_t{0});
-  state.itemSelected[item] = 1;
-  state.selectedCount = 1;
-  state.anchorItem = item;
+  std::fill_n(state.scene.itemSelected, state.scene.itemCount, int16_t{0});
+  state.scene.itemSelected[item] = 1;
+  state.scene.selectedCount = 1;
+  state.scene.anchorItem = item;
 }

@@ -7,8 +7,8 @@
 
 // The current item in ONE mode; an item whose flag is set in MULTI mode.
 inline bool isHighlighted(const EditorState& state, int32_t item) {
-  if (state.selectionMode == SelectionOne) return item == state.currentItem;
-  return state.itemSelected[item] != 0;
+  if (state.scene.selectionMode == SelectionOne) return item == state.scene.currentItem;
+  return state.scene.itemSelected[item] != 0;
 }
 
 // MULTI mode: `item` becomes the one selected item and the anchor of the next run.

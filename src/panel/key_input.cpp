@@ -11,7 +11,7 @@
 namespace {
 
 void showViewStart(EditorState& state) {
-  setControlInteger(state.frameSlider, ControlValue, state.viewStart);
+  setControlInteger(state.panel.frameSlider, ControlValue, state.panel.viewStart);
 }
 
 // Moves the highlight one row up (-1) or down (+1) from the current item (ONE) or the anchor
@@ -20,18 +20,18 @@ void showViewStart(EditorState& state) {
 // the picture changes either way.
 bool stepItem(EditorState& state, int32_t direction) {
   deselectAllKeys(state);
-  const int32_t from = state.selectionMode == SelectionOne ? state.currentItem : state.anchorItem;
-  const int64_t row = int64_t{state.items[from].row} + direction;
-  if (row < 0 || row >= state.itemCount) return true;
-  const bool scrolls = direction < 0 ? row < state.firstRow
-                                     : row > int64_t{state.firstRow} + kVisibleRows - 1;
+  const int32_t from = state.scene.selectionMode == SelectionOne ? state.scene.currentItem : state.scene.anchorItem;
+  const int64_t row = int64_t{state.scene.items[from].row} + direction;
+  if (row < 0 || row >= state.scene.itemCount) return true;
+  const bool scrolls = direction < 0 ? row < state.panel.firstRow
+                                     : row > int64_t{state.panel.firstRow} + kVisibleRows - 1;
   if (scrolls) {
-    state.firstRow += direction;
-    setControlInteger(state.rowSlider, ControlValue, state.firstRow);
+    state.panel.firstRow += direction;
+    setControlInteger(state.panel.rowSlider, ControlValue, state.panel.firstRow);
   }
-  const int32_t item = state.rowOrder[row];
-  if (state.selectionMode == SelectionOne) {
-    state.currentItem = item;
+  const int32_t item = state.scene.rowOrder[row];
+  if (state.scene.selectionMode == SelectionOne) {
+    state.scene.currentItem = item;
   } else {
     selectOnlyItem(state, item);
   }
@@ -42,28 +42,28 @@ bool stepItem(EditorState& state, int32_t direction) {
 
 // The span grows without limit but stops at the largest frame count instead of wrapping.
 bool zoomOut(EditorState& state) {
-  state.viewSpan = clampedFrame(int64_t{state.viewSpan} + state.zoomStep);
+  state.panel.viewSpan = clampedFrame(int64_t{state.panel.viewSpan} + state.panel.zoomStep);
   updateView(state);
   return true;
 }
 
 bool zoomIn(EditorState& state) {
-  const int64_t narrower = int64_t{state.viewSpan} - state.zoomStep;
-  state.viewSpan = clampedFrame(narrower > kSmallestSpan ? narrower : kSmallestSpan);
+  const int64_t narrower = int64_t{state.panel.viewSpan} - state.panel.zoomStep;
+  state.panel.viewSpan = clampedFrame(narrower > kSmallestSpan ? narrower : kSmallestSpan);
   updateView(state);
   return true;
 }
 
 bool previousFrame(EditorState& state) {
-  if (state.viewStart == 0) return false;
-  state.viewStart = clampedFrame(int64_t{state.viewStart} - 1);
+  if (state.panel.viewStart == 0) return false;
+  state.panel.viewStart = clampedFrame(int64_t{state.panel.viewStart} - 1);
   showViewStart(state);
   return true;
 }
 
 bool nextFrame(EditorState& state) {
-  if (getControlInteger(state.frameSlider, ControlRangeMax) <= state.viewStart) return false;
-  ++state.viewStart;
+  if (getControlInteger(state.panel.frameSlider, ControlRangeMax) <= state.panel.viewStart) return false;
+  ++state.panel.viewStart;
   showViewStart(state);
   return true;
 }

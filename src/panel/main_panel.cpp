@@ -15,18 +15,18 @@ namespace {
 // The sliders start at 0, and the rows and names drawn follow them: the panel may open again
 // after a save that did not happen, when the user had scrolled them.
 void startFromTheTop(EditorState& state) {
-  state.firstRow = 0;
-  state.nameScroll = 0;
+  state.panel.firstRow = 0;
+  state.panel.nameScroll = 0;
 }
 
 // The mode buttons show the mode in force; in MULTI mode Cut, Copy and Motion Panel, which act
 // on one item, are ghosted, as the switch to MULTI leaves them.
 void setInitialValues(EditorState& state) {
-  const bool multi = state.selectionMode == SelectionMulti;
-  setControlInteger(state.oneButton, ControlValue, multi ? 0 : 1);
-  setControlInteger(state.multiButton, ControlValue, multi ? 1 : 0);
+  const bool multi = state.scene.selectionMode == SelectionMulti;
+  setControlInteger(state.panel.oneButton, ControlValue, multi ? 0 : 1);
+  setControlInteger(state.panel.multiButton, ControlValue, multi ? 1 : 0);
   if (multi) drawOneItemButtons(state, DrawModeGhost);
-  setControlText(state.saveFileControl, ControlValue, state.savePath, kPathSize);
+  setControlText(state.panel.saveFileControl, ControlValue, state.scene.savePath, kPathSize);
 }
 
 }  // namespace
@@ -58,8 +58,8 @@ int32_t openMainPanel(EditorState& state) {
   setInitialValues(state);
 
   const bool closedWithOk = services.openPanel(panel, KL_OPEN_MAIN) != 0;
-  if (closedWithOk) getControlText(state.saveFileControl, ControlValue, state.savePath, kPathSize);
+  if (closedWithOk) getControlText(state.panel.saveFileControl, ControlValue, state.scene.savePath, kPathSize);
   services.destroyPanel(panel);
-  state.mainPanel = nullptr;
+  state.panel.mainPanel = nullptr;
   return closedWithOk ? 1 : 0;
 }

@@ -58,11 +58,11 @@ ControlDescriptor describeMainControl(const EditorState& state, int32_t control)
     case CanvasArea:
       return {DescriptorSized, {kCanvasWidth, kCanvasHeight, 0}};
     case RowSlider:
-      return {DescriptorSlider, {kRowSliderLength, 0, rowSliderMaximum(state.itemCount)}};
+      return {DescriptorSlider, {kRowSliderLength, 0, rowSliderMaximum(state.scene.itemCount)}};
     case FrameSlider:
       return {DescriptorSlider,
-              {kFrameSliderLength, state.viewStart,
-               frameSliderMaximum(state.lastFrame, state.viewSpan)}};
+              {kFrameSliderLength, state.panel.viewStart,
+               frameSliderMaximum(state.scene.lastFrame, state.panel.viewSpan)}};
     case NameSlider:
       return {DescriptorSlider, {kNameSliderLength, 0, kNameScrollMaximum}};
     case OneButton:
@@ -79,7 +79,7 @@ ControlDescriptor describeMainControl(const EditorState& state, int32_t control)
 
 bool addMainControls(EditorState& state, HostPanel* panel, MainPanelControls& controls) {
   for (int32_t control = 0; control < MainControlCount; ++control) {
-    if (control == FrameSlider) state.viewStart = 0;
+    if (control == FrameSlider) state.panel.viewStart = 0;
     const ControlDescriptor descriptor = describeMainControl(state, control);
     const ControlEntry& entry = kControlEntries[control];
     controls[control] = state.panels->addControl(panel, entry.typeName, &descriptor, entry.label);
@@ -89,7 +89,7 @@ bool addMainControls(EditorState& state, HostPanel* panel, MainPanelControls& co
 }
 
 void drawOneItemButtons(const EditorState& state, int32_t mode) {
-  for (HostControl* button : {state.cutButton, state.copyButton, state.motionButton}) {
+  for (HostControl* button : {state.panel.cutButton, state.panel.copyButton, state.panel.motionButton}) {
     button->drawControl(button, mode);
   }
 }
@@ -107,16 +107,16 @@ void wireMainControls(EditorState& state, const MainPanelControls& controls) {
 }
 
 void keepMainControls(EditorState& state, HostPanel* panel, const MainPanelControls& controls) {
-  state.mainPanel = panel;
-  state.canvas = controls[CanvasArea];
-  state.rowSlider = controls[RowSlider];
-  state.frameSlider = controls[FrameSlider];
-  state.oneButton = controls[OneButton];
-  state.multiButton = controls[MultiButton];
-  state.motionButton = controls[MotionPanelButton];
-  state.cutButton = controls[CutButton];
-  state.copyButton = controls[CopyButton];
-  state.saveFileControl = controls[SaveFileField];
-  state.canvasX = getControlInteger(state.canvas, ControlHotX);
-  state.canvasY = getControlInteger(state.canvas, ControlHotY);
+  state.panel.mainPanel = panel;
+  state.panel.canvas = controls[CanvasArea];
+  state.panel.rowSlider = controls[RowSlider];
+  state.panel.frameSlider = controls[FrameSlider];
+  state.panel.oneButton = controls[OneButton];
+  state.panel.multiButton = controls[MultiButton];
+  state.panel.motionButton = controls[MotionPanelButton];
+  state.panel.cutButton = controls[CutButton];
+  state.panel.copyButton = controls[CopyButton];
+  state.panel.saveFileControl = controls[SaveFileField];
+  state.panel.canvasX = getControlInteger(state.panel.canvas, ControlHotX);
+  state.panel.canvasY = getControlInteger(state.panel.canvas, ControlHotY);
 }

@@ -18,28 +18,28 @@ constexpr uint8_t kQualifiers = markAdd | markRemove;
 
 // MULTI mode, a range pick: every item from the anchor's row to `row` joins the selection.
 void selectRunToRow(EditorState& state, int32_t row) {
-  const int32_t anchorRow = state.items[state.anchorItem].row;
+  const int32_t anchorRow = state.scene.items[state.scene.anchorItem].row;
   const int32_t first = std::min(anchorRow, row);
   const int32_t last = std::max(anchorRow, row);
   for (int32_t r = first; r <= last; ++r) {
-    int16_t& selected = state.itemSelected[state.rowOrder[r]];
+    int16_t& selected = state.scene.itemSelected[state.scene.rowOrder[r]];
     if (selected) continue;
     selected = 1;
-    ++state.selectedCount;
+    ++state.scene.selectedCount;
   }
 }
 
 // MULTI mode, a toggle pick: the item joins or leaves the selection, which never ends empty.
 void toggleItem(EditorState& state, int32_t item) {
-  int16_t& selected = state.itemSelected[item];
+  int16_t& selected = state.scene.itemSelected[item];
   if (!selected) {
     selected = 1;
-    ++state.selectedCount;
-  } else if (state.selectedCount > 1) {
+    ++state.scene.selectedCount;
+  } else if (state.scene.selectedCount > 1) {
     selected = 0;
-    --state.selectedCount;
+    --state.scene.selectedCount;
   }
-  state.anchorItem = item;
+  state.scene.anchorItem = item;
 }
 
 // A press in the name column picks the item of the row under the pointer.
@@ -48,12 +48,12 @@ void pickItem(EditorState& state, int32_t flags, int32_t y) {
   const bool toggle = flags & KL_MOUSE_CTRL;
   // The keys of the items highlighted so far lose their marks, except when a run or a toggle
   // adds to a MULTI selection.
-  if (state.selectionMode == SelectionOne || (!run && !toggle)) deselectAllKeys(state);
+  if (state.scene.selectionMode == SelectionOne || (!run && !toggle)) deselectAllKeys(state);
   const int32_t row = displayRowAt(state, y);
   if (row < 0) return;
-  const int32_t item = state.rowOrder[row];
-  if (state.selectionMode == SelectionOne) {
-    state.currentItem = item;
+  const int32_t item = state.scene.rowOrder[row];
+  if (state.scene.selectionMode == SelectionOne) {
+    state.scene.currentItem = item;
   } else if (run) {
     selectRunToRow(state, row);
   } else if (toggle) {
@@ -66,29 +66,29 @@ void pickItem(EditorState& state, int32_t flags, int32_t y) {
 // A press in the track area starts a band there, afresh even when one is in progress; it is
 // a click until the pointer moves.
 void startBand(EditorState& state, int32_t flags, int32_t x, int32_t y) {
-  state.bandX0 = state.bandX1 = x;
-  state.bandY0 = state.bandY1 = y;
+  state.panel.bandX0 = state.panel.bandX1 = x;
+  state.panel.bandY0 = state.panel.bandY1 = y;
   const uint8_t qualifier = (flags & KL_MOUSE_SHIFT)  ? markAdd
                             : (flags & KL_MOUSE_CTRL) ? markRemove
                                                       : 0;
-  state.mouseFlags = BandStarted | qualifier;
+  state.panel.mouseFlags = BandStarted | qualifier;
 }
 
 // The item drawn in the row under y, when the row is drawn and holds an item: -1 otherwise.
 // (Unlike a pick in the name column, a y below the last item's row finds no item.)
 int32_t itemDrawnAt(const EditorState& state, int32_t y) {
-  const int64_t dy = int64_t{y} - state.canvasY;
+  const int64_t dy = int64_t{y} - state.panel.canvasY;
   if (dy < kRulerHeight || dy > kCanvasHeight) return -1;
   const int64_t shown = (dy - kRulerHeight) / kRowHeight;
-  const int64_t row = int64_t{state.firstRow} + shown;
-  if (shown >= kVisibleRows || row < 0 || row >= state.itemCount) return -1;
-  return state.rowOrder[row];
+  const int64_t row = int64_t{state.panel.firstRow} + shown;
+  if (shown >= kVisibleRows || row < 0 || row >= state.scene.itemCount) return -1;
+  return state.scene.rowOrder[row];
 }
 
 // A click in the track area marks the keys of a highlighted item drawn under the pointer,
 // anywhere in its row.
 void markKeysUnderPointer(EditorState& state, int32_t x, int32_t y) {
-  const int64_t dx = int64_t{x} - state.canvasX;
+  const int64_t dx = int64_t{x} - state.panel.canvasX;
   if (dx < kTrackLeft || dx > kCanvasWidth) return;
   const int32_t item = itemDrawnAt(state, y);
   if (item < 0 || !isHighlighted(state, item)) return;
@@ -104,7 +104,7 @@ bool pressesMarkedKey(EditorState& state, int32_t flags, int32_t x, int32_t y) {
   if (item < 0 || !isHighlighted(state, item)) return false;
   const FrameRange range = clickFrameRange(state, x);
   const IndexedKeys keys = indexedKeys(state, item, range.high);
-  const Motion& motion = *state.items[item].motion;
+  const Motion& motion = *state.scene.items[item].motion;
   for (std::size_t n = firstKeyFrom(keys, range.low); n < keys.size(); ++n) {
     if (keys[n]->frame > range.high) break;
     if (isKeyMarked(motion, *keys[n])) return true;
@@ -116,54 +116,54 @@ bool pressesMarkedKey(EditorState& state, int32_t flags, int32_t x, int32_t y) {
 // that hold now allow; nothing changes before the release.
 void startKeyDrag(EditorState& state, int32_t x) {
   const MoveLimits limits = moveLimits(state);
-  state.mouseFlags = KeyDragStarted;
-  state.dragX0 = x;
-  state.dragOffset = 0;
-  state.dragMin = limits.low;
-  state.dragMax = limits.high;
+  state.panel.mouseFlags = KeyDragStarted;
+  state.panel.dragX0 = x;
+  state.panel.dragOffset = 0;
+  state.panel.dragMin = limits.low;
+  state.panel.dragMax = limits.high;
 }
 
 // The whole frames the pointer has travelled since the press, halves away from zero.
 int32_t dragOffsetAt(const EditorState& state, int32_t x) {
   const double frames =
-      std::round(roundedToDouble(static_cast<double>(int64_t{x} - state.dragX0) /
-                                 state.pixelsPerFrame));
+      std::round(roundedToDouble(static_cast<double>(int64_t{x} - state.panel.dragX0) /
+                                 state.panel.pixelsPerFrame));
   if (std::isnan(frames)) return 0;
   return static_cast<int32_t>(
-      std::clamp(frames, static_cast<double>(state.dragMin), static_cast<double>(state.dragMax)));
+      std::clamp(frames, static_cast<double>(state.panel.dragMin), static_cast<double>(state.panel.dragMax)));
 }
 
 // A drag moves the keys by the offset it reached, limited again by the motions as they stand
 // now; a press and release in place are a click without qualifiers.
 void endKeyDrag(EditorState& state, int32_t x, int32_t y) {
-  const bool dragged = state.mouseFlags & BandDragged;
-  state.mouseFlags = 0;
+  const bool dragged = state.panel.mouseFlags & BandDragged;
+  state.panel.mouseFlags = 0;
   if (!dragged) {
     markKeysUnderPointer(state, x, y);
-  } else if (state.dragOffset != 0) {
-    const int32_t offset = limitedMoveOffset(state, state.dragOffset);
+  } else if (state.panel.dragOffset != 0) {
+    const int32_t offset = limitedMoveOffset(state, state.panel.dragOffset);
     if (offset != 0) runMoveKeys(state, offset);
   }
-  state.canvas->drawControl(state.canvas, DrawModeDraw);
+  state.panel.canvas->drawControl(state.panel.canvas, DrawModeDraw);
 }
 
 void endBand(EditorState& state, int32_t x, int32_t y) {
-  const bool dragged = state.mouseFlags & BandDragged;
-  state.mouseFlags &= ~(BandStarted | BandDragged);
+  const bool dragged = state.panel.mouseFlags & BandDragged;
+  state.panel.mouseFlags &= ~(BandStarted | BandDragged);
   // After a drag the marks were set while dragging; a press and release in place are a click.
   if (!dragged) markKeysUnderPointer(state, x, y);
-  state.mouseFlags &= ~kQualifiers;
-  state.canvas->drawControl(state.canvas, DrawModeDraw);
+  state.panel.mouseFlags &= ~kQualifiers;
+  state.panel.canvas->drawControl(state.panel.canvas, DrawModeDraw);
 }
 
 // An item counts when its row is drawn and the band spans its centre line.
 bool bandReachesItem(const EditorState& state, int32_t item) {
-  const int32_t row = state.items[item].row;
-  const int64_t shown = int64_t{row} - state.firstRow;
+  const int32_t row = state.scene.items[item].row;
+  const int64_t shown = int64_t{row} - state.panel.firstRow;
   if (shown < 0 || shown >= kVisibleRows) return false;
   const int64_t centre = rowCentreY(state, row);
-  return centre >= std::min(state.bandY0, state.bandY1) &&
-         centre <= std::max(state.bandY0, state.bandY1);
+  return centre >= std::min(state.panel.bandY0, state.panel.bandY1) &&
+         centre <= std::max(state.panel.bandY0, state.panel.bandY1);
 }
 
 // Marks the keys under the band in every item acted on whose row it spans. Without a
@@ -223,7 +223,7 @@ void markOutside(EditorState& state, int32_t item, FrameRange range, FrameRange 
 // given the new range as a first move would give it.
 void markBandDifference(EditorState& state, const BandMarks& before, const BandMarks& now,
                         bool anew) {
-  const bool marked = !(state.mouseFlags & markRemove);
+  const bool marked = !(state.panel.mouseFlags & markRemove);
   const FrameRange old{before.low, before.high};
   const FrameRange range{now.low, now.high};
   constexpr FrameRange kNothing{1, 0};
@@ -242,19 +242,19 @@ void markBandDifference(EditorState& state, const BandMarks& before, const BandM
 
 void markBandFrames(EditorState& state) {
   const FrameRange range = bandFrameRange(state);
-  const bool anew = !(state.mouseFlags & kQualifiers);
+  const bool anew = !(state.panel.mouseFlags & kQualifiers);
   BandMarks now{};
   now.known = itemsReached(state, now);
   now.low = range.low;
   now.high = range.high;
-  const BandMarks before = state.bandMarks;
-  forgetBandMarks(state);  // until the marks are whole again: building the index may throw
+  const BandMarks before = state.panel.bandMarks;
+  forgetBandMarks(state.panel);  // until the marks are whole again: building the index may throw
   if (before.known && now.known) {
     markBandDifference(state, before, now, anew);
   } else {
     markBandFramesFully(state, range, anew);
   }
-  state.bandMarks = now;
+  state.panel.bandMarks = now;
 }
 
 int32_t clampedBetween(int32_t value, int32_t origin, int32_t from, int32_t to) {
@@ -270,37 +270,37 @@ FrameRange framesDrawnBetween(const EditorState& state, int64_t from, int64_t to
   // The whole frames that take at least `pixels` pixels: ceil(pixels / pixelsPerFrame).
   const auto framesSpanning = [&](int64_t pixels) {
     return truncateToWhole(
-        std::ceil(roundedToDouble(static_cast<double>(pixels) / state.pixelsPerFrame)));
+        std::ceil(roundedToDouble(static_cast<double>(pixels) / state.panel.pixelsPerFrame)));
   };
-  const int64_t start = state.viewStart;
-  const int64_t last = start + state.viewSpan;  // the last frame the track draws
+  const int64_t start = state.panel.viewStart;
+  const int64_t last = start + state.panel.viewSpan;  // the last frame the track draws
   return {clampedFrame(start + framesSpanning(from)),
           clampedFrame(std::min(start + framesSpanning(to) - 1, last))};
 }
 
 FrameRange clickFrameRange(const EditorState& state, int32_t x) {
-  const int64_t d = int64_t{x} - state.canvasX - kTrackLeft;
+  const int64_t d = int64_t{x} - state.panel.canvasX - kTrackLeft;
   return framesDrawnBetween(state, std::max<int64_t>(d - kClickReach, 0), d + kClickReach + 1);
 }
 
 FrameRange bandFrameRange(const EditorState& state) {
-  const int64_t left = int64_t{std::min(state.bandX0, state.bandX1)} - state.canvasX - kTrackLeft;
-  const int64_t right = int64_t{std::max(state.bandX0, state.bandX1)} - state.canvasX - kTrackLeft;
+  const int64_t left = int64_t{std::min(state.panel.bandX0, state.panel.bandX1)} - state.panel.canvasX - kTrackLeft;
+  const int64_t right = int64_t{std::max(state.panel.bandX0, state.panel.bandX1)} - state.panel.canvasX - kTrackLeft;
   return framesDrawnBetween(state, left, right + 1);
 }
 
 void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t y) {
   EditorState& state = *static_cast<EditorState*>(userData);
-  forgetBandMarks(state);  // a click may change marks, and a press starts a band afresh
+  forgetBandMarks(state.panel);  // a click may change marks, and a press starts a band afresh
   if (!(flags & KL_MOUSE_DOWN)) {
-    if (state.mouseFlags & KeyDragStarted) {
+    if (state.panel.mouseFlags & KeyDragStarted) {
       endKeyDrag(state, x, y);
-    } else if (state.mouseFlags & BandStarted) {
+    } else if (state.panel.mouseFlags & BandStarted) {
       endBand(state, x, y);
     }
     return;
   }
-  if (state.mouseFlags & KeyDragStarted) state.mouseFlags = 0;  // dropped: nothing moved
+  if (state.panel.mouseFlags & KeyDragStarted) state.panel.mouseFlags = 0;  // dropped: nothing moved
   switch (canvasRegionAt(state, x, y)) {
     case CanvasRegion::Names:
       pickItem(state, flags, y);  // a band in progress goes on
@@ -321,16 +321,16 @@ void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t
 
 void onMouseMove(HostPanel*, void* userData, int32_t, int32_t x, int32_t y) {
   EditorState& state = *static_cast<EditorState*>(userData);
-  if (state.mouseFlags & KeyDragStarted) {
-    state.dragOffset = dragOffsetAt(state, x);
-    if (x != state.dragX0) state.mouseFlags |= BandDragged;
+  if (state.panel.mouseFlags & KeyDragStarted) {
+    state.panel.dragOffset = dragOffsetAt(state, x);
+    if (x != state.panel.dragX0) state.panel.mouseFlags |= BandDragged;
     redrawCanvas(state);
     return;
   }
-  if (!(state.mouseFlags & BandStarted)) return;
-  state.mouseFlags |= BandDragged;
-  state.bandX1 = clampedBetween(x, state.canvasX, kTrackLeft, kCanvasWidth);
-  state.bandY1 = clampedBetween(y, state.canvasY, kRulerHeight, kCanvasHeight);
+  if (!(state.panel.mouseFlags & BandStarted)) return;
+  state.panel.mouseFlags |= BandDragged;
+  state.panel.bandX1 = clampedBetween(x, state.panel.canvasX, kTrackLeft, kCanvasWidth);
+  state.panel.bandY1 = clampedBetween(y, state.panel.canvasY, kRulerHeight, kCanvasHeight);
   markBandFrames(state);
   redrawCanvas(state);
 }

@@ -75,7 +75,7 @@ void showShortcuts(EditorState& state, ShortcutAllocator allocate) {
     }
   }
   // A panel that the host cannot make is not reported.
-  services.setPanelTag(state.mainPanel, PanelRaise, nullptr);
+  services.setPanelTag(state.panel.mainPanel, PanelRaise, nullptr);
   services.userData = layoutTable;  // the scene loads reach loadScene through it
   releaseShortcutList(list);
 }

@@ -15,22 +15,22 @@ int32_t frameSliderMaximum(int32_t lastFrame, int32_t viewSpan) {
 
 namespace {
 
-void takeSliderValue(HostControl* control, void* userData, int32_t EditorState::*field) {
+void takeSliderValue(HostControl* control, void* userData, int32_t MainPanelState::*field) {
   EditorState& state = *static_cast<EditorState*>(userData);
-  state.*field = getControlInteger(control, ControlValue);
-  redrawControl(state.canvas);
+  state.panel.*field = getControlInteger(control, ControlValue);
+  redrawControl(state.panel.canvas);
 }
 
 }  // namespace
 
 void onRowSlider(HostControl* control, void* state) {
-  takeSliderValue(control, state, &EditorState::firstRow);
+  takeSliderValue(control, state, &MainPanelState::firstRow);
 }
 
 void onFrameSlider(HostControl* control, void* state) {
-  takeSliderValue(control, state, &EditorState::viewStart);
+  takeSliderValue(control, state, &MainPanelState::viewStart);
 }
 
 void onNameSlider(HostControl* control, void* state) {
-  takeSliderValue(control, state, &EditorState::nameScroll);
+  takeSliderValue(control, state, &MainPanelState::nameScroll);
 }

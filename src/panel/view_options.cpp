@@ -18,10 +18,10 @@ struct FrameSpan {
 }  // namespace
 
 void applyOptions(EditorState& state, const ViewOptions& options) {
-  state.viewSpan = options.viewSpan;
-  state.firstFrame = options.firstFrame;
-  state.lastFrame = options.lastFrame;
-  state.zoomStep = options.zoomStep < 1 ? 10 : options.zoomStep;
+  state.panel.viewSpan = options.viewSpan;
+  state.scene.firstFrame = options.firstFrame;
+  state.scene.lastFrame = options.lastFrame;
+  state.panel.zoomStep = options.zoomStep < 1 ? 10 : options.zoomStep;
   updateView(state);
 }
 
@@ -43,10 +43,10 @@ bool autoScale(EditorState& state) {
     }
   });
   if (marked) {
-    state.viewStart = marked->lowest;
-    state.viewSpan = roundedUpToTens(int64_t{marked->highest} - marked->lowest);
+    state.panel.viewStart = marked->lowest;
+    state.panel.viewSpan = roundedUpToTens(int64_t{marked->highest} - marked->lowest);
   } else if (lastExamined != nullptr) {
-    state.viewSpan = roundedUpToTens(lastExamined->lastKeyFrame);
+    state.panel.viewSpan = roundedUpToTens(lastExamined->lastKeyFrame);
   }
   updateView(state);
   return true;

@@ -28,11 +28,11 @@ int32_t tickStepFor(double pixelsPerFrame) {
 }  // namespace
 
 void updateView(EditorState& state) {
-  if (state.viewSpan < kSmallestSpan) state.viewSpan = kSmallestSpan;
-  if (state.viewSpan > state.lastFrame) state.viewStart = 0;
+  if (state.panel.viewSpan < kSmallestSpan) state.panel.viewSpan = kSmallestSpan;
+  if (state.panel.viewSpan > state.scene.lastFrame) state.panel.viewStart = 0;
   // viewStart is left where it is otherwise, also above the new maximum.
-  setControlInteger(state.frameSlider, ControlRangeMax,
-                    frameSliderMaximum(state.lastFrame, state.viewSpan));
-  state.pixelsPerFrame = roundedToDouble(double{kTrackWidth} / state.viewSpan);
-  state.tickStep = tickStepFor(state.pixelsPerFrame);
+  setControlInteger(state.panel.frameSlider, ControlRangeMax,
+                    frameSliderMaximum(state.scene.lastFrame, state.panel.viewSpan));
+  state.panel.pixelsPerFrame = roundedToDouble(double{kTrackWidth} / state.panel.viewSpan);
+  state.panel.tickStep = tickStepFor(state.panel.pixelsPerFrame);
 }

@@ -12,8 +12,8 @@ using ItemIndex = std::unordered_map<ItemId, int32_t>;
 
 ItemIndex indexItems(const EditorState& state) {
   ItemIndex index;
-  index.reserve(static_cast<size_t>(state.itemCount));
-  for (int32_t i = 0; i < state.itemCount; ++i) index.emplace(state.items[i].itemId, i);
+  index.reserve(static_cast<size_t>(state.scene.itemCount));
+  for (int32_t i = 0; i < state.scene.itemCount; ++i) index.emplace(state.scene.items[i].itemId, i);
   return index;
 }
 
@@ -39,9 +39,9 @@ void setIndentedName(SceneItem& item, const char* name, int32_t depth) {
 void walkHostItems(EditorState& state) {
   const ItemInfo& info = *state.itemInfo;
   int32_t next = 0;
-  const auto full = [&] { return next >= state.itemCount; };
+  const auto full = [&] { return next >= state.scene.itemCount; };
   const auto fill = [&](ItemId id) {
-    SceneItem& item = state.items[next++];
+    SceneItem& item = state.scene.items[next++];
     item.itemId = id;
     item.parentId = info.parentOf(id);
     const char* name = info.nameOf(id);
@@ -67,7 +67,7 @@ void walkHostItems(EditorState& state) {
 // more level; an item above which the links run in a loop gets itemCount levels, where a walk
 // up the links would stop. Each item is climbed past once.
 void setDepths(EditorState& state, const ItemIndex& index) {
-  const int32_t count = state.itemCount;
+  const int32_t count = state.scene.itemCount;
   constexpr int32_t unknown = -1;
   constexpr int32_t climbing = -2;
   std::vector<int32_t> depth(static_cast<size_t>(count), unknown);
@@ -79,7 +79,7 @@ void setDepths(EditorState& state, const ItemIndex& index) {
     for (int32_t i = start;;) {
       depth[i] = climbing;
       chain.push_back(i);
-      const ItemId parent = state.items[i].parentId;
+      const ItemId parent = state.scene.items[i].parentId;
       if (parent == 0) {
         topDepth = 0;
         break;
@@ -106,8 +106,8 @@ void setDepths(EditorState& state, const ItemIndex& index) {
     }
   }
   for (int32_t i = 0; i < count; ++i) {
-    state.items[i].depth = depth[i];
-    setIndentedName(state.items[i], state.items[i].name, depth[i]);
+    state.scene.items[i].depth = depth[i];
+    setIndentedName(state.scene.items[i], state.scene.items[i].name, depth[i]);
   }
 }
 
@@ -116,34 +116,34 @@ void setDepths(EditorState& state, const ItemIndex& index) {
 class DisplayOrder {
  public:
   explicit DisplayOrder(EditorState& state)
-      : state_(state), placed_(static_cast<size_t>(state.itemCount), false) {
-    for (int32_t i = 0; i < state.itemCount; ++i) {
-      childrenOf_[state.items[i].parentId].push_back(i);
+      : state_(state), placed_(static_cast<size_t>(state.scene.itemCount), false) {
+    for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+      childrenOf_[state.scene.items[i].parentId].push_back(i);
     }
     for (auto& [parent, children] : childrenOf_) {
       std::stable_partition(children.begin(), children.end(),
-                            [&](int32_t i) { return state.items[i].itemType == ItemTypeBone; });
+                            [&](int32_t i) { return state.scene.items[i].itemType == ItemTypeBone; });
     }
   }
 
   void build(const ItemIndex& index) {
     placeTreesOf(0);
     // Items whose parent is not among the items head trees of their own, in index order.
-    for (int32_t i = 0; i < state_.itemCount; ++i) {
-      const ItemId parent = state_.items[i].parentId;
+    for (int32_t i = 0; i < state_.scene.itemCount; ++i) {
+      const ItemId parent = state_.scene.items[i].parentId;
       if (!placed_[i] && parent != 0 && lookUp(index, parent) < 0) placeTree(i);
     }
     // What is left hangs from a parent loop, which no tree reaches.
-    for (int32_t i = 0; i < state_.itemCount; ++i) {
+    for (int32_t i = 0; i < state_.scene.itemCount; ++i) {
       if (!placed_[i]) place(i);
     }
-    for (int32_t r = 0; r < state_.itemCount; ++r) state_.items[state_.rowOrder[r]].row = r;
+    for (int32_t r = 0; r < state_.scene.itemCount; ++r) state_.scene.items[state_.scene.rowOrder[r]].row = r;
   }
 
  private:
   void place(int32_t i) {
     placed_[i] = true;
-    state_.rowOrder[nextRow_++] = i;
+    state_.scene.rowOrder[nextRow_++] = i;
   }
 
   // Pushes the children of `parent` so that the first of them comes off the stack first. Each
@@ -163,7 +163,7 @@ class DisplayOrder {
       if (placed_[i]) continue;
       place(i);
       // Identifier 0 is no item: an item the host did not fill has no children.
-      if (state_.items[i].itemId != 0) pushChildren(state_.items[i].itemId);
+      if (state_.scene.items[i].itemId != 0) pushChildren(state_.scene.items[i].itemId);
     }
   }
 
@@ -187,8 +187,8 @@ class DisplayOrder {
 }  // namespace
 
 int32_t findItemById(const EditorState& state, ItemId id) {
-  for (int32_t i = 0; i < state.itemCount; ++i) {
-    if (state.items[i].itemId == id) return i;
+  for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+    if (state.scene.items[i].itemId == id) return i;
   }
   return -1;
 }

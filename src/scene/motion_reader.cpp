@@ -66,7 +66,7 @@ bool readKey(std::string_view text, size_t& pos, LineTally& tally, int32_t chann
 }  // namespace
 
 bool readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
-  SceneItem& item = state.items[itemIndex];
+  SceneItem& item = state.scene.items[itemIndex];
   int32_t info = 0;
   Motion* motion = state.envelopes->newMotion(&info);
   if (!motion) return reportFailure(state, kMsgReadFailed);

@@ -34,10 +34,10 @@ bool scanFrames(EditorState& state, SceneSource& source) {
     if (source.atEnd()) return false;
     const std::string_view line = source.readLineForKeywords(start);
     if (line.starts_with("FirstFrame")) {
-      readIntegerWord(line, 2, state.firstFrame);
+      readIntegerWord(line, 2, state.scene.firstFrame);
       ++hits;
     } else if (line.starts_with("LastFrame")) {
-      readIntegerWord(line, 2, state.lastFrame);
+      readIntegerWord(line, 2, state.scene.lastFrame);
       ++hits;
     }
   }
@@ -59,12 +59,12 @@ int32_t countItems(SceneSource& source) {
 }
 
 bool allocateItems(EditorState& state, int32_t count) {
-  state.itemCount = count;
-  state.itemSelected = static_cast<int16_t*>(std::calloc(count, sizeof(int16_t)));
-  if (!state.itemSelected) return false;
-  state.items = static_cast<SceneItem*>(std::calloc(count, sizeof(SceneItem)));
-  state.rowOrder = static_cast<int32_t*>(std::calloc(count, sizeof(int32_t)));
-  return state.items && state.rowOrder;
+  state.scene.itemCount = count;
+  state.scene.itemSelected = static_cast<int16_t*>(std::calloc(count, sizeof(int16_t)));
+  if (!state.scene.itemSelected) return false;
+  state.scene.items = static_cast<SceneItem*>(std::calloc(count, sizeof(SceneItem)));
+  state.scene.rowOrder = static_cast<int32_t*>(std::calloc(count, sizeof(int32_t)));
+  return state.scene.items && state.scene.rowOrder;
 }
 
 // The main pass: items in the order of their motion headers, each with its motion.
@@ -86,13 +86,13 @@ class MainPass {
       }
     }
     // An item without a motion would break every later step.
-    if (next_ < state_.itemCount) return reportFailure(state_, kMsgReadFailed);
+    if (next_ < state_.scene.itemCount) return reportFailure(state_, kMsgReadFailed);
     return true;
   }
 
  private:
   // The item that the next motion header belongs to; null when the count pass found no room.
-  SceneItem* nextItem() { return next_ < state_.itemCount ? &state_.items[next_] : nullptr; }
+  SceneItem* nextItem() { return next_ < state_.scene.itemCount ? &state_.scene.items[next_] : nullptr; }
 
   // From an item's start line on to its motion header and through its block.
   bool readItem(const ItemKind& kind) {
@@ -182,8 +182,8 @@ bool readSceneFile(EditorState& state, const char* path) {
 }
 
 int32_t readScene(EditorState& state) {
-  const bool read = loadSceneInHost(state, state.scenePath)
-                        ? readSceneFile(state, state.scenePath)
+  const bool read = loadSceneInHost(state, state.scene.scenePath)
+                        ? readSceneFile(state, state.scene.scenePath)
                         : reportFailure(state, kMsgReadFailed);
   return read ? 1 : 0;
 }

@@ -59,11 +59,11 @@ bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& 
     if (piece) {
       out.text(line);
     } else if (line.starts_with("FirstFrame")) {
-      writeFrameLine(out, "FirstFrame", state.firstFrame);
+      writeFrameLine(out, "FirstFrame", state.scene.firstFrame);
     } else if (line.starts_with("LastFrame")) {
-      writeFrameLine(out, "LastFrame", state.lastFrame);
-    } else if (next < state.itemCount && lines.lineNumber() == state.items[next].motionLine) {
-      const SceneItem& item = state.items[next];
+      writeFrameLine(out, "LastFrame", state.scene.lastFrame);
+    } else if (next < state.scene.itemCount && lines.lineNumber() == state.scene.items[next].motionLine) {
+      const SceneItem& item = state.scene.items[next];
       const ItemKind* kind = itemKindOf(item.itemType);
       if (!kind || !line.starts_with(kind->motionHeader) ||
           !lines.skip(item.motionLineCount - 1)) {
@@ -76,7 +76,7 @@ bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& 
     }
   }
   // Items without a block have line 0 and stand at the end of the list.
-  return next >= state.itemCount || state.items[next].motionLine == 0;
+  return next >= state.scene.itemCount || state.scene.items[next].motionLine == 0;
 }
 
 // The first line break of the text ends in CR LF.
@@ -88,8 +88,8 @@ bool crLfLines(std::string_view text) {
 // Each motion's keys hold its channels and the mark after them; a motion that claims more
 // channels than a key has places for cannot be written from its keys.
 bool channelsFitTheKeys(const EditorState& state) {
-  for (int32_t i = 0; i < state.itemCount; ++i) {
-    const Motion* motion = state.items[i].motion;
+  for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+    const Motion* motion = state.scene.items[i].motion;
     if (motion && (motion->channelCount < 0 || motion->channelCount > KL_MAX_CHANNELS)) {
       return false;
     }
@@ -104,11 +104,11 @@ bool savePathGiven(const char* savePath) {
 // Writes the new scene file from the source. False when it has reported why not; a file that
 // cannot be opened or written is named as typed, so that the user sees which one it was.
 bool writeSavedScene(const EditorState& state) {
-  if (!channelsFitTheKeys(state)) return reportFailure(state, kMsgWriteFailed, state.savePath);
+  if (!channelsFitTheKeys(state)) return reportFailure(state, kMsgWriteFailed, state.scene.savePath);
   // The source is read now, as it is at the time of writing, and its bytes once.
   SceneFileText sourceText;
-  if (!sourceText.open(state.scenePath)) {
-    return reportNotOpened(state, sourceText, state.scenePath);
+  if (!sourceText.open(state.scene.scenePath)) {
+    return reportNotOpened(state, sourceText, state.scene.scenePath);
   }
   SceneSource source(sourceText.text());
   // The lines that the writer makes end as the source's lines do, so that a saved file never
@@ -118,10 +118,10 @@ bool writeSavedScene(const EditorState& state) {
   ReplacingFile file;
   SceneWriteBuffer out(file, crLf ? "\r\n" : "\n");
   if (!out.ready()) return reportFailure(state, kMsgNoMemory);
-  if (!file.create(state.savePath)) return reportFailure(state, kMsgOpenFailed, state.savePath);
+  if (!file.create(state.scene.savePath)) return reportFailure(state, kMsgOpenFailed, state.scene.savePath);
   if (!copyScene(state, source, out)) return reportFailure(state, kMsgReadFailed);
   if (!out.finish() || !file.commit()) {
-    return reportFailure(state, kMsgWriteFailed, state.savePath);
+    return reportFailure(state, kMsgWriteFailed, state.scene.savePath);
   }
   return true;
 }
@@ -129,19 +129,19 @@ bool writeSavedScene(const EditorState& state) {
 }  // namespace
 
 SaveOutcome saveEditedScene(EditorState& state) {
-  if (!savePathGiven(state.savePath)) {
+  if (!savePathGiven(state.scene.savePath)) {
     reportError(state, kMsgNoSavePath);
     return SceneNotWritten;
   }
   // Another string for the source file (a relative form, a link) is the source file too:
   // writing there would destroy the scene being copied.
-  if (std::strcmp(state.savePath, state.scenePath) == 0 ||
-      sameExistingFile(state.savePath, state.scenePath)) {
+  if (std::strcmp(state.scene.savePath, state.scene.scenePath) == 0 ||
+      sameExistingFile(state.scene.savePath, state.scene.scenePath)) {
     reportError(state, kMsgSameFile);
     return SceneNotWritten;
   }
   if (!writeSavedScene(state)) return SceneNotWritten;
-  if (!loadSceneInHost(state, state.savePath)) {
+  if (!loadSceneInHost(state, state.scene.savePath)) {
     reportError(state, kMsgReadFailed);
     return SceneNotLoaded;
   }

@@ -36,16 +36,16 @@ inline int64_t truncateToWhole(double value) {
 // Frame to x: frame f stands at X + 216 + trunc((f - viewStart) * pixelsPerFrame).
 inline int32_t frameToX(const EditorState& state, int64_t frame) {
   const double offset =
-      roundedToDouble(static_cast<double>(frame - state.viewStart) * state.pixelsPerFrame);
-  return clampedFrame(int64_t{state.canvasX} + kTrackLeft + truncateToWhole(offset));
+      roundedToDouble(static_cast<double>(frame - state.panel.viewStart) * state.panel.pixelsPerFrame);
+  return clampedFrame(int64_t{state.panel.canvasX} + kTrackLeft + truncateToWhole(offset));
 }
 
 // Where a pointer is over the canvas. The borders at dx = 0, 216 and 616 belong to no region.
 enum class CanvasRegion { Outside, Names, Track, Border };
 
 inline CanvasRegion canvasRegionAt(const EditorState& state, int32_t x, int32_t y) {
-  const int64_t dx = int64_t{x} - state.canvasX;
-  const int64_t dy = int64_t{y} - state.canvasY;
+  const int64_t dx = int64_t{x} - state.panel.canvasX;
+  const int64_t dy = int64_t{y} - state.panel.canvasY;
   if (dx < 0 || dx > kCanvasWidth || dy < kRulerHeight || dy > kCanvasHeight) {
     return CanvasRegion::Outside;
   }
@@ -57,15 +57,15 @@ inline CanvasRegion canvasRegionAt(const EditorState& state, int32_t x, int32_t 
 // Pointer to row: the display row under a y inside the rows, firstRow + (dy - 30) / 14, lowered
 // to the last item's row when it lies past the items. -1 when there are no items.
 inline int32_t displayRowAt(const EditorState& state, int32_t y) {
-  if (state.itemCount <= 0) return -1;
-  const int64_t dy = int64_t{y} - state.canvasY;
-  const int64_t row = int64_t{state.firstRow} + (dy - kRulerHeight) / kRowHeight;
-  if (row >= state.itemCount) return state.itemCount - 1;
+  if (state.scene.itemCount <= 0) return -1;
+  const int64_t dy = int64_t{y} - state.panel.canvasY;
+  const int64_t row = int64_t{state.panel.firstRow} + (dy - kRulerHeight) / kRowHeight;
+  if (row >= state.scene.itemCount) return state.scene.itemCount - 1;
   return row < 0 ? 0 : static_cast<int32_t>(row);
 }
 
 // The y of the centre line of a display row, as the picture draws it.
 inline int64_t rowCentreY(const EditorState& state, int64_t displayRow) {
-  return int64_t{state.canvasY} + kRulerHeight + kRowCentre +
-         kRowHeight * (displayRow - state.firstRow);
+  return int64_t{state.panel.canvasY} + kRulerHeight + kRowCentre +
+         kRowHeight * (displayRow - state.panel.firstRow);
 }

@@ -6,13 +6,13 @@
 
 void initEditorState(EditorState& state) {
   std::memset(&state, 0, sizeof state);
-  state.viewSpan = 60;
-  state.pixelsPerFrame = double{kTrackWidth} / state.viewSpan;
-  state.tickStep = 1;
-  state.selectedCount = 1;
-  state.zoomStep = 10;
-  state.historyStepLimit = kHistoryStepLimit;
-  state.historyKeyLimit = kHistoryKeyLimit;
+  state.panel.viewSpan = 60;
+  state.panel.pixelsPerFrame = double{kTrackWidth} / state.panel.viewSpan;
+  state.panel.tickStep = 1;
+  state.scene.selectedCount = 1;
+  state.panel.zoomStep = 10;
+  state.scene.historyStepLimit = kHistoryStepLimit;
+  state.scene.historyKeyLimit = kHistoryKeyLimit;
 }
 
 int32_t loadSceneInHost(const EditorState& state, const char* path) {

@@ -39,14 +39,14 @@ void extendItemKeys(ItemKeys& entry, const Motion& motion, int64_t through) {
 }  // namespace
 
 IndexedKeys indexedKeys(EditorState& state, int32_t item, int64_t through) {
-  if (item < 0 || item >= state.itemCount || state.items[item].motion == nullptr) return {};
-  const Motion& motion = *state.items[item].motion;
-  if (state.keyIndex == nullptr) state.keyIndex = new KeyIndex;
-  std::vector<ItemKeys>& items = state.keyIndex->items;
+  if (item < 0 || item >= state.scene.itemCount || state.scene.items[item].motion == nullptr) return {};
+  const Motion& motion = *state.scene.items[item].motion;
+  if (state.scene.keyIndex == nullptr) state.scene.keyIndex = new KeyIndex;
+  std::vector<ItemKeys>& items = state.scene.keyIndex->items;
   const auto place = static_cast<std::size_t>(item);
   if (items.size() <= place) items.resize(place + 1);
   ItemKeys& entry = items[place];
-  if (state.keysInFlux) entry.started = false;
+  if (state.scene.keysInFlux) entry.started = false;
   extendItemKeys(entry, motion, through);
   return entry.keys;
 }
@@ -58,6 +58,6 @@ std::size_t firstKeyFrom(IndexedKeys keys, int64_t frame) {
 }
 
 void dropKeyIndex(EditorState& state) noexcept {
-  delete state.keyIndex;
-  state.keyIndex = nullptr;
+  delete state.scene.keyIndex;
+  state.scene.keyIndex = nullptr;
 }

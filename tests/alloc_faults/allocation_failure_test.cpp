@@ -72,8 +72,8 @@ session::SessionSetup editingSession() {
 // Every motion's contents, field by field, marks included.
 std::string motionsOf(const EditorState& state) {
   std::ostringstream text;
-  for (int32_t i = 0; i < state.itemCount; ++i) {
-    const Motion* motion = state.items[i].motion;
+  for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+    const Motion* motion = state.scene.items[i].motion;
     text << "item " << i << ":";
     if (motion == nullptr) {
       text << " none\n";
@@ -295,7 +295,7 @@ std::vector<std::string> sessionLines() {
 std::string editedOf(const EditorState& state) {
   std::ostringstream text;
   text << motionsOf(state) << "clipboard:";
-  for (const MotionKey* key = state.clipboard; key != nullptr; key = key->next) {
+  for (const MotionKey* key = state.scene.clipboard; key != nullptr; key = key->next) {
     text << " " << key->frame;
   }
   text << "\n";
@@ -336,7 +336,7 @@ LineRun runLines(const std::vector<std::string>& lines, std::size_t count, bool 
   };
   setup.afterEachAction = [&](const EditorState& state, int64_t) {
     run.edited = editedOf(state);
-    run.nothingToUndo = state.history == nullptr || state.history->undo.empty();
+    run.nothingToUndo = state.scene.history == nullptr || state.scene.history->undo.empty();
     run.calls[static_cast<int>(Refused::Allocation)] = alloc_faults::moduleAllocations();
     run.calls[static_cast<int>(Refused::Copy)] = host::copyMotionCalls() - copies;
     run.calls[static_cast<int>(Refused::NewMotion)] = host::newMotionCalls() - motions;

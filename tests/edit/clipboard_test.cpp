@@ -21,7 +21,7 @@ using edittest::KeySpec;
 std::vector<int32_t> clipboardFrames(const EditorState& state) {
   std::vector<int32_t> frames;
   const MotionKey* previous = nullptr;
-  for (const MotionKey* node = state.clipboard; node; node = node->next) {
+  for (const MotionKey* node = state.scene.clipboard; node; node = node->next) {
     EXPECT_EQ(node->prev, previous);
     frames.push_back(node->frame);
     previous = node;
@@ -34,8 +34,8 @@ TEST(Copy, KeepsUnmarkedCopiesWithFramesFromTheFirst) {
   host.addItems({{{5}, {12, true}, {15, true}, {20}, {30, true}}});
   runCommand(host.state, CopyCommand);
   EXPECT_EQ(clipboardFrames(host.state), (std::vector<int32_t>{0, 3, 18}));
-  const Motion& motion = *host.state.items[0].motion;
-  for (const MotionKey* node = host.state.clipboard; node; node = node->next) {
+  const Motion& motion = *host.state.scene.items[0].motion;
+  for (const MotionKey* node = host.state.scene.clipboard; node; node = node->next) {
     EXPECT_FALSE(isKeyMarked(motion, *node));
     EXPECT_EQ(node->values[0], node->frame + 12.0);  // the channels come along
   }
@@ -47,10 +47,10 @@ TEST(Copy, WithNothingMarkedEmptiesTheClipboardAndPasteSaysSo) {
   EditingHost host;
   host.addItems({{{5, true}, {6}}});
   runCommand(host.state, CopyCommand);
-  ASSERT_NE(host.state.clipboard, nullptr);
+  ASSERT_NE(host.state.scene.clipboard, nullptr);
   markKeys(host.state, -1, -1, 0);
   runCommand(host.state, CopyCommand);
-  EXPECT_EQ(host.state.clipboard, nullptr);
+  EXPECT_EQ(host.state.scene.clipboard, nullptr);
   runCommand(host.state, PasteCommand);
   EXPECT_EQ(host.transcript(), std::vector<std::string>{"message \"No keyframe information !!\""});
   EXPECT_EQ(host.redraws, 0);
@@ -69,11 +69,11 @@ TEST(Cut, CopiesThenRemovesTheMarkedKeysButOneAtFrame0) {
 TEST(CopyAndCut, DoNothingInMultiModeByButtonOrKey) {
   EditingHost host;
   host.addItems({edittest::keysAt({0, 10}, true), edittest::keysAt({0, 7, 9}, true)});
-  host.state.currentItem = 0;
+  host.state.scene.currentItem = 0;
   runCommand(host.state, CopyCommand);
-  host.state.selectionMode = SelectionMulti;
-  host.state.itemSelected[1] = 1;
-  host.state.currentItem = 1;
+  host.state.scene.selectionMode = SelectionMulti;
+  host.state.scene.itemSelected[1] = 1;
+  host.state.scene.currentItem = 1;
   runCommand(host.state, CopyCommand);
   runCommand(host.state, CutCommand);
   onKey(nullptr, &host.state, 'C');
@@ -102,8 +102,8 @@ TEST(Clipboard, RunningOutOfMemoryLeavesTheClipboardAndEveryMotionAsTheyWere) {
       {"cut", [](EditorState& s, KeyRecordAllocator a) { return cutMarkedKeys(s, a); }},
       {"paste into two items",
        [](EditorState& s, KeyRecordAllocator a) {
-         s.selectionMode = SelectionMulti;
-         s.itemSelected[0] = s.itemSelected[1] = 1;
+         s.scene.selectionMode = SelectionMulti;
+         s.scene.itemSelected[0] = s.scene.itemSelected[1] = 1;
          return pasteAtFrame(s, 8, a);
        }},
   };
@@ -112,11 +112,11 @@ TEST(Clipboard, RunningOutOfMemoryLeavesTheClipboardAndEveryMotionAsTheyWere) {
     EditingHost host;
     host.addItems({{{0}, {4, true}}, {{0}, {5, true}, {7, true}, {9, true}, {12}}});
     runCommand(host.state, CopyCommand);
-    const MotionKey* copied = host.state.clipboard;
-    host.state.currentItem = 1;
+    const MotionKey* copied = host.state.scene.clipboard;
+    host.state.scene.currentItem = 1;
     g_recordsLeft = 1;
     EXPECT_EQ(c.operation(host.state, allocateWhileLeft), EditOutcome::Failed);
-    EXPECT_EQ(host.state.clipboard, copied);
+    EXPECT_EQ(host.state.scene.clipboard, copied);
     EXPECT_EQ(clipboardFrames(host.state), std::vector<int32_t>{0});
     EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 4}));
     EXPECT_EQ(host.frames(1), (std::vector<int32_t>{0, 5, 7, 9, 12}));
@@ -134,7 +134,7 @@ TEST(Copy, ReusesTheRecordsOfTheClipboardItReplaces) {
   g_recordsLeft = 0;
   EXPECT_EQ(copyMarkedKeys(host.state, allocateWhileLeft), EditOutcome::Unchanged);
   EXPECT_EQ(clipboardFrames(host.state), (std::vector<int32_t>{0, 10, 20}));
-  host.state.currentItem = 1;
+  host.state.scene.currentItem = 1;
   EXPECT_EQ(copyMarkedKeys(host.state, allocateWhileLeft), EditOutcome::Unchanged);
   EXPECT_EQ(clipboardFrames(host.state), std::vector<int32_t>{0});
 }
@@ -145,17 +145,17 @@ TEST(Paste, InMultiModeGoesIntoEverySelectedItemAndTheClipboardStays) {
   host.addItems({{{0}, {3, true}, {5, true}}, edittest::keysAt({0, 41}),
                  edittest::keysAt({0}), edittest::keysAt({0, 100})});
   runCommand(host.state, CopyCommand);
-  host.state.selectionMode = SelectionMulti;
-  host.state.itemSelected[1] = host.state.itemSelected[3] = 1;
+  host.state.scene.selectionMode = SelectionMulti;
+  host.state.scene.itemSelected[1] = host.state.scene.itemSelected[3] = 1;
   runCommand(host.state, PasteCommand);
   EXPECT_EQ(host.frames(1), (std::vector<int32_t>{0, 40, 42}));
   EXPECT_EQ(host.frames(2), std::vector<int32_t>{0});
   EXPECT_EQ(host.frames(3), (std::vector<int32_t>{0, 40, 42, 100}));
-  EXPECT_EQ(host.state.items[1].motion->lastKeyFrame, 42);
+  EXPECT_EQ(host.state.scene.items[1].motion->lastKeyFrame, 42);
   // Pasted as often as wanted, also after a mode switch.
-  host.state.selectionMode = SelectionOne;
-  host.state.itemSelected[1] = host.state.itemSelected[3] = 0;
-  host.state.currentItem = 2;
+  host.state.scene.selectionMode = SelectionOne;
+  host.state.scene.itemSelected[1] = host.state.scene.itemSelected[3] = 0;
+  host.state.scene.currentItem = 2;
   runCommand(host.state, PasteCommand);
   EXPECT_EQ(host.frames(2), (std::vector<int32_t>{0, 60, 62}));
   EXPECT_EQ(host.redraws, 2);
@@ -167,10 +167,10 @@ TEST(Paste, BelowFrame0IntoAMotionWithoutKeysSetsLastKeyFrame) {
   EditingHost host;
   host.addItems({{{0}, {3, true}, {5, true}}, {}});
   runCommand(host.state, CopyCommand);
-  host.state.currentItem = 1;
+  host.state.scene.currentItem = 1;
   pasteAtFrame(host.state, -24);
   EXPECT_EQ(host.frames(1), (std::vector<int32_t>{-24, -22}));
-  EXPECT_EQ(host.state.items[1].motion->lastKeyFrame, -22);
+  EXPECT_EQ(host.state.scene.items[1].motion->lastKeyFrame, -22);
 }
 
 TEST(Paste, KeysArriveUnmarkedInAMotionWithOtherChannels) {
@@ -179,8 +179,8 @@ TEST(Paste, KeysArriveUnmarkedInAMotionWithOtherChannels) {
   EditorState& state = host.state;
   runCommand(state, CopyCommand);
   // The target's mark place is the source's channel 3: a pasted key must not arrive marked.
-  Motion& target = *state.items[0].motion;
-  state.clipboard->values[3] = 1.0;
+  Motion& target = *state.scene.items[0].motion;
+  state.scene.clipboard->values[3] = 1.0;
   target.channelCount = 3;
   runCommand(state, PasteCommand);
   EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 3, 10}));
@@ -190,14 +190,14 @@ TEST(Paste, KeysArriveUnmarkedInAMotionWithOtherChannels) {
 TEST(Delete, RemovesTheMarkedKeysOfEverySelectedItem) {
   EditingHost host;
   host.addItems({{{0}, {4, true}}, {{0, true}, {4, true}, {8}}, {{2, true}}});
-  host.state.selectionMode = SelectionMulti;
-  host.state.itemSelected[1] = host.state.itemSelected[2] = 1;
+  host.state.scene.selectionMode = SelectionMulti;
+  host.state.scene.itemSelected[1] = host.state.scene.itemSelected[2] = 1;
   runCommand(host.state, DeleteCommand);
   EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 4}));
   EXPECT_EQ(host.frames(1), (std::vector<int32_t>{0, 8}));
   EXPECT_EQ(host.frames(2), std::vector<int32_t>{});
-  EXPECT_EQ(host.state.items[1].motion->lastKeyFrame, 8);
-  EXPECT_EQ(host.state.items[2].motion->lastKeyFrame, 0);
+  EXPECT_EQ(host.state.scene.items[1].motion->lastKeyFrame, 8);
+  EXPECT_EQ(host.state.scene.items[2].motion->lastKeyFrame, 0);
   EXPECT_EQ(host.markedFrames(0), std::vector<int32_t>{4});
   EXPECT_EQ(host.redraws, 1);
 }

@@ -29,7 +29,7 @@ struct RaiseRecorder {
   ~RaiseRecorder() { current = nullptr; }
 
   static int32_t record(HostPanel* panel, int32_t tag, void* value) {
-    if (tag == PanelRaise && panel == current->host.state.mainPanel) {
+    if (tag == PanelRaise && panel == current->host.state.panel.mainPanel) {
       current->raisedAfterRedraws.push_back(current->host.redraws);
     }
     return current->hostSetPanelTag(panel, tag, value);
@@ -92,8 +92,8 @@ const std::vector<RaiseCase>& raiseCases() {
        [](EditingHost& h) { h.refuseNextMotion(); }, {}, 0},
       {"motion panel in MULTI mode", MotionPanelCommand, "",
        [](EditingHost& h) {
-         h.state.selectionMode = SelectionMulti;
-         h.state.itemSelected[0] = 1;
+         h.state.scene.selectionMode = SelectionMulti;
+         h.state.scene.itemSelected[0] = 1;
        },
        {}, 0},
   };

@@ -68,10 +68,10 @@ TEST(Dialogs, FieldsStandWhereTheHostsMetricsPutThem) {
   for (const DialogCase& c : kDialogCases) {
     EditingHost host;
     EditorState& state = host.state;
-    state.viewSpan = 75;
-    state.firstFrame = -4;
-    state.lastFrame = 250;
-    state.zoomStep = 15;
+    state.panel.viewSpan = 75;
+    state.scene.firstFrame = -4;
+    state.scene.lastFrame = 250;
+    state.panel.zoomStep = 15;
     DialogPanel dialog(state, c.dialog);
     ASSERT_TRUE(dialog.made()) << c.title;
     HostPanel& panel = *dialog.panel();
@@ -91,9 +91,9 @@ TEST(Dialogs, FieldsStandWhereTheHostsMetricsPutThem) {
     EXPECT_EQ(width, c.width) << c.title;
     EXPECT_EQ(panel.drawCallback, guardedCallback<focusDialogField>);
     EXPECT_EQ(panel.userData, &state);
-    EXPECT_EQ(state.dialogFocus, dialog.field(0));
+    EXPECT_EQ(state.panel.dialogFocus, dialog.field(0));
     dialog.destroy();
-    EXPECT_EQ(state.dialogFocus, nullptr);
+    EXPECT_EQ(state.panel.dialogFocus, nullptr);
   }
 }
 
@@ -166,7 +166,7 @@ TEST(Dialogs, NoPanelShowsNothingAndChangesNothing) {
     EXPECT_EQ(host.transcript(), std::vector<std::string>{}) << c.title;
     EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 10, 20})) << c.title;
     EXPECT_EQ(host.markedFrames(0), (std::vector<int32_t>{0, 10, 20})) << c.title;
-    EXPECT_EQ(host.state.viewSpan, before.viewSpan) << c.title;
+    EXPECT_EQ(host.state.panel.viewSpan, before.panel.viewSpan) << c.title;
     EXPECT_EQ(host.redraws, 0) << c.title;
   }
 }
@@ -183,7 +183,7 @@ TEST(Dialogs, ARefusedFieldIsReportedAndChangesNothing) {
           << c.title << " " << label;
       EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 10, 20})) << c.title;
       EXPECT_EQ(host.redraws, 0) << c.title;
-      EXPECT_EQ(host.state.dialogFocus, nullptr);
+      EXPECT_EQ(host.state.panel.dialogFocus, nullptr);
     }
   }
 }
@@ -198,8 +198,8 @@ TEST(Dialogs, CancelChangesNothingAndDoesNotRedraw) {
     EXPECT_FALSE(host.scriptFailed()) << c.title;
     EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 10, 20})) << c.title;
     EXPECT_EQ(host.markedFrames(0), (std::vector<int32_t>{0, 10, 20})) << c.title;
-    EXPECT_EQ(host.state.viewSpan, before.viewSpan) << c.title;
-    EXPECT_EQ(host.state.zoomStep, before.zoomStep) << c.title;
+    EXPECT_EQ(host.state.panel.viewSpan, before.panel.viewSpan) << c.title;
+    EXPECT_EQ(host.state.panel.zoomStep, before.panel.zoomStep) << c.title;
     EXPECT_EQ(host.redraws, 0) << c.title;
   }
 }

@@ -37,18 +37,18 @@ EditingHost::EditingHost(std::string_view script) : session_(script) {
   PanelServices& services = *state.panels;
   mainPanel_ = services.createPanel(kPanelTitle, &services);
   const ControlDescriptor canvas{DescriptorSized, {kCanvasWidth, kCanvasHeight, 0}};
-  state.canvas = services.addControl(mainPanel_, "CanvasControl", &canvas, "");
-  setControlPointer(state.canvas, ControlUserData, this);
-  setControlCallback(state.canvas, ControlDrawCallback, countRedraw);
+  state.panel.canvas = services.addControl(mainPanel_, "CanvasControl", &canvas, "");
+  setControlPointer(state.panel.canvas, ControlUserData, this);
+  setControlCallback(state.panel.canvas, ControlDrawCallback, countRedraw);
   const ControlDescriptor slider{DescriptorSlider, {400, 0, 0}};
-  state.frameSlider = services.addControl(mainPanel_, "HSlideControl", &slider, "");
-  state.oneButton = addButton(services, mainPanel_, "BoolButtonControl", "One");
-  state.multiButton = addButton(services, mainPanel_, "BoolButtonControl", "Multi");
-  state.motionButton = addButton(services, mainPanel_, "ButtonControl", "Motion Panel");
-  state.cutButton = addButton(services, mainPanel_, "ButtonControl", "Cut");
-  state.copyButton = addButton(services, mainPanel_, "ButtonControl", "Copy");
-  setControlInteger(state.oneButton, ControlValue, 1);
-  state.mainPanel = mainPanel_;
+  state.panel.frameSlider = services.addControl(mainPanel_, "HSlideControl", &slider, "");
+  state.panel.oneButton = addButton(services, mainPanel_, "BoolButtonControl", "One");
+  state.panel.multiButton = addButton(services, mainPanel_, "BoolButtonControl", "Multi");
+  state.panel.motionButton = addButton(services, mainPanel_, "ButtonControl", "Motion Panel");
+  state.panel.cutButton = addButton(services, mainPanel_, "ButtonControl", "Cut");
+  state.panel.copyButton = addButton(services, mainPanel_, "ButtonControl", "Copy");
+  setControlInteger(state.panel.oneButton, ControlValue, 1);
+  state.panel.mainPanel = mainPanel_;
 }
 
 EditingHost::~EditingHost() {
@@ -58,13 +58,13 @@ EditingHost::~EditingHost() {
 }
 
 void EditingHost::addItems(const std::vector<std::vector<KeySpec>>& items, int32_t channelCount) {
-  state.itemCount = static_cast<int32_t>(items.size());
-  state.items = static_cast<SceneItem*>(std::calloc(items.size(), sizeof(SceneItem)));
-  state.itemSelected = static_cast<int16_t*>(std::calloc(items.size(), sizeof(int16_t)));
-  state.rowOrder = static_cast<int32_t*>(std::calloc(items.size(), sizeof(int32_t)));
+  state.scene.itemCount = static_cast<int32_t>(items.size());
+  state.scene.items = static_cast<SceneItem*>(std::calloc(items.size(), sizeof(SceneItem)));
+  state.scene.itemSelected = static_cast<int16_t*>(std::calloc(items.size(), sizeof(int16_t)));
+  state.scene.rowOrder = static_cast<int32_t*>(std::calloc(items.size(), sizeof(int32_t)));
   for (std::size_t i = 0; i < items.size(); ++i) {
-    state.rowOrder[i] = static_cast<int32_t>(i);
-    state.items[i].row = static_cast<int32_t>(i);
+    state.scene.rowOrder[i] = static_cast<int32_t>(i);
+    state.scene.items[i].row = static_cast<int32_t>(i);
     int32_t info = 0;
     Motion* motion = state.envelopes->newMotion(&info);
     motion->channelCount = channelCount;
@@ -76,13 +76,13 @@ void EditingHost::addItems(const std::vector<std::vector<KeySpec>>& items, int32
       state.envelopes->insertKey(motion, key);
       motion->lastKeyFrame = wanted.frame;
     }
-    state.items[i].motion = motion;
+    state.scene.items[i].motion = motion;
   }
 }
 
 std::vector<int32_t> EditingHost::frames(int32_t item) const {
   std::vector<int32_t> out;
-  for (const MotionKey* key = state.items[item].motion->firstKey; key; key = key->next) {
+  for (const MotionKey* key = state.scene.items[item].motion->firstKey; key; key = key->next) {
     out.push_back(key->frame);
   }
   return out;
@@ -90,7 +90,7 @@ std::vector<int32_t> EditingHost::frames(int32_t item) const {
 
 std::vector<int32_t> EditingHost::markedFrames(int32_t item) const {
   std::vector<int32_t> out;
-  const Motion& motion = *state.items[item].motion;
+  const Motion& motion = *state.scene.items[item].motion;
   for (const MotionKey* key = motion.firstKey; key; key = key->next) {
     if (isKeyMarked(motion, *key)) out.push_back(key->frame);
   }

@@ -139,9 +139,9 @@ TEST_P(FrameLists, KeysAfterTheOperation) {
   host.addItems({c.keys, edittest::keysAt(c.clipboard, true)});
   EditorState& state = host.state;
   if (!c.clipboard.empty()) {
-    state.currentItem = 1;
+    state.scene.currentItem = 1;
     runCommand(state, CopyCommand);
-    state.currentItem = 0;
+    state.scene.currentItem = 0;
   }
   switch (c.operation) {
     case Operation::Shift: runCommand(state, ShiftCommand); break;
@@ -154,8 +154,8 @@ TEST_P(FrameLists, KeysAfterTheOperation) {
   EXPECT_EQ(host.messages(), std::vector<std::string>{});
   EXPECT_EQ(host.frames(0), c.frames);
   EXPECT_EQ(host.markedFrames(0), c.marked);
-  EXPECT_EQ(state.items[0].motion->lastKeyFrame, c.lastKeyFrame);
-  EXPECT_EQ(state.items[0].motion->keyCount, static_cast<int32_t>(c.frames.size()));
+  EXPECT_EQ(state.scene.items[0].motion->lastKeyFrame, c.lastKeyFrame);
+  EXPECT_EQ(state.scene.items[0].motion->keyCount, static_cast<int32_t>(c.frames.size()));
   EXPECT_EQ(host.redraws, c.redraws);
   EXPECT_EQ(host.frames(1), c.clipboard);  // the source of a paste is left alone
 }
@@ -187,7 +187,7 @@ TEST(RepairKeyOrder, KeysThatOvertookTheNextCarryItAlong) {
   for (const RepairCase& c : cases) {
     EditingHost host;
     host.addItems({edittest::keysAt(std::vector<int32_t>(c.frames.size(), 0))});
-    Motion& motion = *host.state.items[0].motion;
+    Motion& motion = *host.state.scene.items[0].motion;
     // The frames set where the keys stand, as Shift and Scale leave them before the repair.
     std::size_t place = 0;
     for (MotionKey* key = motion.firstKey; key; key = key->next) key->frame = c.frames[place++];

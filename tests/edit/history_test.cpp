@@ -29,15 +29,15 @@ const Motions kMarks = {{10, 20}, {5}};
 
 void setUpScene(EditingHost& host) {
   host.addItems({{{0}, {10, true}, {20, true}, {30}}, {{0}, {5, true}, {15}}, {{0}, {7, true}}});
-  host.state.currentItem = 2;
+  host.state.scene.currentItem = 2;
   runCommand(host.state, DeleteCommand);
   runCommand(host.state, UndoCommand);
-  host.state.currentItem = 0;
+  host.state.scene.currentItem = 0;
 }
 
 void selectBoth(EditingHost& host) {
-  host.state.selectionMode = SelectionMulti;
-  host.state.itemSelected[0] = host.state.itemSelected[1] = 1;
+  host.state.scene.selectionMode = SelectionMulti;
+  host.state.scene.itemSelected[0] = host.state.scene.itemSelected[1] = 1;
 }
 
 void copyItemZero(EditingHost& host) { runCommand(host.state, CopyCommand); }
@@ -147,15 +147,15 @@ TEST(History, EachUndoableRunMakesOneStepOnlyWhenAMotionChanged) {
 TEST(History, UndoAndRedoHandMotionsOverWithoutCopying) {
   EditingHost host;
   setUpScene(host);
-  Motion* before = host.state.items[0].motion;
+  Motion* before = host.state.scene.items[0].motion;
   runCommand(host.state, CutCommand);
-  Motion* after = host.state.items[0].motion;
+  Motion* after = host.state.scene.items[0].motion;
   const long long motions = host::newMotionCalls();
   runCommand(host.state, UndoCommand);
-  EXPECT_EQ(host.state.items[0].motion->keyCount, 4);
-  EXPECT_NE(host.state.items[0].motion, before);  // the copy kept, not the motion cut
+  EXPECT_EQ(host.state.scene.items[0].motion->keyCount, 4);
+  EXPECT_NE(host.state.scene.items[0].motion, before);  // the copy kept, not the motion cut
   runCommand(host.state, RedoCommand);
-  EXPECT_EQ(host.state.items[0].motion, after);
+  EXPECT_EQ(host.state.scene.items[0].motion, after);
   EXPECT_EQ(host::newMotionCalls(), motions);
 }
 
@@ -202,8 +202,8 @@ TEST(History, TheOldestStepsGoOverEitherLimit) {
     EditingHost host(shiftAnswers(c.shifts));
     host.addItems({edittest::keysAt({0, 10, 20, 30})});
     if (c.steps) {
-      host.state.historyStepLimit = *c.steps;
-      host.state.historyKeyLimit = c.keys;
+      host.state.scene.historyStepLimit = *c.steps;
+      host.state.scene.historyKeyLimit = c.keys;
     }
     shiftOnward(host, c.shifts);
     EXPECT_EQ(undoAll(host), c.undoable);
@@ -218,7 +218,7 @@ TEST(History, TheOldestStepsGoOverEitherLimit) {
 TEST(History, TheKeyLimitCountsTheKeysOfTheCopiesHeld) {
   EditingHost host(shiftAnswers(1));
   host.addItems({{{0}, {10, true}, {20, true}, {30}}});
-  host.state.historyKeyLimit = 5;
+  host.state.scene.historyKeyLimit = 5;
   runCommand(host.state, CutCommand);
   shiftOnward(host, 1);
   EXPECT_EQ(undoAll(host), 1);
@@ -258,7 +258,7 @@ TEST(History, WithoutMemoryForTheCopiesTheOperationDoesNotRun) {
 TEST(History, AChangedMotionIsOneThatDiffersInWhatTheSceneHolds) {
   EditingHost host;
   host.addItems({edittest::keysAt({0, 10})});
-  const Motion& motion = *host.state.items[0].motion;
+  const Motion& motion = *host.state.scene.items[0].motion;
   Motion copy{};
   MotionKey keys[2];
   const auto copyAgain = [&] {

@@ -40,20 +40,20 @@ class KeyDragPicture : public ::testing::Test {
   void SetUp() override {
     host.addItems({{{0}, {10}, {20, true}, {30}}, {{0, true}, {10, true}, {20}}});
     EditorState& state = host.state;
-    state.viewSpan = 40;
-    state.lastFrame = 1000;
+    state.panel.viewSpan = 40;
+    state.scene.lastFrame = 1000;
     updateView(state);
     const ControlDescriptor slider{DescriptorSlider, {490, 0, 0}};
-    state.rowSlider = state.panels->addControl(state.mainPanel, "VSlideControl", &slider, "");
-    setControlCallback(state.canvas, ControlDrawCallback, drawDopeSheet);
-    setControlPointer(state.canvas, ControlUserData, &state);
+    state.panel.rowSlider = state.panels->addControl(state.panel.mainPanel, "VSlideControl", &slider, "");
+    setControlCallback(state.panel.canvas, ControlDrawCallback, drawDopeSheet);
+    setControlPointer(state.panel.canvas, ControlUserData, &state);
   }
   void TearDown() override { dropKeyIndex(host.state); }
 
   // The canvas's picture as last drawn, one drawing call a line.
   Lines picture() const {
     Lines lines;
-    for (const host::DrawCall& call : host::recordOf(host.state.canvas).picture->calls) {
+    for (const host::DrawCall& call : host::recordOf(host.state.panel.canvas).picture->calls) {
       lines.push_back(host::dumpLine(call));
     }
     return lines;
@@ -91,9 +91,9 @@ TEST_F(KeyDragPicture, InOneModeTheMovedKeyAndTheOffsetStandInTheirPlaces) {
 }
 
 TEST_F(KeyDragPicture, InMultiModeEverySelectedRowsMovingKeysMoveAndTheEmptyStripShowsTheOffset) {
-  host.state.selectionMode = SelectionMulti;
-  host.state.itemSelected[0] = host.state.itemSelected[1] = 1;
-  host.state.selectedCount = 2;
+  host.state.scene.selectionMode = SelectionMulti;
+  host.state.scene.itemSelected[0] = host.state.scene.itemSelected[1] = 1;
+  host.state.scene.selectedCount = 2;
   dragTo(frameX(10), frameX(10), 51);
   EXPECT_TRUE(shows("text 4100 0 14 \"Move : +0\""));
   onMouseMove(nullptr, &host.state, 0, frameX(13), 51);

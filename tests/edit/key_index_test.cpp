@@ -28,7 +28,7 @@ TEST(KeyIndex, FindsTheFirstKeyAtOrAfterAFrame) {
   EXPECT_TRUE(indexedKeys(host.state, 1).empty());
   EXPECT_TRUE(indexedKeys(host.state, 2).empty());  // no such item
   dropKeyIndex(host.state);
-  EXPECT_EQ(host.state.keyIndex, nullptr);
+  EXPECT_EQ(host.state.scene.keyIndex, nullptr);
 }
 
 // Asked up to a frame, the index takes the keys up to it and the one after them, no more, and
@@ -86,16 +86,16 @@ TEST(KeyIndex, IsDroppedAfterEveryCommandThatMayChangeAMotionAndKeptByTheViewKey
     SCOPED_TRACE(c.what);
     EditingHost host(c.answers);
     host.addItems({{{0}, {10, true}, {11}, {30}}});
-    host.state.lastFrame = 100;
-    host.state.viewStart = 1;
+    host.state.scene.lastFrame = 100;
+    host.state.panel.viewStart = 1;
     for (std::size_t n = 0; n + 1 < c.codes.size(); ++n) onKey(nullptr, &host.state, c.codes[n]);
     ASSERT_EQ(indexedFrames(host.state, 0), host.frames(0));
-    const KeyIndex* before = host.state.keyIndex;
+    const KeyIndex* before = host.state.scene.keyIndex;
     onKey(nullptr, &host.state, c.codes.back());
     if (c.dropped) {
-      EXPECT_EQ(host.state.keyIndex, nullptr);
+      EXPECT_EQ(host.state.scene.keyIndex, nullptr);
     } else {
-      EXPECT_EQ(host.state.keyIndex, before);
+      EXPECT_EQ(host.state.scene.keyIndex, before);
     }
     EXPECT_EQ(indexedFrames(host.state, 0), host.frames(0));
     EXPECT_FALSE(host.scriptFailed());

@@ -28,7 +28,7 @@ using Frames = std::vector<int32_t>;
 
 int32_t clipboardCount(const EditorState& state) {
   int32_t count = 0;
-  for (const MotionKey* key = state.clipboard; key; key = key->next) ++count;
+  for (const MotionKey* key = state.scene.clipboard; key; key = key->next) ++count;
   return count;
 }
 
@@ -41,12 +41,12 @@ std::vector<std::string> opened(const char* title, const char* how = "ok") {
 // item 1 holds keys at 0 and 5. The view shows 60 frames from frame 5 of 1000.
 const std::vector<KeyCase>& keyCases() {
   static const std::vector<KeyCase> cases = {
-      {"zoom out", ',', "", {}, 1, [](EditingHost& h) { EXPECT_EQ(h.state.viewSpan, 70); }},
-      {"zoom in", '.', "", {}, 1, [](EditingHost& h) { EXPECT_EQ(h.state.viewSpan, 50); }},
+      {"zoom out", ',', "", {}, 1, [](EditingHost& h) { EXPECT_EQ(h.state.panel.viewSpan, 70); }},
+      {"zoom in", '.', "", {}, 1, [](EditingHost& h) { EXPECT_EQ(h.state.panel.viewSpan, 50); }},
       {"zoom out by its listed key", '<', "", {}, 1,
-       [](EditingHost& h) { EXPECT_EQ(h.state.viewSpan, 70); }},
+       [](EditingHost& h) { EXPECT_EQ(h.state.panel.viewSpan, 70); }},
       {"zoom in by its listed key", '>', "", {}, 1,
-       [](EditingHost& h) { EXPECT_EQ(h.state.viewSpan, 50); }},
+       [](EditingHost& h) { EXPECT_EQ(h.state.panel.viewSpan, 50); }},
       {"undo with no step", 'z', "", {}, 0, nullptr},
       {"redo with no step", 'Z', "", {}, 0, nullptr},
       {"deselect all", '/', "", {}, 1,
@@ -55,16 +55,16 @@ const std::vector<KeyCase>& keyCases() {
       {"select all", 'S', "", {}, 1,
        [](EditingHost& h) { EXPECT_EQ(h.markedFrames(0), (Frames{0, 10, 20, 30})); }},
       {"ONE while ONE", '[', "", {}, 0,
-       [](EditingHost& h) { EXPECT_EQ(h.state.selectionMode, SelectionOne); }},
+       [](EditingHost& h) { EXPECT_EQ(h.state.scene.selectionMode, SelectionOne); }},
       {"MULTI", ']', "", {}, 1,
        [](EditingHost& h) {
-         EXPECT_EQ(h.state.selectionMode, SelectionMulti);
-         EXPECT_TRUE(h.ghosted(h.state.cutButton));
+         EXPECT_EQ(h.state.scene.selectionMode, SelectionMulti);
+         EXPECT_TRUE(h.ghosted(h.state.panel.cutButton));
        }},
       {"auto scale", 'a', "", {}, 1,
        [](EditingHost& h) {
-         EXPECT_EQ(h.state.viewStart, 10);
-         EXPECT_EQ(h.state.viewSpan, 30);
+         EXPECT_EQ(h.state.panel.viewStart, 10);
+         EXPECT_EQ(h.state.panel.viewSpan, 30);
        }},
       {"cut", 'c', "", {}, 1,
        [](EditingHost& h) {
@@ -76,7 +76,7 @@ const std::vector<KeyCase>& keyCases() {
         "motion edit 0"},
        1, nullptr},
       {"options", 'o', "set \"Zoom Factor\" 7\nok\n", opened("Options"), 1,
-       [](EditingHost& h) { EXPECT_EQ(h.state.zoomStep, 7); }},
+       [](EditingHost& h) { EXPECT_EQ(h.state.panel.zoomStep, 7); }},
       {"paste with nothing copied", 'p', "", {"message \"No keyframe information !!\""}, 0,
        nullptr},
       {"reduction", 'r', "ok\n", opened("Reduction"), 1,
@@ -86,17 +86,17 @@ const std::vector<KeyCase>& keyCases() {
        [](EditingHost& h) { EXPECT_EQ(h.markedFrames(0), Frames{30}); }},
       {"shortcuts", KeyF1, "ok\n", opened("Keyboard Shortcuts"), 0, nullptr},
       {"previous frame", KeyLeft, "", {}, 1,
-       [](EditingHost& h) { EXPECT_EQ(h.state.viewStart, 4); }},
+       [](EditingHost& h) { EXPECT_EQ(h.state.panel.viewStart, 4); }},
       {"next frame", KeyRight, "", {}, 1,
-       [](EditingHost& h) { EXPECT_EQ(h.state.viewStart, 6); }},
+       [](EditingHost& h) { EXPECT_EQ(h.state.panel.viewStart, 6); }},
       {"previous item from the first row", KeyUp, "", {}, 1,
        [](EditingHost& h) {
-         EXPECT_EQ(h.state.currentItem, 0);
+         EXPECT_EQ(h.state.scene.currentItem, 0);
          EXPECT_EQ(h.markedFrames(0), Frames{});
        }},
       {"next item", KeyDown, "", {}, 1,
        [](EditingHost& h) {
-         EXPECT_EQ(h.state.currentItem, 1);
+         EXPECT_EQ(h.state.scene.currentItem, 1);
          EXPECT_EQ(h.markedFrames(0), Frames{});
        }},
       {"delete", KeyDelete, "", {}, 1,
@@ -109,9 +109,9 @@ const std::vector<KeyCase>& keyCases() {
 
 void setUpScene(EditingHost& host) {
   host.addItems({{{0}, {10, true}, {20, true}, {30}}, {{0}, {5}}});
-  host.state.lastFrame = 1000;
+  host.state.scene.lastFrame = 1000;
   updateView(host.state);  // the frame slider's range for 60 frames
-  host.state.viewStart = 5;
+  host.state.panel.viewStart = 5;
 }
 
 TEST(KeyTable, EachBoundKeyRunsItsOperation) {
@@ -136,9 +136,9 @@ TEST(KeyTable, EveryOtherCodeDoesNothing) {
     EXPECT_EQ(host.redraws, 0);
     EXPECT_EQ(host.markedFrames(0), (Frames{10, 20}));
     EXPECT_EQ(host.frames(0), (Frames{0, 10, 20, 30}));
-    EXPECT_EQ(host.state.viewSpan, 60);
-    EXPECT_EQ(host.state.viewStart, 5);
-    EXPECT_EQ(host.state.currentItem, 0);
+    EXPECT_EQ(host.state.panel.viewSpan, 60);
+    EXPECT_EQ(host.state.panel.viewStart, 5);
+    EXPECT_EQ(host.state.scene.currentItem, 0);
   }
 }
 

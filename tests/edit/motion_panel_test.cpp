@@ -52,14 +52,14 @@ TEST(MotionPanel, TheResultKeepsRestoresOrRemovesTheMotion) {
   for (const ResultCase& c : cases) {
     EditingHost host(std::string("expect panel \"Keyloom version 1.3\"\n") + c.answers);
     host.addItems({edittest::keysAt({5}), kKeys});
-    host.state.currentItem = 1;
+    host.state.scene.currentItem = 1;
     // The backup's copy is the first copyMotion, the copy back the second.
     if (c.copyBackRefused) host::faultPlan().copyCalls = {host::copyMotionCalls() + 2};
     runCommand(host.state, MotionPanelCommand);
     EXPECT_EQ(host.transcript(), c.transcript) << c.answers;
     EXPECT_EQ(host.frames(1), c.frames) << c.answers;
     EXPECT_EQ(host.markedFrames(1), c.marked) << c.answers;
-    const Motion& motion = *host.state.items[1].motion;
+    const Motion& motion = *host.state.scene.items[1].motion;
     EXPECT_EQ(motion.lastKeyFrame, c.lastKeyFrame) << c.answers;
     EXPECT_EQ(motion.keyCount, static_cast<int32_t>(c.frames.size())) << c.answers;
     EXPECT_EQ(motion.channelCount, 9);
@@ -78,7 +78,7 @@ TEST(MotionPanel, MessagesWhenTheHandlerGivesNoMotion) {
   for (int refused : {1, 2}) {
     EditingHost host(refused == 1 ? "" : "press \"Add Key\"\npress \"Remove Motion\"\n");
     host.addItems({kKeys});
-    const Motion* before = host.state.items[0].motion;
+    const Motion* before = host.state.scene.items[0].motion;
     host.refuseNextMotion();
     if (refused == 2) {
       // Let the backup through and refuse the one after it.
@@ -89,7 +89,7 @@ TEST(MotionPanel, MessagesWhenTheHandlerGivesNoMotion) {
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), refused == 1 ? "message \"Couldn't display motion panel !!\""
                                             : "message \"Couldn't remove motion !!\"");
-    EXPECT_EQ(host.state.items[0].motion, before);
+    EXPECT_EQ(host.state.scene.items[0].motion, before);
     EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 10, 20}));
   }
 }
@@ -142,8 +142,8 @@ TEST(MotionPanel, DescribesTheNineChannelsOfASceneItem) {
 TEST(MotionPanel, DoesNothingInMultiMode) {
   EditingHost host;
   host.addItems({kKeys});
-  host.state.selectionMode = SelectionMulti;
-  host.state.itemSelected[0] = 1;
+  host.state.scene.selectionMode = SelectionMulti;
+  host.state.scene.itemSelected[0] = 1;
   const long long motionsBefore = host::newMotionCalls();
   runCommand(host.state, MotionPanelCommand);
   EXPECT_EQ(host::newMotionCalls(), motionsBefore);

@@ -33,8 +33,8 @@ class MouseMarks : public ::testing::Test {
  protected:
   void SetUp() override {
     host.addItems({{{0}, {10}, {20, true}, {30}}, {{0}, {10, true}, {20}}});
-    host.state.viewSpan = 40;
-    host.state.lastFrame = 1000;
+    host.state.panel.viewSpan = 40;
+    host.state.scene.lastFrame = 1000;
     updateView(host.state);
   }
   void TearDown() override { dropKeyIndex(host.state); }
@@ -73,12 +73,12 @@ TEST_F(MouseMarks, AClickMarksTheKeyDrawnUnderItAnywhereInItsRow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y << " " << c.modifiers);
-    host.state.currentItem = 0;
+    host.state.scene.currentItem = 0;
     markKeys(host.state, 20, 20, 0);
     click(c.x, c.y, c.modifiers);
     EXPECT_EQ(host.markedFrames(0), c.marked);
     EXPECT_EQ(host.markedFrames(1), Frames{10});
-    EXPECT_EQ(host.state.mouseFlags, 0);
+    EXPECT_EQ(host.state.panel.mouseFlags, 0);
   }
 }
 
@@ -88,10 +88,10 @@ class MouseMarksBeforeZero : public MouseMarks {
  protected:
   void SetUp() override {
     host.addItems({{{-1}, {0, true}, {10}}});
-    host.state.viewSpan = 40;
-    host.state.lastFrame = 1000;
+    host.state.panel.viewSpan = 40;
+    host.state.scene.lastFrame = 1000;
     updateView(host.state);
-    host.state.viewStart = -1;  // frame -1 drawn at 216, 0 at 226
+    host.state.panel.viewStart = -1;  // frame -1 drawn at 216, 0 at 226
   }
 };
 
@@ -145,14 +145,14 @@ TEST_F(MouseMarks, QualifiedBandsAccumulateTheirMarks) {
   move(frameX(18), kRow0);
   release(frameX(18), kRow0);
   EXPECT_EQ(host.markedFrames(0), (Frames{10, 30}));
-  EXPECT_EQ(host.state.mouseFlags, 0);
+  EXPECT_EQ(host.state.panel.mouseFlags, 0);
 }
 
 TEST_F(MouseMarks, InMultiModeABandReachesTheSelectedItemsWhoseCentreLinesItSpans) {
-  host.state.selectionMode = SelectionMulti;
-  host.state.itemSelected[0] = 1;
-  host.state.itemSelected[1] = 1;
-  host.state.selectedCount = 2;
+  host.state.scene.selectionMode = SelectionMulti;
+  host.state.scene.itemSelected[0] = 1;
+  host.state.scene.itemSelected[1] = 1;
+  host.state.scene.selectedCount = 2;
   press(frameX(5), kRow0 - 3);
   move(frameX(25), kRow0 + 3);  // row 0 only: item 1's mark is cleared
   EXPECT_EQ(host.markedFrames(0), (Frames{10, 20}));
@@ -165,11 +165,11 @@ TEST_F(MouseMarks, InMultiModeABandReachesTheSelectedItemsWhoseCentreLinesItSpan
 
 TEST_F(MouseMarks, PicksInTheNameColumnClearTheMarksOfTheItemsHighlightedBefore) {
   click(100, kRow0);  // ONE mode, the current item itself: its marks go, it stays current
-  EXPECT_EQ(host.state.currentItem, 0);
+  EXPECT_EQ(host.state.scene.currentItem, 0);
   EXPECT_EQ(host.markedFrames(0), Frames{});
   markKeys(host.state, 20, 20, 0);
   click(100, kRow1);
-  EXPECT_EQ(host.state.currentItem, 1);
+  EXPECT_EQ(host.state.scene.currentItem, 1);
   EXPECT_EQ(host.markedFrames(0), Frames{});
   EXPECT_EQ(host.markedFrames(1), Frames{10});  // not highlighted before: kept
 
@@ -179,15 +179,15 @@ TEST_F(MouseMarks, PicksInTheNameColumnClearTheMarksOfTheItemsHighlightedBefore)
     SCOPED_TRACE(modifier);
     markKeys(host.state, 10, 10, 1);
     click(100, kRow0, modifier);
-    EXPECT_EQ(host.state.currentItem, 0);
+    EXPECT_EQ(host.state.scene.currentItem, 0);
     EXPECT_EQ(host.markedFrames(1), Frames{});
     click(100, kRow1);
     markKeys(host.state, 10, 10, 1);
   }
 
-  host.state.selectionMode = SelectionMulti;
-  host.state.itemSelected[1] = 1;
-  host.state.anchorItem = 1;
+  host.state.scene.selectionMode = SelectionMulti;
+  host.state.scene.itemSelected[1] = 1;
+  host.state.scene.anchorItem = 1;
   click(100, kRow0, KL_MOUSE_CTRL);  // a toggle adds to the selection and keeps the marks
   EXPECT_EQ(host.markedFrames(1), Frames{10});
   click(100, kRow0);  // a plain pick clears the marks of every item selected so far
@@ -214,24 +214,24 @@ TEST_F(MouseMarks, APressOnAMarkedKeyOfAHighlightedRowStartsAKeyDrag) {
     SCOPED_TRACE(c.what);
     const int redraws = host.redraws;
     press(c.x, c.y, c.modifiers);
-    EXPECT_EQ(host.state.mouseFlags, c.flags);
+    EXPECT_EQ(host.state.panel.mouseFlags, c.flags);
     EXPECT_EQ(host.redraws, redraws + 1);
     EXPECT_EQ(host.markedFrames(0), Frames{20});  // no mark changes at a press
     EXPECT_EQ(host.markedFrames(1), Frames{10});
     if (c.flags == KeyDragStarted) {
-      EXPECT_EQ(host.state.dragX0, c.x);
-      EXPECT_EQ(host.state.dragOffset, 0);
-      EXPECT_EQ(host.state.dragMin, -19);
-      EXPECT_EQ(host.state.dragMax, std::numeric_limits<int32_t>::max() - 20);
+      EXPECT_EQ(host.state.panel.dragX0, c.x);
+      EXPECT_EQ(host.state.panel.dragOffset, 0);
+      EXPECT_EQ(host.state.panel.dragMin, -19);
+      EXPECT_EQ(host.state.panel.dragMax, std::numeric_limits<int32_t>::max() - 20);
     }
-    host.state.mouseFlags = 0;
+    host.state.panel.mouseFlags = 0;
   }
 
-  host.state.selectionMode = SelectionMulti;  // the row highlighted in MULTI mode
-  host.state.itemSelected[1] = 1;
+  host.state.scene.selectionMode = SelectionMulti;  // the row highlighted in MULTI mode
+  host.state.scene.itemSelected[1] = 1;
   press(frameX(10), kRow1);
-  EXPECT_EQ(host.state.mouseFlags, KeyDragStarted);
-  EXPECT_EQ(host.state.dragMin, -9);  // over both selected items' moving keys
+  EXPECT_EQ(host.state.panel.mouseFlags, KeyDragStarted);
+  EXPECT_EQ(host.state.panel.dragMin, -9);  // over both selected items' moving keys
 }
 
 TEST_F(MouseMarks, ADragFollowsThePointerInWholeFramesWithinItsLimits) {
@@ -247,12 +247,12 @@ TEST_F(MouseMarks, ADragFollowsThePointerInWholeFramesWithinItsLimits) {
     SCOPED_TRACE(step.x);
     const int redraws = host.redraws;
     move(step.x, kRow1 + 100);  // wherever the pointer goes
-    EXPECT_EQ(host.state.dragOffset, step.offset);
-    EXPECT_EQ(host.state.mouseFlags, KeyDragStarted | BandDragged);
+    EXPECT_EQ(host.state.panel.dragOffset, step.offset);
+    EXPECT_EQ(host.state.panel.mouseFlags, KeyDragStarted | BandDragged);
     EXPECT_EQ(host.redraws, redraws + 1);
   }
   release(frameX(20), kRow0);  // back where it began: nothing moves
-  EXPECT_EQ(host.state.mouseFlags, 0);
+  EXPECT_EQ(host.state.panel.mouseFlags, 0);
   EXPECT_EQ(host.frames(0), (Frames{0, 10, 20, 30}));
   EXPECT_EQ(host.markedFrames(0), Frames{20});
 }
@@ -260,19 +260,19 @@ TEST_F(MouseMarks, ADragFollowsThePointerInWholeFramesWithinItsLimits) {
 TEST_F(MouseMarks, AKeyDragReleasedWhereItBeganIsAClick) {
   markKeys(host.state, 10, 20, 0);
   press(frameX(20) + 2, kRow0);
-  ASSERT_EQ(host.state.mouseFlags, KeyDragStarted);
+  ASSERT_EQ(host.state.panel.mouseFlags, KeyDragStarted);
   const int redraws = host.redraws;
   release(frameX(20) + 2, kRow0);
   EXPECT_EQ(host.markedFrames(0), Frames{20});  // the key under the pointer, alone
-  EXPECT_EQ(host.state.mouseFlags, 0);
+  EXPECT_EQ(host.state.panel.mouseFlags, 0);
   EXPECT_EQ(host.redraws, redraws + 1);
 
   // A press while keys are dragged drops the drag first, then counts as any press.
   press(frameX(20), kRow0);
   move(frameX(25), kRow0);
   press(100, kRow1);
-  EXPECT_EQ(host.state.mouseFlags, 0);
-  EXPECT_EQ(host.state.currentItem, 1);
+  EXPECT_EQ(host.state.panel.mouseFlags, 0);
+  EXPECT_EQ(host.state.scene.currentItem, 1);
   EXPECT_EQ(host.frames(0), (Frames{0, 10, 20, 30}));
 }
 
@@ -298,14 +298,14 @@ TEST(MouseMarksOfABand, ConsecutiveMovesLeaveTheMarksOfTheRule) {
       std::vector<int32_t> frames;
       for (int32_t f = 0; f <= 30; f += 2) frames.push_back(f);
       host.addItems({edittest::keysAt(frames), edittest::keysAt(frames)});
-      host.state.viewSpan = 40;
-      host.state.lastFrame = 1000;
+      host.state.panel.viewSpan = 40;
+      host.state.scene.lastFrame = 1000;
       updateView(host.state);
       const std::vector<int32_t> items = multi ? std::vector<int32_t>{0, 1} : std::vector<int32_t>{0};
       if (multi) {
-        host.state.selectionMode = SelectionMulti;
-        host.state.itemSelected[0] = host.state.itemSelected[1] = 1;
-        host.state.selectedCount = 2;
+        host.state.scene.selectionMode = SelectionMulti;
+        host.state.scene.itemSelected[0] = host.state.scene.itemSelected[1] = 1;
+        host.state.scene.selectedCount = 2;
       }
       markKeys(host.state, 4, 6, 0);
       markKeys(host.state, 20, 30, 1);
@@ -356,22 +356,22 @@ TEST(MouseMarksOfABand, ConsecutiveMovesLeaveTheMarksOfTheRule) {
 TEST(MouseMarksOnManyItems, TheBottomPixelRowHoldsNoDrawnItem) {
   EditingHost host;
   host.addItems(std::vector<std::vector<edittest::KeySpec>>(37, edittest::keysAt({0, 10})));
-  host.state.viewSpan = 40;
-  host.state.lastFrame = 1000;
+  host.state.panel.viewSpan = 40;
+  host.state.scene.lastFrame = 1000;
   updateView(host.state);
   const auto click = [&](int32_t y, int32_t modifiers = 0) {
     onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN | modifiers, frameX(10), y);
     onMouseButton(nullptr, &host.state, 0, frameX(10), y);
   };
-  host.state.currentItem = 35;
+  host.state.scene.currentItem = 35;
   click(520);
   EXPECT_EQ(host.markedFrames(35), Frames{});
   markKeys(host.state, 10, 10, 35);
   onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN, frameX(10), 520);
-  EXPECT_EQ(host.state.mouseFlags, BandStarted);
+  EXPECT_EQ(host.state.panel.mouseFlags, BandStarted);
   onMouseButton(nullptr, &host.state, 0, frameX(10), 520);
   EXPECT_EQ(host.markedFrames(35), Frames{10});
-  host.state.currentItem = 34;
+  host.state.scene.currentItem = 34;
   click(519);  // the last drawn row's bottom pixel
   EXPECT_EQ(host.markedFrames(34), Frames{10});
   dropKeyIndex(host.state);

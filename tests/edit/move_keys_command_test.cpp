@@ -27,7 +27,7 @@ constexpr int32_t kRow0 = 37;
 constexpr int32_t frameX(int32_t frame) { return 216 + 10 * frame; }
 
 std::size_t undoSteps(const EditorState& state) {
-  return state.history == nullptr ? 0 : state.history->undo.size();
+  return state.scene.history == nullptr ? 0 : state.scene.history->undo.size();
 }
 
 struct ItemKeys {
@@ -73,9 +73,9 @@ TEST(MoveKeysCommand, TheKeysMoveTheMarkedKeysOneFrameInOneUndoStep) {
     for (const ItemKeys& item : c.items) items.push_back(item.keys);
     host.addItems(items);
     if (c.multi) {
-      host.state.selectionMode = SelectionMulti;
-      for (std::size_t i = 0; i < c.items.size(); ++i) host.state.itemSelected[i] = 1;
-      host.state.selectedCount = static_cast<int32_t>(c.items.size());
+      host.state.scene.selectionMode = SelectionMulti;
+      for (std::size_t i = 0; i < c.items.size(); ++i) host.state.scene.itemSelected[i] = 1;
+      host.state.scene.selectedCount = static_cast<int32_t>(c.items.size());
     }
     std::vector<Frames> framesBefore;
     std::vector<Frames> markedBefore;
@@ -107,8 +107,8 @@ class KeyDragRelease : public ::testing::Test {
  protected:
   void SetUp() override {
     host.addItems({{{0}, {10, true}, {20, true}, {30}}});
-    host.state.viewSpan = 40;
-    host.state.lastFrame = 1000;
+    host.state.panel.viewSpan = 40;
+    host.state.scene.lastFrame = 1000;
     updateView(host.state);
   }
   void press(int32_t x) { onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN, x, kRow0); }
@@ -128,7 +128,7 @@ TEST_F(KeyDragRelease, AWholeDragIsOneStepThatUndoTakesBack) {
   EXPECT_EQ(host.markedFrames(0), (Frames{22, 32}));
   EXPECT_EQ(host.redraws, redraws + 2);  // the command's redraw, then the end of the gesture
   EXPECT_EQ(undoSteps(host.state), 1u);
-  EXPECT_EQ(host.state.mouseFlags, 0);
+  EXPECT_EQ(host.state.panel.mouseFlags, 0);
 
   onKey(nullptr, &host.state, 'z');
   EXPECT_EQ(host.frames(0), (Frames{0, 10, 20, 30}));
@@ -141,7 +141,7 @@ TEST_F(KeyDragRelease, AWholeDragIsOneStepThatUndoTakesBack) {
 TEST_F(KeyDragRelease, TheOffsetIsLimitedAgainByTheKeysAsTheyStandAtTheRelease) {
   press(frameX(10));
   move(frameX(-20));  // as far as the limits of the press allow: 10 down to frame 1
-  EXPECT_EQ(host.state.dragOffset, -9);
+  EXPECT_EQ(host.state.panel.dragOffset, -9);
   onKey(nullptr, &host.state, '-');  // meanwhile the keys moved a frame earlier
   EXPECT_EQ(host.frames(0), (Frames{0, 9, 19, 30}));
   release(frameX(-20));

@@ -35,7 +35,7 @@ std::vector<KeySpec> keys(const Frames& frames, const Frames& marked) {
 
 // The list walked both ways, its count and its last frame agree with the frames it holds.
 void expectWholeList(const EditingHost& host, int32_t item) {
-  const Motion& motion = *host.state.items[item].motion;
+  const Motion& motion = *host.state.scene.items[item].motion;
   int32_t count = 0;
   const MotionKey* last = nullptr;
   for (const MotionKey* key = motion.firstKey; key != nullptr; key = key->next, ++count) {
@@ -106,7 +106,7 @@ TEST(MoveMarkedKeys, MovedKeysPassTheirNeighboursAndTakeThePlaceOfKeysThatStay) 
 TEST(MoveMarkedKeys, KeysOfOneFrameKeepTheirListOrder) {
   EditingHost host;
   host.addItems({keys({0, 10, 10, 12}, {10})});
-  const Motion& motion = *host.state.items[0].motion;
+  const Motion& motion = *host.state.scene.items[0].motion;
   motion.firstKey->next->next->tension = 1.0;  // the second key at 10
   EXPECT_EQ(moveMarkedKeys(host.state, 0, 5), EditOutcome::Changed);
   EXPECT_EQ(host.frames(0), (Frames{0, 12, 15, 15}));
@@ -135,9 +135,9 @@ TEST(MoveMarkedKeys, TheLimitsHoldEveryMovingKeyOfTheItemsActedOnOnItsSideOfFram
     EditingHost host;
     host.addItems(c.items);
     if (c.items.size() > 1) {
-      host.state.selectionMode = SelectionMulti;
-      host.state.itemSelected[0] = host.state.itemSelected[1] = 1;  // not item 2
-      host.state.selectedCount = 2;
+      host.state.scene.selectionMode = SelectionMulti;
+      host.state.scene.itemSelected[0] = host.state.scene.itemSelected[1] = 1;  // not item 2
+      host.state.scene.selectedCount = 2;
     }
     const MoveLimits limits = moveLimits(host.state);
     EXPECT_EQ(limits.low, c.limits.low);
@@ -150,9 +150,9 @@ TEST(MoveMarkedKeys, TheLimitsHoldEveryMovingKeyOfTheItemsActedOnOnItsSideOfFram
 TEST(MoveMarkedKeys, InMultiModeEverySelectedItemMovesByTheOffset) {
   EditingHost host;
   host.addItems({keys({0, 10, 20}, {10}), keys({0, 5, 8}, {5}), keys({0, 10}, {10})});
-  host.state.selectionMode = SelectionMulti;
-  host.state.itemSelected[0] = host.state.itemSelected[1] = 1;
-  host.state.selectedCount = 2;
+  host.state.scene.selectionMode = SelectionMulti;
+  host.state.scene.itemSelected[0] = host.state.scene.itemSelected[1] = 1;
+  host.state.scene.selectedCount = 2;
   EXPECT_EQ(moveActedKeys(host.state, 3), EditOutcome::Changed);
   EXPECT_EQ(host.frames(0), (Frames{0, 13, 20}));
   EXPECT_EQ(host.frames(1), (Frames{0, 8}));
@@ -207,9 +207,9 @@ TEST(MoveMarkedKeys, WithoutMemoryForAnyItemsRecordsNoMotionChanges) {
     SCOPED_TRACE(failAt);
     EditingHost host;
     host.addItems({keys({0, 10, 20}, {10}), keys({0, 5, 8}, {5})});
-    host.state.selectionMode = SelectionMulti;
-    host.state.itemSelected[0] = host.state.itemSelected[1] = 1;
-    host.state.selectedCount = 2;
+    host.state.scene.selectionMode = SelectionMulti;
+    host.state.scene.itemSelected[0] = host.state.scene.itemSelected[1] = 1;
+    host.state.scene.selectedCount = 2;
     g_newCalls = 0;
     g_failAt = failAt;
     const EditOutcome outcome = moveActedKeys(host.state, 15);

@@ -38,7 +38,7 @@ TEST(MarkKeys, TheFirstRuleThatAppliesSetsEachMark) {
   for (const MarkCase& c : cases) {
     EditingHost host;
     host.addItems({{{0, true}, {10}, {20}, {30, true}}});
-    host.state.mouseFlags = c.qualifiers;
+    host.state.panel.mouseFlags = c.qualifiers;
     markKeys(host.state, c.low, c.high, 0);
     EXPECT_EQ(host.markedFrames(0), c.marked) << c.low << ".." << c.high << " " << +c.qualifiers;
     EXPECT_EQ(host.redraws, 0);
@@ -48,7 +48,7 @@ TEST(MarkKeys, TheFirstRuleThatAppliesSetsEachMark) {
 TEST(MarkKeys, OneModeWorksOnTheCurrentItemWhateverItemIsGiven) {
   EditingHost host;
   host.addItems({edittest::keysAt({0, 5}), edittest::keysAt({0, 5})});
-  host.state.currentItem = 1;
+  host.state.scene.currentItem = 1;
   markKeys(host.state, 0, -1, 0);
   EXPECT_EQ(host.markedFrames(0), std::vector<int32_t>{});
   EXPECT_EQ(host.markedFrames(1), (std::vector<int32_t>{0, 5}));
@@ -77,15 +77,15 @@ TEST(SelectKeyFrame, MarksTheRangeEntered) {
     EXPECT_FALSE(host.scriptFailed()) << c.answers;
     EXPECT_EQ(host.markedFrames(0), c.marked) << c.answers;
     EXPECT_EQ(host.redraws, c.redraws) << c.answers;
-    EXPECT_EQ(host.state.mouseFlags, 0) << c.answers;
+    EXPECT_EQ(host.state.panel.mouseFlags, 0) << c.answers;
   }
 }
 
 TEST(SelectKeyFrame, InMultiModeMarksEverySelectedItem) {
   EditingHost host("set \"Minimum Frame\" 5\nset \"Maximum Frame\" 5\nok\n");
   host.addItems({edittest::keysAt({5}), edittest::keysAt({5}), edittest::keysAt({5})});
-  host.state.selectionMode = SelectionMulti;
-  host.state.itemSelected[0] = host.state.itemSelected[2] = 1;
+  host.state.scene.selectionMode = SelectionMulti;
+  host.state.scene.itemSelected[0] = host.state.scene.itemSelected[2] = 1;
   runCommand(host.state, SelectCommand);
   EXPECT_EQ(host.markedFrames(0), std::vector<int32_t>{5});
   EXPECT_EQ(host.markedFrames(1), std::vector<int32_t>{});
@@ -95,7 +95,7 @@ TEST(SelectKeyFrame, InMultiModeMarksEverySelectedItem) {
 TEST(SelectAll, MarksEveryKeyOfTheItemsActedOnAndRedraws) {
   EditingHost host;
   host.addItems({edittest::keysAt({0, 5}), edittest::keysAt({0, 7})});
-  host.state.currentItem = 1;
+  host.state.scene.currentItem = 1;
   runCommand(host.state, SelectAllCommand);
   EXPECT_EQ(host.markedFrames(0), std::vector<int32_t>{});
   EXPECT_EQ(host.markedFrames(1), (std::vector<int32_t>{0, 7}));
@@ -147,42 +147,42 @@ TEST_P(ModeSwitch, FlagsMarksAndButtonsFollowTheNewMode) {
   EditingHost host;
   threeMarkedItems(host);
   EditorState& state = host.state;
-  state.selectionMode = c.mode;
-  state.currentItem = 1;
-  state.anchorItem = 0;
-  state.selectedCount = 2;
-  for (int32_t i = 0; i < 3; ++i) state.itemSelected[i] = c.selected[i];
+  state.scene.selectionMode = c.mode;
+  state.scene.currentItem = 1;
+  state.scene.anchorItem = 0;
+  state.scene.selectedCount = 2;
+  for (int32_t i = 0; i < 3; ++i) state.scene.itemSelected[i] = c.selected[i];
   const bool multi = c.mode == SelectionMulti;
-  setControlInteger(state.oneButton, ControlValue, multi ? 0 : 1);
-  setControlInteger(state.multiButton, ControlValue, multi ? 1 : 0);
+  setControlInteger(state.panel.oneButton, ControlValue, multi ? 0 : 1);
+  setControlInteger(state.panel.multiButton, ControlValue, multi ? 1 : 0);
   // A click toggles the button before its callback runs; the key sets it to 1.
-  HostControl* button = c.press == Press::Multi ? state.multiButton : state.oneButton;
+  HostControl* button = c.press == Press::Multi ? state.panel.multiButton : state.panel.oneButton;
   const int32_t value = c.press == Press::OneKey ? 1 : 1 - host.valueOf(button);
   setControlInteger(button, ControlValue, value);
   const CommandId command = c.press == Press::Multi ? MultiModeCommand : OneModeCommand;
   runCommand(state, command, c.press == Press::OneKey ? nullptr : button);
 
-  EXPECT_EQ(state.selectionMode, c.modeAfter);
-  EXPECT_EQ(state.currentItem, c.currentAfter);
-  EXPECT_EQ(std::vector<int16_t>(state.itemSelected, state.itemSelected + 3), c.selectedAfter);
+  EXPECT_EQ(state.scene.selectionMode, c.modeAfter);
+  EXPECT_EQ(state.scene.currentItem, c.currentAfter);
+  EXPECT_EQ(std::vector<int16_t>(state.scene.itemSelected, state.scene.itemSelected + 3), c.selectedAfter);
   for (int32_t i = 0; i < 3; ++i) {
     const std::vector<int32_t> marks = c.keepsMarks[i] ? std::vector<int32_t>{0, 10}
                                                        : std::vector<int32_t>{};
     EXPECT_EQ(host.markedFrames(i), marks) << "item " << i;
   }
   const bool multiAfter = c.modeAfter == SelectionMulti;
-  EXPECT_EQ(host.valueOf(state.oneButton), multiAfter ? 0 : 1);
-  EXPECT_EQ(host.valueOf(state.multiButton), multiAfter ? 1 : 0);
+  EXPECT_EQ(host.valueOf(state.panel.oneButton), multiAfter ? 0 : 1);
+  EXPECT_EQ(host.valueOf(state.panel.multiButton), multiAfter ? 1 : 0);
   if (c.redraws > 0) {
-    EXPECT_EQ(state.selectedCount, 1);
-    for (HostControl* b : {state.cutButton, state.copyButton, state.motionButton}) {
+    EXPECT_EQ(state.scene.selectedCount, 1);
+    for (HostControl* b : {state.panel.cutButton, state.panel.copyButton, state.panel.motionButton}) {
       EXPECT_EQ(host.ghosted(b), multiAfter);
     }
     if (multiAfter) {
-      EXPECT_EQ(state.anchorItem, state.currentItem);
+      EXPECT_EQ(state.scene.anchorItem, state.scene.currentItem);
     }
   } else {
-    EXPECT_EQ(state.selectedCount, 2);
+    EXPECT_EQ(state.scene.selectedCount, 2);
   }
   EXPECT_EQ(host.redraws, c.redraws);
 }

@@ -44,14 +44,14 @@ TEST_P(AutoScale, FitsTheViewAndRedraws) {
   EditingHost host;
   host.addItems(c.items);
   EditorState& state = host.state;
-  state.lastFrame = INT32_MAX;
-  state.viewStart = 500;
-  state.selectionMode = c.mode;
-  for (std::size_t i = 0; i < c.selected.size(); ++i) state.itemSelected[i] = c.selected[i];
-  if (c.mode == SelectionOne) state.itemSelected[0] = 0;
+  state.scene.lastFrame = INT32_MAX;
+  state.panel.viewStart = 500;
+  state.scene.selectionMode = c.mode;
+  for (std::size_t i = 0; i < c.selected.size(); ++i) state.scene.itemSelected[i] = c.selected[i];
+  if (c.mode == SelectionOne) state.scene.itemSelected[0] = 0;
   runCommand(state, AutoScaleCommand);
-  EXPECT_EQ(state.viewStart, c.viewStart);
-  EXPECT_EQ(state.viewSpan, c.viewSpan);
+  EXPECT_EQ(state.panel.viewStart, c.viewStart);
+  EXPECT_EQ(state.panel.viewSpan, c.viewSpan);
   EXPECT_EQ(host.redraws, 1);
 }
 
@@ -85,15 +85,15 @@ TEST(Options, TakesTheFourFieldsOverOnOk) {
                      c.answers + "ok\n");
     host.addItems({edittest::keysAt({0})});
     EditorState& state = host.state;
-    state.firstFrame = -5;
-    state.lastFrame = 1000;
-    state.zoomStep = 7;
+    state.scene.firstFrame = -5;
+    state.scene.lastFrame = 1000;
+    state.panel.zoomStep = 7;
     runCommand(state, OptionsCommand);
     EXPECT_FALSE(host.scriptFailed()) << c.answers;
-    EXPECT_EQ(state.viewSpan, c.viewSpan) << c.answers;
-    EXPECT_EQ(state.firstFrame, c.firstFrame) << c.answers;
-    EXPECT_EQ(state.lastFrame, c.lastFrame) << c.answers;
-    EXPECT_EQ(state.zoomStep, c.zoomStep) << c.answers;
+    EXPECT_EQ(state.panel.viewSpan, c.viewSpan) << c.answers;
+    EXPECT_EQ(state.scene.firstFrame, c.firstFrame) << c.answers;
+    EXPECT_EQ(state.scene.lastFrame, c.lastFrame) << c.answers;
+    EXPECT_EQ(state.panel.zoomStep, c.zoomStep) << c.answers;
     EXPECT_EQ(host.redraws, 1) << c.answers;
   }
 }

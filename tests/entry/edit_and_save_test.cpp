@@ -113,7 +113,7 @@ void readSource(const TempFolder& folder, ReaderRun& run, fake::PanelHost& panel
   panels.services.userData = &run.host.layout;
   run.host.items = {{1, ItemTypeObject, 0, 0, "a"}, {2, ItemTypeLight, 0, 0, "Light"},
                     {3, ItemTypeCamera, 0, 0, "Camera"}};
-  setPath(run.state.scenePath, folder.file("source.lws"));
+  setPath(run.state.scene.scenePath, folder.file("source.lws"));
   ASSERT_EQ(readScene(run.state), 1);
   run.host.shown.clear();
   run.host.loadedScenes.clear();
@@ -147,14 +147,14 @@ class EditAndSave : public ::testing::TestWithParam<Refusal> {
     const EditorState& state = run.state;
     EXPECT_EQ(frames(false), (std::vector<int32_t>{0, 10, 20, 40}));
     EXPECT_EQ(frames(true), std::vector<int32_t>{10});
-    EXPECT_EQ(state.selectionMode, SelectionMulti);
-    EXPECT_EQ(state.itemSelected[0], 1);
-    EXPECT_EQ(state.selectedCount, 1);
-    ASSERT_NE(state.clipboard, nullptr);
-    EXPECT_EQ(state.viewStart, 0);
-    EXPECT_EQ(state.firstRow, 0);
-    EXPECT_EQ(state.nameScroll, 0);
-    EXPECT_EQ(state.mouseFlags, 0);
+    EXPECT_EQ(state.scene.selectionMode, SelectionMulti);
+    EXPECT_EQ(state.scene.itemSelected[0], 1);
+    EXPECT_EQ(state.scene.selectedCount, 1);
+    ASSERT_NE(state.scene.clipboard, nullptr);
+    EXPECT_EQ(state.panel.viewStart, 0);
+    EXPECT_EQ(state.panel.firstRow, 0);
+    EXPECT_EQ(state.panel.nameScroll, 0);
+    EXPECT_EQ(state.panel.mouseFlags, 0);
     for (const char* label : {"Cut", "Copy", "Motion Panel"}) {
       EXPECT_TRUE(fake::labelled(panel, label).ghosted) << label;
     }

@@ -12,9 +12,9 @@ namespace {
 // Each fake stage notes its letter in the scene path and gives the result set for it.
 int32_t g_results[3];
 int32_t stageWith(EditorState& state, int index) {
-  std::string ran = state.scenePath;
+  std::string ran = state.scene.scenePath;
   ran += static_cast<char>('a' + index);
-  ran.copy(state.scenePath, ran.size());
+  ran.copy(state.scene.scenePath, ran.size());
   return g_results[index];
 }
 int32_t stageA(EditorState& state) { return stageWith(state, 0); }
@@ -42,7 +42,7 @@ TEST(RunStages, EachStageRunsOnlyWhenTheOneBeforeSaidToGoOn) {
     fake::Host host;
     EditorState state = host.makeState();
     runStages(state, stages);
-    EXPECT_STREQ(state.scenePath, row.ran);
+    EXPECT_STREQ(state.scene.scenePath, row.ran);
   }
 }
 

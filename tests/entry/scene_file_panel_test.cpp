@@ -63,10 +63,10 @@ TEST(SceneFilePanel, OutcomesOfThePanel) {
     };
     EditorState state = host.makeState();
     state.panels = &panels.services;
-    std::strcpy(state.scenePath, "remembered.lws");
+    std::strcpy(state.scene.scenePath, "remembered.lws");
 
     EXPECT_EQ(askSceneFile(state), row.result);
-    EXPECT_STREQ(state.scenePath, row.scenePathAfter);
+    EXPECT_STREQ(state.scene.scenePath, row.scenePathAfter);
     if (row.message) {
       ASSERT_EQ(host.shown.size(), 1u);
       EXPECT_EQ(host.shown[0].first, row.message);
@@ -104,7 +104,7 @@ TEST(SceneFilePanel, ALongerPathThanTheFieldHoldsIsCutToFit) {
   EditorState state = host.makeState();
   state.panels = &panels.services;
   EXPECT_EQ(askSceneFile(state), 1);
-  EXPECT_EQ(std::string(state.scenePath), std::string(kPathSize - 1, 'p'));
+  EXPECT_EQ(std::string(state.scene.scenePath), std::string(kPathSize - 1, 'p'));
 }
 
 }  // namespace

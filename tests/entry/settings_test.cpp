@@ -122,9 +122,9 @@ TEST(LocateSettings, FindsTheRunningProgram) {
 EditorState stateWith(const fake::Host& host, const std::string& settingsPath,
                       const char* scenePath = "", const char* savePath = "") {
   EditorState state = host.makeState();
-  std::strcpy(state.settingsPath, settingsPath.c_str());
-  std::strcpy(state.scenePath, scenePath);
-  std::strcpy(state.savePath, savePath);
+  std::strcpy(state.scene.settingsPath, settingsPath.c_str());
+  std::strcpy(state.scene.scenePath, scenePath);
+  std::strcpy(state.scene.savePath, savePath);
   return state;
 }
 
@@ -158,8 +158,8 @@ TEST(LoadSettings, EachPathIsOneWholeTrimmedLine) {
     fake::Host host;
     EditorState state = stateWith(host, folder.file("Keyloom.env"), "stale");
     loadSettings(state);
-    EXPECT_EQ(std::string(state.scenePath), row.scenePath);
-    EXPECT_EQ(std::string(state.savePath), row.savePath);
+    EXPECT_EQ(std::string(state.scene.scenePath), row.scenePath);
+    EXPECT_EQ(std::string(state.scene.savePath), row.savePath);
   }
 }
 
@@ -168,8 +168,8 @@ TEST(LoadSettings, AFileThatCannotBeOpenedGivesEmptyPaths) {
   fake::Host host;
   EditorState state = stateWith(host, folder.file("missing.env"), "stale", "stale");
   loadSettings(state);
-  EXPECT_STREQ(state.scenePath, "");
-  EXPECT_STREQ(state.savePath, "");
+  EXPECT_STREQ(state.scene.scenePath, "");
+  EXPECT_STREQ(state.scene.savePath, "");
 }
 
 TEST(SaveSettings, WritesTwoLinesThatReadBackAsTheyWere) {
@@ -193,10 +193,10 @@ TEST(SaveSettings, WritesTwoLinesThatReadBackAsTheyWere) {
     saveSettings(state);
     EXPECT_EQ(folder.readText("Keyloom.env"), row.text);
 
-    EditorState next = stateWith(host, state.settingsPath);
+    EditorState next = stateWith(host, state.scene.settingsPath);
     loadSettings(next);
-    EXPECT_STREQ(next.scenePath, row.scenePath[0] ? row.scenePath : "(none)");
-    EXPECT_STREQ(next.savePath, row.savePath[0] ? row.savePath : "(none)");
+    EXPECT_STREQ(next.scene.scenePath, row.scenePath[0] ? row.scenePath : "(none)");
+    EXPECT_STREQ(next.scene.savePath, row.savePath[0] ? row.savePath : "(none)");
   }
 }
 
@@ -231,7 +231,7 @@ TEST(SaveSettings, AnUnwritablePlaceIsLeftAlone) {
   fake::Host host;
   const EditorState state = stateWith(host, folder.file("no such folder/Keyloom.env"), "in.lws");
   saveSettings(state);
-  EXPECT_FALSE(fileExists(state.settingsPath));
+  EXPECT_FALSE(fileExists(state.scene.settingsPath));
 }
 
 }  // namespace

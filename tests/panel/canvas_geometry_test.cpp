@@ -11,8 +11,8 @@ namespace {
 EditorState canvasAt(int32_t x, int32_t y) {
   EditorState state{};
   initEditorState(state);
-  state.canvasX = x;
-  state.canvasY = y;
+  state.panel.canvasX = x;
+  state.panel.canvasY = y;
   return state;
 }
 
@@ -43,26 +43,26 @@ TEST(CanvasGeometry, RegionsAndTheirBorders) {
 
 TEST(CanvasGeometry, TheRowUnderThePointerStopsAtTheLastItem) {
   EditorState state = canvasAt(20, 10);
-  state.itemCount = 50;
-  state.firstRow = 3;
+  state.scene.itemCount = 50;
+  state.panel.firstRow = 3;
   struct Case {
     int32_t dy, row;
   };
   for (const Case& c : std::vector<Case>{{30, 3}, {43, 3}, {44, 4}, {519, 37}, {520, 38}}) {
     EXPECT_EQ(displayRowAt(state, 10 + c.dy), c.row) << "dy " << c.dy;
   }
-  state.itemCount = 10;
+  state.scene.itemCount = 10;
   EXPECT_EQ(displayRowAt(state, 10 + 520), 9);
   EXPECT_EQ(rowCentreY(state, 4), 10 + 37 + 14);
-  state.itemCount = 0;
+  state.scene.itemCount = 0;
   EXPECT_EQ(displayRowAt(state, 100), -1);
 }
 
 TEST(CanvasGeometry, FrameToXAndBackAgree) {
   EditorState state = canvasAt(20, 10);
-  state.viewStart = -7;
-  state.viewSpan = 60;
-  state.pixelsPerFrame = 400.0 / 60;
+  state.panel.viewStart = -7;
+  state.panel.viewSpan = 60;
+  state.panel.pixelsPerFrame = 400.0 / 60;
   EXPECT_EQ(frameToX(state, -7), 236);
   EXPECT_EQ(frameToX(state, 53), 636);
   EXPECT_EQ(frameToX(state, 8), 236 + 100);  // 15 frames of 6.67 pixels

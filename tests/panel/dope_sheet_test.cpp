@@ -71,8 +71,8 @@ void fillSmallScene(TestScene& scene, EditorState& state) {
   scene.addItem("Camera", ItemTypeCamera, 4, {-1, 0});
   scene.mark(body, {10});
   scene.attach(state, {0, 1, 3, 2});
-  state.firstFrame = 0;
-  state.lastFrame = 45;
+  state.scene.firstFrame = 0;
+  state.scene.lastFrame = 45;
 }
 
 TEST_F(DopeSheetTest, SmallSceneInOneMode) {
@@ -82,9 +82,9 @@ TEST_F(DopeSheetTest, SmallSceneInOneMode) {
 
 TEST_F(DopeSheetTest, MultiModeHighlightsTheSelectedItemsAndNamesNone) {
   fillSmallScene(scene, state);
-  state.selectionMode = SelectionMulti;
-  state.itemSelected[1] = 1;
-  state.itemSelected[2] = 1;
+  state.scene.selectionMode = SelectionMulti;
+  state.scene.itemSelected[1] = 1;
+  state.scene.itemSelected[2] = 1;
   const std::vector<std::string> lines = picture();
   const auto has = [&](const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -102,11 +102,11 @@ TEST_F(DopeSheetTest, MultiModeHighlightsTheSelectedItemsAndNamesNone) {
 TEST_F(DopeSheetTest, ScrolledViewShowsTheSceneRangeCoarseTicksAndTheMotionsReach) {
   scene.addItem("Body", ItemTypeObject, 0, {0, 150, 400});
   scene.attach(state);
-  state.firstFrame = 100;
-  state.lastFrame = 300;
-  state.viewSpan = 200;
-  state.pixelsPerFrame = 400.0 / 200;
-  state.tickStep = 10;
+  state.scene.firstFrame = 100;
+  state.scene.lastFrame = 300;
+  state.panel.viewSpan = 200;
+  state.panel.pixelsPerFrame = 400.0 / 200;
+  state.panel.tickStep = 10;
   std::vector<std::string> lines;
   panels.whileOpen = [&](PanelRecord& panel) {
     host::enterInteger(fake::at(panel, 3), 90);  // the frame slider: frames 90 to 289, 2 pixels each
@@ -171,11 +171,11 @@ TEST_F(DopeSheetTest, TheSlidersScrollTheRowsAndTheNames) {
 TEST_F(DopeSheetTest, ARubberBandIsDrawnLastWhileItIsStarted) {
   scene.addItem("Body", ItemTypeObject, 0, {0});
   scene.attach(state);
-  state.mouseFlags = BandStarted;
-  state.bandX0 = 300;
-  state.bandY0 = 50;
-  state.bandX1 = 250;
-  state.bandY1 = 120;
+  state.panel.mouseFlags = BandStarted;
+  state.panel.bandX0 = 300;
+  state.panel.bandY0 = 50;
+  state.panel.bandX1 = 250;
+  state.panel.bandY1 = 120;
   const std::vector<std::string> lines = picture();
   ASSERT_GE(lines.size(), 4u);
   const std::vector<std::string> band(lines.end() - 4, lines.end());

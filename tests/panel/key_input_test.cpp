@@ -31,15 +31,15 @@ TEST_F(KeyInputTest, ZoomKeysStepTheSpanWithinItsLimitsAndRedraw) {
       {0x7002C, 30, 5, 35, 1},  // only the low 16 bits of the code count
   };
   scene.addItems(1);
-  state.lastFrame = 1000;
+  state.scene.lastFrame = 1000;
   open([&] {
     for (const Case& c : cases) {
-      state.viewSpan = c.span;
-      state.zoomStep = c.zoomStep;
+      state.panel.viewSpan = c.span;
+      state.panel.zoomStep = c.zoomStep;
       forgetRedraws();
       key(c.key);
-      EXPECT_EQ(state.viewSpan, c.spanAfter) << c.span;
-      EXPECT_EQ(state.tickStep, c.tickStep) << c.span;
+      EXPECT_EQ(state.panel.viewSpan, c.spanAfter) << c.span;
+      EXPECT_EQ(state.panel.tickStep, c.tickStep) << c.span;
       EXPECT_EQ(frameSlider().rangeMax, c.spanAfter > 1000 ? 0 : (1000 - c.spanAfter) / 10 * 10 + 10);
       EXPECT_EQ(canvasDraws().redraws, 1);
     }
@@ -61,14 +61,14 @@ TEST_F(KeyInputTest, LeftAndRightStepTheViewWithinTheSlidersRange) {
       {KeyRight, 90, 90, false},
   };
   scene.addItems(1);
-  state.lastFrame = 125;  // a slider maximum of 70 for the 60 frames in view
+  state.scene.lastFrame = 125;  // a slider maximum of 70 for the 60 frames in view
   open([&] {
     for (const Case& c : cases) {
-      state.viewStart = c.viewStart;
+      state.panel.viewStart = c.viewStart;
       frameSlider().integer = 1234;
       forgetRedraws();
       key(c.key);
-      EXPECT_EQ(state.viewStart, c.viewStartAfter) << c.viewStart;
+      EXPECT_EQ(state.panel.viewStart, c.viewStartAfter) << c.viewStart;
       EXPECT_EQ(frameSlider().integer, c.redraws ? c.viewStartAfter : 1234) << c.viewStart;
       EXPECT_EQ(canvasDraws().redraws, c.redraws ? 1 : 0) << c.viewStart;
     }
@@ -105,13 +105,13 @@ TEST_F(ItemStepTest, UpAndDownMoveTheCurrentItemAndScrollByOneRowAtTheEdges) {
   };
   open([&] {
     for (const Case& c : cases) {
-      state.currentItem = itemAtRow(c.fromRow);
-      state.firstRow = c.firstRow;
+      state.scene.currentItem = itemAtRow(c.fromRow);
+      state.panel.firstRow = c.firstRow;
       rowSlider().integer = c.firstRow;
       forgetRedraws();
       key(c.key);
-      EXPECT_EQ(state.currentItem, itemAtRow(c.toRow)) << "from row " << c.fromRow;
-      EXPECT_EQ(state.firstRow, c.firstRowAfter) << "from row " << c.fromRow;
+      EXPECT_EQ(state.scene.currentItem, itemAtRow(c.toRow)) << "from row " << c.fromRow;
+      EXPECT_EQ(state.panel.firstRow, c.firstRowAfter) << "from row " << c.fromRow;
       EXPECT_EQ(rowSlider().integer, c.firstRowAfter);
       EXPECT_EQ(canvasDraws().redraws, 1);  // also at the ends, where the marks were cleared
     }
@@ -119,24 +119,24 @@ TEST_F(ItemStepTest, UpAndDownMoveTheCurrentItemAndScrollByOneRowAtTheEdges) {
 }
 
 TEST_F(ItemStepTest, InMultiModeAStepLeavesOneItemSelectedBesideTheAnchor) {
-  state.selectionMode = SelectionMulti;
-  for (int32_t item : {3, 20, 21, 22}) state.itemSelected[item] = 1;
-  state.selectedCount = 4;
-  state.anchorItem = 20;  // row 19
-  state.currentItem = 3;
+  state.scene.selectionMode = SelectionMulti;
+  for (int32_t item : {3, 20, 21, 22}) state.scene.itemSelected[item] = 1;
+  state.scene.selectedCount = 4;
+  state.scene.anchorItem = 20;  // row 19
+  state.scene.currentItem = 3;
   open([&] {
     key(KeyUp);
-    EXPECT_EQ(state.anchorItem, 21);
-    EXPECT_EQ(state.selectedCount, 1);
+    EXPECT_EQ(state.scene.anchorItem, 21);
+    EXPECT_EQ(state.scene.selectedCount, 1);
     for (int32_t item = 0; item < 40; ++item) {
-      EXPECT_EQ(state.itemSelected[item], item == 21 ? 1 : 0) << item;
+      EXPECT_EQ(state.scene.itemSelected[item], item == 21 ? 1 : 0) << item;
     }
     key(KeyDown);
     key(KeyDown);
-    EXPECT_EQ(state.anchorItem, 19);
-    EXPECT_EQ(state.itemSelected[19], 1);
-    EXPECT_EQ(state.itemSelected[21], 0);
-    EXPECT_EQ(state.currentItem, 3);
+    EXPECT_EQ(state.scene.anchorItem, 19);
+    EXPECT_EQ(state.scene.itemSelected[19], 1);
+    EXPECT_EQ(state.scene.itemSelected[21], 0);
+    EXPECT_EQ(state.scene.currentItem, 3);
   });
 }
 
@@ -149,8 +149,8 @@ TEST_F(KeyInputTest, CodesWithoutABindingDoNothing) {
     }
     EXPECT_EQ(canvasDraws().redraws, before);
     EXPECT_EQ(panels.made.size(), 1u);  // no dialog was opened
-    EXPECT_EQ(state.viewSpan, 60);
-    EXPECT_EQ(state.viewStart, 0);
+    EXPECT_EQ(state.panel.viewSpan, 60);
+    EXPECT_EQ(state.panel.viewStart, 0);
   });
 }
 

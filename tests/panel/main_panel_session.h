@@ -31,7 +31,7 @@ struct MainPanelSession {
   // already) and runs `user` while it is open; the panel is then cancelled. Panels opened from
   // it are handed to `whileDialogOpen`.
   void open(const std::function<void()>& user) {
-    if (state.itemCount == 0) scene.attach(state);
+    if (state.scene.itemCount == 0) scene.attach(state);
     panel = nullptr;
     panels.whileOpen = [this, &user](fake::PanelRecord& opened) {
       if (panel) return whileDialogOpen ? whileDialogOpen(opened) : 0;

@@ -94,14 +94,14 @@ TEST_F(MainPanelTest, ControlsStandWhereTheHostsSizesPutThem) {
   };
   EXPECT_EQ(placed, expected);
   EXPECT_EQ(height, 608);
-  EXPECT_EQ(state.canvasX, 20);
-  EXPECT_EQ(state.canvasY, 10);
+  EXPECT_EQ(state.panel.canvasX, 20);
+  EXPECT_EQ(state.panel.canvasY, 10);
   ASSERT_EQ(panels.made.size(), 1u);
   EXPECT_TRUE(panels.made[0].destroyed);
 }
 
 TEST_F(MainPanelTest, DescriptorsFollowTheTable) {
-  state.lastFrame = 125;
+  state.scene.lastFrame = 125;
   std::vector<ControlDescriptor> given;
   ASSERT_EQ(open(3, [&](PanelRecord& panel) {
               for (const auto& control : panel.controls) given.push_back(control->descriptor);
@@ -138,15 +138,15 @@ TEST(MainPanel, SliderMaximaFollowItemsAndSceneLength) {
   };
   for (const SliderRangeCase& c : cases) {
     MainPanelRun run;
-    run.state.lastFrame = c.lastFrame;
-    run.state.viewStart = 40;  // every opening starts the view at frame 0
+    run.state.scene.lastFrame = c.lastFrame;
+    run.state.panel.viewStart = 40;  // every opening starts the view at frame 0
     run.open(c.itemCount, [&](PanelRecord& panel) {
       EXPECT_EQ(at(panel, 2).rangeMax, c.rowMaximum) << c.itemCount << " items";
       EXPECT_EQ(at(panel, 3).rangeMax, c.frameMaximum) << "last frame " << c.lastFrame;
       EXPECT_EQ(at(panel, 3).descriptor.values[1], 0);
       return 0;
     });
-    EXPECT_EQ(run.state.viewStart, 0);
+    EXPECT_EQ(run.state.panel.viewStart, 0);
   }
 }
 
@@ -174,25 +174,25 @@ TEST_F(MainPanelTest, WiresTheStateToEveryControlAndThePanel) {
                 EXPECT_NE(at(panel, button).eventCallback, nullptr) << at(panel, button).label;
               }
               EXPECT_EQ(at(panel, 19).eventCallback, nullptr);
-              EXPECT_EQ(state.canvas, handleOf(at(panel, 1)));
-              EXPECT_EQ(state.rowSlider, handleOf(at(panel, 2)));
-              EXPECT_EQ(state.frameSlider, handleOf(at(panel, 3)));
-              EXPECT_EQ(state.oneButton, handleOf(at(panel, 5)));
-              EXPECT_EQ(state.multiButton, handleOf(at(panel, 6)));
-              EXPECT_EQ(state.motionButton, handleOf(at(panel, 11)));
-              EXPECT_EQ(state.cutButton, handleOf(at(panel, 12)));
-              EXPECT_EQ(state.copyButton, handleOf(at(panel, 13)));
-              EXPECT_EQ(state.saveFileControl, handleOf(at(panel, 19)));
+              EXPECT_EQ(state.panel.canvas, handleOf(at(panel, 1)));
+              EXPECT_EQ(state.panel.rowSlider, handleOf(at(panel, 2)));
+              EXPECT_EQ(state.panel.frameSlider, handleOf(at(panel, 3)));
+              EXPECT_EQ(state.panel.oneButton, handleOf(at(panel, 5)));
+              EXPECT_EQ(state.panel.multiButton, handleOf(at(panel, 6)));
+              EXPECT_EQ(state.panel.motionButton, handleOf(at(panel, 11)));
+              EXPECT_EQ(state.panel.cutButton, handleOf(at(panel, 12)));
+              EXPECT_EQ(state.panel.copyButton, handleOf(at(panel, 13)));
+              EXPECT_EQ(state.panel.saveFileControl, handleOf(at(panel, 19)));
               return 0;
             }),
             0);
-  EXPECT_EQ(state.mainPanel, nullptr);  // the panel is gone once the stage returns
+  EXPECT_EQ(state.panel.mainPanel, nullptr);  // the panel is gone once the stage returns
 }
 
 TEST(MainPanel, ModeButtonsShowTheSelectionMode) {
   for (int32_t mode : {SelectionOne, SelectionMulti}) {
     MainPanelRun run;
-    run.state.selectionMode = mode;
+    run.state.scene.selectionMode = mode;
     run.open(1, [&](PanelRecord& panel) {
       EXPECT_EQ(labelled(panel, "One").integer, mode == SelectionOne ? 1 : 0);
       EXPECT_EQ(labelled(panel, "Multi").integer, mode == SelectionMulti ? 1 : 0);
@@ -218,7 +218,7 @@ TEST(MainPanel, OkTakesTheSavePathBackAndCancelKeepsIt) {
   };
   for (const CloseCase& c : cases) {
     MainPanelRun run;
-    std::strcpy(run.state.savePath, "before.lws");
+    std::strcpy(run.state.scene.savePath, "before.lws");
     std::string shown;
     const int32_t stage = run.open(1, [&](PanelRecord& panel) {
       ControlRecord& field = labelled(panel, "Save Scene File");
@@ -228,7 +228,7 @@ TEST(MainPanel, OkTakesTheSavePathBackAndCancelKeepsIt) {
     });
     EXPECT_EQ(shown, "before.lws");
     EXPECT_EQ(stage, c.stage);
-    EXPECT_STREQ(run.state.savePath, c.savePath);
+    EXPECT_STREQ(run.state.scene.savePath, c.savePath);
   }
 }
 
@@ -238,7 +238,7 @@ TEST_F(MainPanelTest, ALongSavePathIsCutToTheField) {
     return 1;
   });
   EXPECT_EQ(stage, 1);
-  EXPECT_EQ(std::string(state.savePath), std::string(kPathSize - 1, 'a'));
+  EXPECT_EQ(std::string(state.scene.savePath), std::string(kPathSize - 1, 'a'));
 }
 
 TEST(MainPanel, APanelOrControlRefusedByTheHostEndsTheStage) {
@@ -263,22 +263,22 @@ TEST_F(MainPanelTest, EachSliderMovesOnlyItsOwnFieldAndRedraws) {
     const char* name;
     int32_t number;
     int32_t value;
-    int32_t EditorState::*field;
+    int32_t MainPanelState::*field;
   };
-  const SliderCase sliders[] = {{"row", 2, 3, &EditorState::firstRow},
-                                {"frame", 3, 20, &EditorState::viewStart},
-                                {"name", 4, 64, &EditorState::nameScroll}};
-  state.lastFrame = 200;
+  const SliderCase sliders[] = {{"row", 2, 3, &MainPanelState::firstRow},
+                                {"frame", 3, 20, &MainPanelState::viewStart},
+                                {"name", 4, 64, &MainPanelState::nameScroll}};
+  state.scene.lastFrame = 200;
   open(40, [&](PanelRecord& panel) {
     for (const SliderCase& slider : sliders) {
       const EditorState before = state;
       const std::vector<std::string> shown = fake::pictureOf(at(panel, 1));
       host::enterInteger(at(panel, slider.number), slider.value);
-      EXPECT_EQ(state.*slider.field, slider.value) << slider.name;
+      EXPECT_EQ(state.panel.*slider.field, slider.value) << slider.name;
       EXPECT_NE(fake::pictureOf(at(panel, 1)), shown) << slider.name;  // drawn anew
       for (const SliderCase& other : sliders) {
         if (other.field != slider.field) {
-          EXPECT_EQ(state.*other.field, before.*other.field) << slider.name;
+          EXPECT_EQ(state.panel.*other.field, before.panel.*other.field) << slider.name;
         }
       }
     }
@@ -293,7 +293,7 @@ TEST_F(MainPanelTest, SlidersTakeTheHostsValueUnclamped) {
     frames.eventCallback(handleOf(frames), frames.userData);
     return 0;
   });
-  EXPECT_EQ(state.viewStart, 5000);
+  EXPECT_EQ(state.panel.viewStart, 5000);
 }
 
 }  // namespace

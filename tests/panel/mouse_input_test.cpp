@@ -26,8 +26,8 @@ class MouseInputTest : public ::testing::Test, protected MainPanelSession {
 
   std::vector<int32_t> selectedItems() const {
     std::vector<int32_t> items;
-    for (int32_t i = 0; i < state.itemCount; ++i) {
-      if (state.itemSelected[i]) items.push_back(i);
+    for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+      if (state.scene.itemSelected[i]) items.push_back(i);
     }
     return items;
   }
@@ -52,12 +52,12 @@ TEST_F(MouseInputTest, APressActsByTheRegionUnderItAndAlwaysRedraws) {
   };
   open([&] {
     for (const Case& c : cases) {
-      state.currentItem = 0;
-      state.mouseFlags = 0;
+      state.scene.currentItem = 0;
+      state.panel.mouseFlags = 0;
       forgetRedraws();
       press(kCanvasX + c.dx, kCanvasY + c.dy);
-      EXPECT_EQ(state.currentItem, c.currentItem) << "dx " << c.dx << " dy " << c.dy;
-      EXPECT_EQ(state.mouseFlags == BandStarted, c.bandStarted) << "dx " << c.dx << " dy " << c.dy;
+      EXPECT_EQ(state.scene.currentItem, c.currentItem) << "dx " << c.dx << " dy " << c.dy;
+      EXPECT_EQ(state.panel.mouseFlags == BandStarted, c.bandStarted) << "dx " << c.dx << " dy " << c.dy;
       EXPECT_EQ(canvasDraws().redraws, 1);
       EXPECT_EQ(canvasDraws().lastMode, DrawModeRedraw);
     }
@@ -82,14 +82,14 @@ TEST_F(MouseInputTest, MultiModePicksPlainRunsAndToggles) {
       {1, KL_MOUSE_CTRL, {2}, 2},             // the only selected item stays selected
       {4, KL_MOUSE_CTRL | KL_MOUSE_SHIFT, {1, 2, 3, 4}, 2},  // both: a run
   };
-  state.selectionMode = SelectionMulti;
-  state.itemSelected[0] = 1;
+  state.scene.selectionMode = SelectionMulti;
+  state.scene.itemSelected[0] = 1;
   open([&] {
     for (const Step& step : steps) {
       press(kCanvasX + 100, rowCentre(step.row), step.modifiers);
       EXPECT_EQ(selectedItems(), step.selected) << "row " << step.row;
-      EXPECT_EQ(state.selectedCount, static_cast<int32_t>(step.selected.size()));
-      EXPECT_EQ(state.anchorItem, step.anchorItem);
+      EXPECT_EQ(state.scene.selectedCount, static_cast<int32_t>(step.selected.size()));
+      EXPECT_EQ(state.scene.anchorItem, step.anchorItem);
     }
   });
 }
@@ -97,24 +97,24 @@ TEST_F(MouseInputTest, MultiModePicksPlainRunsAndToggles) {
 TEST_F(MouseInputTest, ABandFollowsThePointerInsideTheTrackAndEndsAtTheRelease) {
   open([&] {
     press(kTrackX + 50, rowCentre(1), KL_MOUSE_SHIFT);
-    EXPECT_EQ(state.mouseFlags, BandStarted | markAdd);
-    EXPECT_EQ(state.bandX0, kTrackX + 50);
-    EXPECT_EQ(state.bandY1, rowCentre(1));
+    EXPECT_EQ(state.panel.mouseFlags, BandStarted | markAdd);
+    EXPECT_EQ(state.panel.bandX0, kTrackX + 50);
+    EXPECT_EQ(state.panel.bandY1, rowCentre(1));
 
     forgetRedraws();
     move(kCanvasX + 700, kCanvasY + 600);  // past the track's right and the rows' bottom
-    EXPECT_EQ(state.mouseFlags, BandStarted | BandDragged | markAdd);
-    EXPECT_EQ(state.bandX1, kCanvasX + 616);
-    EXPECT_EQ(state.bandY1, kCanvasY + 520);
+    EXPECT_EQ(state.panel.mouseFlags, BandStarted | BandDragged | markAdd);
+    EXPECT_EQ(state.panel.bandX1, kCanvasX + 616);
+    EXPECT_EQ(state.panel.bandY1, kCanvasY + 520);
     move(kCanvasX + 3, kCanvasY + 2);  // past its left and above the rows
-    EXPECT_EQ(state.bandX1, kCanvasX + 216);
-    EXPECT_EQ(state.bandY1, kCanvasY + 30);
-    EXPECT_EQ(state.bandX0, kTrackX + 50);
+    EXPECT_EQ(state.panel.bandX1, kCanvasX + 216);
+    EXPECT_EQ(state.panel.bandY1, kCanvasY + 30);
+    EXPECT_EQ(state.panel.bandX0, kTrackX + 50);
     EXPECT_EQ(canvasDraws().redraws, 2);
     EXPECT_EQ(canvasDraws().lastMode, DrawModeRedraw);
 
     release(kCanvasX + 3, kCanvasY + 2);
-    EXPECT_EQ(state.mouseFlags, 0);
+    EXPECT_EQ(state.panel.mouseFlags, 0);
     EXPECT_EQ(canvasDraws().redraws, 3);
     EXPECT_EQ(canvasDraws().lastMode, DrawModeDraw);
 
@@ -122,25 +122,25 @@ TEST_F(MouseInputTest, ABandFollowsThePointerInsideTheTrackAndEndsAtTheRelease) 
     release(kTrackX + 10, rowCentre(0));
     move(kTrackX + 10, rowCentre(0));
     EXPECT_EQ(canvasDraws().redraws, 3);
-    EXPECT_EQ(state.bandX1, kCanvasX + 216);
+    EXPECT_EQ(state.panel.bandX1, kCanvasX + 216);
   });
 }
 
 TEST_F(MouseInputTest, APressDuringABandStartsItAfreshOnlyInTheTrack) {
   open([&] {
     press(kTrackX + 50, rowCentre(1), KL_MOUSE_CTRL);
-    EXPECT_EQ(state.mouseFlags, BandStarted | markRemove);
+    EXPECT_EQ(state.panel.mouseFlags, BandStarted | markRemove);
     move(kTrackX + 80, rowCentre(3));
     press(kCanvasX + 100, rowCentre(2));  // a pick in the name area leaves the band as it is
-    EXPECT_EQ(state.mouseFlags, BandStarted | BandDragged | markRemove);
-    EXPECT_EQ(state.currentItem, 4);
+    EXPECT_EQ(state.panel.mouseFlags, BandStarted | BandDragged | markRemove);
+    EXPECT_EQ(state.scene.currentItem, 4);
     press(kCanvasX + 800, rowCentre(2));  // so does a press outside
-    EXPECT_EQ(state.mouseFlags, BandStarted | BandDragged | markRemove);
+    EXPECT_EQ(state.panel.mouseFlags, BandStarted | BandDragged | markRemove);
     press(kTrackX + 20, rowCentre(0));  // a press in the track starts a new band, a click so far
-    EXPECT_EQ(state.mouseFlags, BandStarted);
-    EXPECT_EQ(state.bandX0, kTrackX + 20);
-    EXPECT_EQ(state.bandX1, kTrackX + 20);
-    EXPECT_EQ(state.bandY0, rowCentre(0));
+    EXPECT_EQ(state.panel.mouseFlags, BandStarted);
+    EXPECT_EQ(state.panel.bandX0, kTrackX + 20);
+    EXPECT_EQ(state.panel.bandX1, kTrackX + 20);
+    EXPECT_EQ(state.panel.bandY0, rowCentre(0));
   });
 }
 
@@ -158,10 +158,10 @@ constexpr Scale kHundredths{0.01, 40000};
 EditorState trackAt(const Scale& scale, int32_t viewStart) {
   EditorState state{};
   initEditorState(state);
-  state.canvasX = kCanvasX;
-  state.viewSpan = scale.viewSpan;
-  state.pixelsPerFrame = scale.pixelsPerFrame;
-  state.viewStart = viewStart;
+  state.panel.canvasX = kCanvasX;
+  state.panel.viewSpan = scale.viewSpan;
+  state.panel.pixelsPerFrame = scale.pixelsPerFrame;
+  state.panel.viewStart = viewStart;
   return state;
 }
 
@@ -247,8 +247,8 @@ TEST(MouseFrames, ABandTakesTheFramesDrawnInsideItsEdges) {
   };
   for (const Case& c : cases) {
     EditorState state = trackAt(c.scale, c.viewStart);
-    state.bandX0 = kTrackX + c.d0;
-    state.bandX1 = kTrackX + c.d1;
+    state.panel.bandX0 = kTrackX + c.d0;
+    state.panel.bandX1 = kTrackX + c.d1;
     const FrameRange range = bandFrameRange(state);
     EXPECT_EQ(range.low, c.low) << c.scale.viewSpan << " frames, " << c.d0 << " to " << c.d1;
     EXPECT_EQ(range.high, c.high) << c.scale.viewSpan << " frames, " << c.d0 << " to " << c.d1;

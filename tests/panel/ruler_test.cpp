@@ -25,10 +25,10 @@ std::vector<std::string> rulerOfEveryFrame(const EditorState& s) {
     lines.push_back("line " + std::to_string(c) + " " + std::to_string(x1) + " " +
                     std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2));
   };
-  const int64_t step = s.tickStep;
-  for (int64_t offset = 0; offset < s.viewSpan; ++offset) {
-    const int64_t f = s.viewStart + offset;
-    const int32_t x = kCanvasX + 216 + static_cast<int32_t>(std::trunc(offset * s.pixelsPerFrame));
+  const int64_t step = s.panel.tickStep;
+  for (int64_t offset = 0; offset < s.panel.viewSpan; ++offset) {
+    const int64_t f = s.panel.viewStart + offset;
+    const int32_t x = kCanvasX + 216 + static_cast<int32_t>(std::trunc(offset * s.panel.pixelsPerFrame));
     if (f % (10 * step) == 0) {
       line(4100, x, top, x, top - 15);
       lines.push_back("text 4100 " + std::to_string(x) + " " + std::to_string(kCanvasY) + " \"" +
@@ -64,12 +64,12 @@ TEST_F(RulerTest, DrawsWhatAWalkOverEveryFrameDraws) {
       {std::numeric_limits<int32_t>::max() - 40, 30},  // the view runs past the largest frame
   };
   scene.addItems(1);
-  state.lastFrame = std::numeric_limits<int32_t>::max();
+  state.scene.lastFrame = std::numeric_limits<int32_t>::max();
   open([&] {
     for (const Case& c : cases) {
-      state.viewSpan = c.viewSpan;
+      state.panel.viewSpan = c.viewSpan;
       updateView(state);
-      state.viewStart = c.viewStart;
+      state.panel.viewStart = c.viewStart;
       host::handleOf(canvas())->drawControl(host::handleOf(canvas()), DrawModeRedraw);
       const std::vector<std::string> drawn = rulerOf(fake::pictureOf(canvas()));
       EXPECT_FALSE(drawn.empty()) << c.viewStart << " " << c.viewSpan;
@@ -81,7 +81,7 @@ TEST_F(RulerTest, DrawsWhatAWalkOverEveryFrameDraws) {
 TEST_F(RulerTest, TheWidestViewDrawsAFewHundredTicks) {
   scene.addItems(1);
   open([&] {
-    state.viewSpan = std::numeric_limits<int32_t>::max();
+    state.panel.viewSpan = std::numeric_limits<int32_t>::max();
     updateView(state);
     host::handleOf(canvas())->drawControl(host::handleOf(canvas()), DrawModeRedraw);
     const std::vector<std::string> drawn = rulerOf(fake::pictureOf(canvas()));

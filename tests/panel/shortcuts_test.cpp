@@ -102,7 +102,7 @@ TEST_F(ShortcutsTest, FailuresReportAndLeaveTheLayoutTableInPlace) {
     listOpened = false;
     g_allocations = 0;
     g_failingAllocation = c.failingAllocation;
-    state.itemCount = 0;  // attach the scene again for this run
+    state.scene.itemCount = 0;  // attach the scene again for this run
     showList();
     EXPECT_FALSE(listOpened);
     ASSERT_EQ(host.shown.size(), 1u);

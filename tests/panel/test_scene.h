@@ -62,10 +62,10 @@ class TestScene {
     rowOrder_ = std::move(rows);
     selected_.assign(items_.size(), 0);
     for (size_t r = 0; r < rowOrder_.size(); ++r) items_[rowOrder_[r]].row = static_cast<int32_t>(r);
-    state.itemCount = static_cast<int32_t>(items_.size());
-    state.items = items_.data();
-    state.rowOrder = rowOrder_.data();
-    state.itemSelected = selected_.data();
+    state.scene.itemCount = static_cast<int32_t>(items_.size());
+    state.scene.items = items_.data();
+    state.scene.rowOrder = rowOrder_.data();
+    state.scene.itemSelected = selected_.data();
   }
 
  private:

@@ -34,11 +34,11 @@ TEST_F(UpdateViewTest, TheRulerStepFollowsTheScale) {
   };
   open([&] {
     for (const Case& c : cases) {
-      state.viewSpan = c.span;
+      state.panel.viewSpan = c.span;
       updateView(state);
-      EXPECT_EQ(state.viewSpan, c.spanAfter) << c.span;
-      EXPECT_EQ(state.tickStep, c.tickStep) << c.span;
-      EXPECT_DOUBLE_EQ(state.pixelsPerFrame, 400.0 / c.spanAfter);
+      EXPECT_EQ(state.panel.viewSpan, c.spanAfter) << c.span;
+      EXPECT_EQ(state.panel.tickStep, c.tickStep) << c.span;
+      EXPECT_DOUBLE_EQ(state.panel.pixelsPerFrame, 400.0 / c.spanAfter);
     }
   });
 }
@@ -57,12 +57,12 @@ TEST_F(UpdateViewTest, TheFrameSliderReachesTheLastFramesView) {
   };
   open([&] {
     for (const Case& c : cases) {
-      state.lastFrame = c.lastFrame;
-      state.viewSpan = c.span;
-      state.viewStart = 17;  // above some of the maximums: left there
+      state.scene.lastFrame = c.lastFrame;
+      state.panel.viewSpan = c.span;
+      state.panel.viewStart = 17;  // above some of the maximums: left there
       updateView(state);
       EXPECT_EQ(frameSlider().rangeMax, c.maximum) << c.lastFrame << " " << c.span;
-      EXPECT_EQ(state.viewStart, c.viewStartAfter) << c.lastFrame << " " << c.span;
+      EXPECT_EQ(state.panel.viewStart, c.viewStartAfter) << c.lastFrame << " " << c.span;
     }
     EXPECT_EQ(canvasDraws().redraws, 0);  // its callers redraw
   });

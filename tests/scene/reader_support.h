@@ -21,11 +21,11 @@ namespace reader_test {
 inline std::string readOutcome(const EditorState& state, bool result,
                                const std::vector<fake::Message>& shown) {
   std::ostringstream out;
-  out << std::hexfloat << "result " << result << " frames " << state.firstFrame << " "
-      << state.lastFrame << " items " << state.itemCount << "\n";
+  out << std::hexfloat << "result " << result << " frames " << state.scene.firstFrame << " "
+      << state.scene.lastFrame << " items " << state.scene.itemCount << "\n";
   for (const fake::Message& m : shown) out << "message " << m.first << "\n";
-  for (int32_t i = 0; i < (result ? state.itemCount : 0); ++i) {
-    const SceneItem& item = state.items[i];
+  for (int32_t i = 0; i < (result ? state.scene.itemCount : 0); ++i) {
+    const SceneItem& item = state.scene.items[i];
     out << "item " << item.itemId << " " << item.itemType << " " << item.colour << " "
         << item.motionLine << " " << item.motionLineCount << "\n";
     const Motion& motion = *item.motion;
@@ -71,12 +71,12 @@ class ReaderRun {
     return firsts;
   }
 
-  const SceneItem& item(int32_t i) const { return state.items[i]; }
+  const SceneItem& item(int32_t i) const { return state.scene.items[i]; }
 
   // The keys of item `i`'s motion, in list order.
   std::vector<const MotionKey*> keys(int32_t i) const {
     std::vector<const MotionKey*> list;
-    for (const MotionKey* k = state.items[i].motion->firstKey; k; k = k->next) list.push_back(k);
+    for (const MotionKey* k = state.scene.items[i].motion->firstKey; k; k = k->next) list.push_back(k);
     return list;
   }
 

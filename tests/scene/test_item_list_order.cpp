@@ -35,10 +35,10 @@ struct ListRun {
   ListRun(const std::vector<HostItem>& hostItems, const std::vector<int32_t>& fileTypes)
       : state(host.makeState()) {
     host.items = hostItems;
-    state.itemCount = static_cast<int32_t>(fileTypes.size());
-    state.items = static_cast<SceneItem*>(std::calloc(fileTypes.size(), sizeof(SceneItem)));
-    state.rowOrder = static_cast<int32_t*>(std::calloc(fileTypes.size(), sizeof(int32_t)));
-    for (size_t i = 0; i < fileTypes.size(); ++i) state.items[i].itemType = fileTypes[i];
+    state.scene.itemCount = static_cast<int32_t>(fileTypes.size());
+    state.scene.items = static_cast<SceneItem*>(std::calloc(fileTypes.size(), sizeof(SceneItem)));
+    state.scene.rowOrder = static_cast<int32_t*>(std::calloc(fileTypes.size(), sizeof(int32_t)));
+    for (size_t i = 0; i < fileTypes.size(); ++i) state.scene.items[i].itemType = fileTypes[i];
     buildItemList(state);
   }
   ~ListRun() { tearDown(state); }
@@ -52,12 +52,12 @@ class ItemListOrder : public testing::TestWithParam<OrderCase> {};
 TEST_P(ItemListOrder, RowsDepthsAndNames) {
   const OrderCase& c = GetParam();
   ListRun run(c.host, c.fileTypes);
-  const int32_t count = run.state.itemCount;
-  EXPECT_EQ(std::vector<int32_t>(run.state.rowOrder, run.state.rowOrder + count), c.rowOrder);
-  for (int32_t r = 0; r < count; ++r) EXPECT_EQ(run.state.items[run.state.rowOrder[r]].row, r);
+  const int32_t count = run.state.scene.itemCount;
+  EXPECT_EQ(std::vector<int32_t>(run.state.scene.rowOrder, run.state.scene.rowOrder + count), c.rowOrder);
+  for (int32_t r = 0; r < count; ++r) EXPECT_EQ(run.state.scene.items[run.state.scene.rowOrder[r]].row, r);
   for (int32_t i = 0; i < count; ++i) {
-    EXPECT_EQ(run.state.items[i].depth, c.depths[i]) << "item " << i;
-    EXPECT_EQ(run.state.items[i].name, c.names[i]) << "item " << i;
+    EXPECT_EQ(run.state.scene.items[i].depth, c.depths[i]) << "item " << i;
+    EXPECT_EQ(run.state.scene.items[i].name, c.names[i]) << "item " << i;
   }
 }
 
@@ -149,10 +149,10 @@ TEST(ItemListOrder, DeepChainIsIndentedAsFarAsTheNameFieldGoes) {
     types.push_back(kObj);
   }
   ListRun run(host, types);
-  EXPECT_EQ(run.state.items[99].depth, 99);
-  EXPECT_EQ(std::string(run.state.items[99].name), std::string(255, ' '));
-  EXPECT_EQ(std::string(run.state.items[84].name), std::string(252, ' ') + "o");
-  for (int32_t r = 0; r < 100; ++r) EXPECT_EQ(run.state.rowOrder[r], r);
+  EXPECT_EQ(run.state.scene.items[99].depth, 99);
+  EXPECT_EQ(std::string(run.state.scene.items[99].name), std::string(255, ' '));
+  EXPECT_EQ(std::string(run.state.scene.items[84].name), std::string(252, ' ') + "o");
+  for (int32_t r = 0; r < 100; ++r) EXPECT_EQ(run.state.scene.rowOrder[r], r);
 }
 
 TEST(ItemListOrder, FindItemByIdGivesTheFirstMatch) {

@@ -47,9 +47,9 @@ TEST(LongLinePieces, NeverBeginWithAKeywordInAnyPassOfTheReader) {
       ReaderRun run;
       ASSERT_EQ(run.read(text), 1) << text;
       EXPECT_TRUE(run.host.shown.empty());
-      EXPECT_EQ(run.state.firstFrame, 1);
-      EXPECT_EQ(run.state.lastFrame, 60);
-      ASSERT_EQ(run.state.itemCount, 2);
+      EXPECT_EQ(run.state.scene.firstFrame, 1);
+      EXPECT_EQ(run.state.scene.lastFrame, 60);
+      ASSERT_EQ(run.state.scene.itemCount, 2);
       EXPECT_EQ(run.item(0).itemType, ItemTypeObject);
       EXPECT_EQ(run.item(0).colour, 3);
       EXPECT_EQ(run.keys(0).size(), 2u);
@@ -100,7 +100,7 @@ TEST(LongLinePieces, ALongStartLineBeforeTheNextItemAtEveryPlaceOfTheScan) {
         ReaderRun run;
         ASSERT_EQ(run.read(text), 1);
         EXPECT_TRUE(run.host.shown.empty());
-        ASSERT_EQ(run.state.itemCount, 3);
+        ASSERT_EQ(run.state.scene.itemCount, 3);
         EXPECT_EQ(run.item(0).itemType, ItemTypeObject);
         EXPECT_EQ(run.item(0).colour, 3);
         EXPECT_EQ(run.keys(0).size(), 1u);
@@ -125,8 +125,8 @@ TEST(LongLinePieces, TheFirstPieceAndTheLineAfterAWholeLineAreTestedAsAlways) {
   ASSERT_EQ(run.read("LWSC\n1\n" + whole + "FirstFrame 7" + std::string(300, ' ') +
                      "\nLastFrame 60\n" + block("CameraMotion", {0})),
             1);
-  EXPECT_EQ(run.state.firstFrame, 7);
-  EXPECT_EQ(run.state.itemCount, 1);
+  EXPECT_EQ(run.state.scene.firstFrame, 7);
+  EXPECT_EQ(run.state.scene.itemCount, 1);
 }
 
 // Read and saved: the long line's tail is copied as it stands, not made a frame line, and the
@@ -141,11 +141,11 @@ TEST(LongLinePieces, ASavedSceneKeepsTheLongLineUnchanged) {
   TempFolder folder;
   folder.write("source.lws", source);
   ReaderRun run;
-  writer_test::setPath(run.state.scenePath, folder.file("source.lws"));
-  writer_test::setPath(run.state.savePath, folder.file("saved.lws"));
+  writer_test::setPath(run.state.scene.scenePath, folder.file("source.lws"));
+  writer_test::setPath(run.state.scene.savePath, folder.file("saved.lws"));
   ASSERT_EQ(readScene(run.state), 1);
   EXPECT_TRUE(run.host.shown.empty());
-  EXPECT_EQ(run.state.itemCount, 1);
+  EXPECT_EQ(run.state.scene.itemCount, 1);
   ASSERT_EQ(saveEditedScene(run.state), SceneSaved);
   const std::string saved = folder.readText("saved.lws");
   const std::string expected =

@@ -112,10 +112,10 @@ TEST(ReaderFailure, LaterFormatVersionIsRefusedBeforeAnythingIsAllocated) {
     EXPECT_TRUE(run.host.shown[0].hasSecond);
     EXPECT_EQ(run.host.shown[0].second,
               "This scene has format version " + version + "; only version 1 can be read");
-    EXPECT_EQ(run.state.itemCount, 0);
-    EXPECT_EQ(run.state.items, nullptr);
-    EXPECT_EQ(run.state.itemSelected, nullptr);
-    EXPECT_EQ(run.state.rowOrder, nullptr);
+    EXPECT_EQ(run.state.scene.itemCount, 0);
+    EXPECT_EQ(run.state.scene.items, nullptr);
+    EXPECT_EQ(run.state.scene.itemSelected, nullptr);
+    EXPECT_EQ(run.state.scene.rowOrder, nullptr);
     EXPECT_EQ(run.host.newMotionCalls, 0);
   }
 }
@@ -126,26 +126,26 @@ TEST(ReaderFailure, KeyOfABrokenBlockIsNotHandedOver) {
   const std::vector<const MotionKey*> keys = run.keys(0);
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0]->frame, 5);
-  EXPECT_EQ(run.state.items[0].motion->keyCount, 1);
+  EXPECT_EQ(run.state.scene.items[0].motion->keyCount, 1);
 }
 
 TEST(ReaderFailure, LeavesWhatItAllocatedToTheTeardown) {
   ReaderRun run;
   ASSERT_EQ(run.read(kFrames + kObject + block("ObjectMotion", {0, 3}) + "AddLight\n"), 0);
-  EXPECT_EQ(run.state.itemCount, 3);
-  ASSERT_NE(run.state.items, nullptr);
-  ASSERT_NE(run.state.itemSelected, nullptr);
-  ASSERT_NE(run.state.rowOrder, nullptr);
+  EXPECT_EQ(run.state.scene.itemCount, 3);
+  ASSERT_NE(run.state.scene.items, nullptr);
+  ASSERT_NE(run.state.scene.itemSelected, nullptr);
+  ASSERT_NE(run.state.scene.rowOrder, nullptr);
   EXPECT_EQ(run.keys(0).size(), 2u);
-  EXPECT_EQ(run.state.items[1].motion, nullptr);
+  EXPECT_EQ(run.state.scene.items[1].motion, nullptr);
 }
 
 // The file-level checks come ahead of any reading of the text.
 class ReadSceneFile : public testing::Test {
  protected:
   void usePath(const std::string& path) {
-    ASSERT_LT(path.size(), sizeof run.state.scenePath);
-    std::strcpy(run.state.scenePath, path.c_str());
+    ASSERT_LT(path.size(), sizeof run.state.scene.scenePath);
+    std::strcpy(run.state.scene.scenePath, path.c_str());
   }
   TempFolder folder;
   ReaderRun run;
@@ -171,8 +171,8 @@ TEST(ReadSceneFileVersion, LaterFormatVersionEndsTheRunWithNothingWritten) {
     const std::string source =
         "LWSC\n" + std::string(version) + "\n\nFirstFrame 1\nLastFrame 60\n" + kCamera;
     folder.write("later.lws", source);
-    std::strcpy(run.state.scenePath, folder.file("later.lws").c_str());
-    std::strcpy(run.state.savePath, folder.file("saved.lws").c_str());
+    std::strcpy(run.state.scene.scenePath, folder.file("later.lws").c_str());
+    std::strcpy(run.state.scene.savePath, folder.file("saved.lws").c_str());
     if (readScene(run.state) != 0) saveEditedScene(run.state);
     ASSERT_EQ(run.host.shown.size(), 1u);
     EXPECT_EQ(run.host.shown[0].first, kRead);
@@ -199,7 +199,7 @@ TEST_F(ReadSceneFile, ReadsTheFileTheHostLoaded) {
   ASSERT_EQ(readScene(run.state), 1);
   EXPECT_TRUE(run.messages().empty());
   EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{folder.file("a.lws")});
-  EXPECT_EQ(run.state.itemCount, 1);
+  EXPECT_EQ(run.state.scene.itemCount, 1);
   EXPECT_EQ(run.item(0).itemId, 7u);
 }
 

@@ -28,9 +28,9 @@ TEST(ReaderScene, FillsFramesItemsMotionsAndKeys) {
   ReaderRun run;
   ASSERT_EQ(run.read(text), 1);
   EXPECT_TRUE(run.messages().empty());
-  EXPECT_EQ(run.state.firstFrame, 1);
-  EXPECT_EQ(run.state.lastFrame, 60);
-  ASSERT_EQ(run.state.itemCount, 4);
+  EXPECT_EQ(run.state.scene.firstFrame, 1);
+  EXPECT_EQ(run.state.scene.lastFrame, 60);
+  ASSERT_EQ(run.state.scene.itemCount, 4);
 
   struct Expected {
     int32_t type, colour, line, lineCount, keyCount, lastKeyFrame, endBehavior, channels;
@@ -53,7 +53,7 @@ TEST(ReaderScene, FillsFramesItemsMotionsAndKeys) {
     EXPECT_EQ(item.motion->lastKeyFrame, e.lastKeyFrame);
     EXPECT_EQ(item.motion->endBehavior, e.endBehavior);
     EXPECT_EQ(item.motion->channelCount, e.channels);
-    EXPECT_EQ(run.state.itemSelected[i], 0);
+    EXPECT_EQ(run.state.scene.itemSelected[i], 0);
   }
 
   const std::vector<const MotionKey*> keys = run.keys(0);
@@ -87,8 +87,8 @@ TEST_P(ReaderLines, HeaderLinesAndBlockSpans) {
   const LineCase& c = GetParam();
   ReaderRun run;
   ASSERT_EQ(run.read(c.text), 1) << testing::PrintToString(run.messages());
-  ASSERT_EQ(run.state.itemCount, static_cast<int32_t>(c.lines.size()));
-  for (int32_t i = 0; i < run.state.itemCount; ++i) {
+  ASSERT_EQ(run.state.scene.itemCount, static_cast<int32_t>(c.lines.size()));
+  for (int32_t i = 0; i < run.state.scene.itemCount; ++i) {
     EXPECT_EQ(run.item(i).motionLine, c.lines[i]) << "item " << i;
     EXPECT_EQ(run.item(i).motionLineCount, c.lineCounts[i]) << "item " << i;
   }
@@ -154,10 +154,10 @@ TEST(ReaderScene, ShowLinesOutsideTheirItemAndRepeatedFrameLines) {
                            "ShowLight 1 6\n"  // after its header: passed over
                            + block("CameraMotion", {0});
   ReaderRun run;
-  run.state.lastFrame = -3;
+  run.state.scene.lastFrame = -3;
   ASSERT_EQ(run.read(text), 1);
-  EXPECT_EQ(run.state.firstFrame, 9);
-  EXPECT_EQ(run.state.lastFrame, -3);
+  EXPECT_EQ(run.state.scene.firstFrame, 9);
+  EXPECT_EQ(run.state.scene.lastFrame, -3);
   EXPECT_EQ(run.item(0).colour, 5);
   EXPECT_EQ(run.item(1).colour, 0);
 }
@@ -167,21 +167,21 @@ TEST(ReaderScene, UnreadableFrameAndColourNumbersKeepTheirValues) {
                            "AddLight\nShowLight 1 red\n" + block("LightMotion", {0}) +
                            block("CameraMotion", {0});
   ReaderRun run;
-  run.state.firstFrame = 2;
-  run.state.lastFrame = 3;
+  run.state.scene.firstFrame = 2;
+  run.state.scene.lastFrame = 3;
   ASSERT_EQ(run.read(text), 1);
-  EXPECT_EQ(run.state.firstFrame, 2);
-  EXPECT_EQ(run.state.lastFrame, 3);
+  EXPECT_EQ(run.state.scene.firstFrame, 2);
+  EXPECT_EQ(run.state.scene.lastFrame, 3);
   EXPECT_EQ(run.item(0).colour, 0);
 }
 
 TEST(ReaderScene, CameraAloneAndFirstWordFollowedByAnything) {
   ReaderRun run;
   ASSERT_EQ(run.read("  LWSC garbage\nLastFrame 3\nFirstFrame 2\n" + block("CameraMotion", {0})), 1);
-  EXPECT_EQ(run.state.itemCount, 1);
-  EXPECT_EQ(run.state.firstFrame, 2);
-  EXPECT_EQ(run.state.lastFrame, 3);
-  EXPECT_EQ(run.state.rowOrder[0], 0);
+  EXPECT_EQ(run.state.scene.itemCount, 1);
+  EXPECT_EQ(run.state.scene.firstFrame, 2);
+  EXPECT_EQ(run.state.scene.lastFrame, 3);
+  EXPECT_EQ(run.state.scene.rowOrder[0], 0);
   EXPECT_EQ(run.item(0).itemType, ItemTypeCamera);
 }
 
@@ -201,7 +201,7 @@ TEST(ReaderScene, VersionOneAndFilesWithoutALaterVersionReadAlike) {
   }
   ReaderRun run;
   ASSERT_EQ(run.read("LWSC\n" + body), 1);
-  EXPECT_EQ(run.state.itemCount, 2);
+  EXPECT_EQ(run.state.scene.itemCount, 2);
   EXPECT_EQ(run.item(0).motionLine, 5);
 }
 
@@ -248,7 +248,7 @@ TEST(ReaderScene, LargeTextReadsAcrossPieces) {
                            block("CameraMotion", {0});
   ReaderRun run;
   ASSERT_EQ(run.read(text), 1) << testing::PrintToString(run.messages());
-  ASSERT_EQ(run.state.itemCount, 3);
+  ASSERT_EQ(run.state.scene.itemCount, 3);
   EXPECT_EQ(run.item(0).motionLine, 43);
   EXPECT_EQ(run.item(0).motionLineCount, 3 + 2 * keyCount + 1);
   const std::vector<const MotionKey*> objectKeys = run.keys(0);

@@ -109,7 +109,7 @@ TEST(WriterFailures, ARefusedSavePathLeavesEverythingAsItWas) {
     run.saveTo(c.path(run.folder));
     const std::vector<std::string> files = filesIn(run.folder);
     EXPECT_EQ(run.write(), 0);
-    const std::string savePath = run.state.savePath;
+    const std::string savePath = run.state.scene.savePath;
     expectNothingDone(run, c.namesSavePath ? twoLines(c.message, savePath) : c.message, kScene,
                       files);
   }
@@ -118,11 +118,11 @@ TEST(WriterFailures, ARefusedSavePathLeavesEverythingAsItWas) {
 TEST(WriterFailures, AMissingSourceIsReported) {
   WriterRun run;
   prepare(run);
-  fs::remove(run.state.scenePath);
+  fs::remove(run.state.scene.scenePath);
   run.saveAs("saved.lws");
   EXPECT_EQ(run.write(), 0);
   EXPECT_EQ(run.messages(),
-            std::vector<std::string>{twoLines(kMsgOpenFailed, run.state.scenePath)});
+            std::vector<std::string>{twoLines(kMsgOpenFailed, run.state.scene.scenePath)});
   EXPECT_TRUE(fs::is_empty(run.folder.file("")));
 }
 
@@ -169,7 +169,7 @@ TEST(WriterFailures, AFailedWriteKeepsTheEarlierSaveFile) {
 
     EXPECT_EQ(result, 0);
     EXPECT_EQ(run.folder.readText("saved.lws"), kOldSave);
-    expectNothingDone(run, twoLines(kMsgWriteFailed, run.state.savePath), kScene + tail,
+    expectNothingDone(run, twoLines(kMsgWriteFailed, run.state.scene.savePath), kScene + tail,
                       {"saved.lws", "source.lws"});
   }
 }
@@ -212,7 +212,7 @@ TEST(WriterFailures, AReadOnlySaveFileIsLeftAlone) {
   run.saveAs("saved.lws");
   EXPECT_EQ(run.write(), 0);
   EXPECT_EQ(run.folder.readText("saved.lws"), kOldSave);
-  expectNothingDone(run, twoLines(kMsgOpenFailed, run.state.savePath), kScene,
+  expectNothingDone(run, twoLines(kMsgOpenFailed, run.state.scene.savePath), kScene,
                     {"saved.lws", "source.lws"});
   fs::permissions(saved, fs::perms::owner_write, fs::perm_options::add);  // so it can be removed
 }
@@ -257,7 +257,7 @@ TEST(WriterFailures, AChannelCountThatNoKeyHoldsIsRefused) {
     run.saveAs("saved.lws");
     EXPECT_EQ(run.write(), 0);
     EXPECT_EQ(run.folder.readText("saved.lws"), kOldSave);
-    expectNothingDone(run, twoLines(kMsgWriteFailed, run.state.savePath), kScene,
+    expectNothingDone(run, twoLines(kMsgWriteFailed, run.state.scene.savePath), kScene,
                       {"saved.lws", "source.lws"});
   }
 }
@@ -269,8 +269,8 @@ TEST(WriterFailures, AHostThatCannotLoadTheNewSceneIsReported) {
   run.saveAs("saved.lws");
   EXPECT_EQ(run.write(), 0);
   EXPECT_EQ(run.messages(), std::vector<std::string>{kMsgReadFailed});
-  EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{run.state.savePath});
-  EXPECT_TRUE(fs::exists(run.state.savePath));  // the new file stays on disk
+  EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{run.state.scene.savePath});
+  EXPECT_TRUE(fs::exists(run.state.scene.savePath));  // the new file stays on disk
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ struct SceneValues {
 };
 
 SceneValues valuesOf(const ReaderRun& run) {
-  SceneValues scene{run.state.firstFrame, run.state.lastFrame, {}};
-  for (int32_t i = 0; i < run.state.itemCount; ++i) {
+  SceneValues scene{run.state.scene.firstFrame, run.state.scene.lastFrame, {}};
+  for (int32_t i = 0; i < run.state.scene.itemCount; ++i) {
     const Motion& motion = *run.item(i).motion;
     ItemValues item{run.item(i).itemType, motion.keyCount, motion.lastKeyFrame,
                     motion.endBehavior, motion.channelCount, {}};
@@ -57,8 +57,8 @@ SceneValues valuesOf(const ReaderRun& run) {
 // was.
 SceneValues readAndWrite(const std::string& source, const std::string& saved) {
   ReaderRun run;
-  setPath(run.state.scenePath, source);
-  setPath(run.state.savePath, saved);
+  setPath(run.state.scene.scenePath, source);
+  setPath(run.state.scene.savePath, saved);
   EXPECT_EQ(readScene(run.state), 1);
   const SceneValues scene = valuesOf(run);
   EXPECT_EQ(saveEditedScene(run.state), SceneSaved);

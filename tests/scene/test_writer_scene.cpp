@@ -40,8 +40,8 @@ TEST(WriterScene, WritesTheSixLineBlockWithTheSourcesLineBreaks) {
     SCOPED_TRACE(lineBreak.size() == 1 ? "LF" : "CR LF");
     WriterRun run;
     run.source(withLineBreaks(source, lineBreak));
-    run.state.firstFrame = 1;
-    run.state.lastFrame = 60;
+    run.state.scene.firstFrame = 1;
+    run.state.scene.lastFrame = 60;
     run.key(run.item(ItemTypeLight, 6, 6), 0, kRest);
     run.saveAs("saved.lws");
 
@@ -52,7 +52,7 @@ TEST(WriterScene, WritesTheSixLineBlockWithTheSourcesLineBreaks) {
     EXPECT_EQ(bytesOf(run.folder.file("saved.lws")), withLineBreaks(saved, lineBreak));
 #endif
     EXPECT_TRUE(run.host.shown.empty());
-    EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{run.state.savePath});
+    EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{run.state.scene.savePath});
   }
 }
 
@@ -67,8 +67,8 @@ TEST(WriterScene, CopiesAControlZByteAndWhatFollowsIt) {
       "LightMotion (unnamed)\n  9\n  0\n  EndBehavior 1\nLightColor 1 1 1\n";
   WriterRun run;
   run.source(source);
-  run.state.firstFrame = 1;
-  run.state.lastFrame = 60;
+  run.state.scene.firstFrame = 1;
+  run.state.scene.lastFrame = 60;
   run.item(ItemTypeLight, 7, 4);
   run.saveAs("saved.lws");
 
@@ -110,8 +110,8 @@ TEST(WriterScene, CopiesTheSceneWithNewFramesAndEveryBlockRewritten) {
              "CameraMotion (unnamed)\n"      // 35: block 35-38
              "  9\n  0\nEndBehavior 1\n" +
              longLine);
-  run.state.firstFrame = 10;
-  run.state.lastFrame = 60;
+  run.state.scene.firstFrame = 10;
+  run.state.scene.lastFrame = 60;
   run.key(run.item(ItemTypeObject, 7, 6), 0, kRest);
   run.key(run.item(ItemTypeBone, 14, 6), 0, {0, 0, 0.5, 0, 0, 0, 1, 1, 1}, 1);
   Motion& light = run.item(ItemTypeLight, 23, 10, 2);
@@ -162,8 +162,8 @@ TEST(WriterScene, LinesAreCountedAlikeAcrossALargeSource) {
 
   WriterRun run;
   run.source(head + "LightMotion (unnamed)\n  9\n  0\nEndBehavior 1\n" + tail);
-  run.state.firstFrame = 1;
-  run.state.lastFrame = 60;
+  run.state.scene.firstFrame = 1;
+  run.state.scene.lastFrame = 60;
   run.item(ItemTypeLight, headLineCount + 1, 4);
   run.saveAs("saved.lws");
 
@@ -194,8 +194,8 @@ TEST(WriterScene, TheKeyCountIsThatOfTheKeysInTheList) {
       SCOPED_TRACE(std::to_string(c.keys) + " keys, kept count " + std::to_string(kept));
       WriterRun run;
       run.source(head + "LightMotion (unnamed)\n  9\n  0\nEndBehavior 1\n" + tail);
-      run.state.firstFrame = 1;
-      run.state.lastFrame = 60;
+      run.state.scene.firstFrame = 1;
+      run.state.scene.lastFrame = 60;
       Motion& light = run.item(ItemTypeLight, 6, 4);
       // From the last frame down, so that each key goes in at the front of the list.
       for (int32_t frame = c.keys - 1; frame >= 0; --frame) run.key(light, frame, kRest);

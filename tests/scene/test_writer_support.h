@@ -41,9 +41,9 @@ class WriterRun {
   // The source scene, written byte for byte, becomes `scenePath`.
   void source(const std::string& bytes, const std::string& name = "source.lws") {
     folder.write(name, bytes);
-    setPath(state.scenePath, folder.file(name));
+    setPath(state.scene.scenePath, folder.file(name));
   }
-  void saveTo(const std::string& path) { setPath(state.savePath, path); }
+  void saveTo(const std::string& path) { setPath(state.scene.savePath, path); }
   void saveAs(const std::string& name) { saveTo(folder.file(name)); }
 
   // An item whose header the reader found at `line`, its block taking `lineCount` lines.
@@ -55,8 +55,8 @@ class WriterRun {
     entry.motion = host.envelopes.newMotion(nullptr);
     entry.motion->endBehavior = endBehavior;
     items.push_back(entry);
-    state.items = items.data();
-    state.itemCount = static_cast<int32_t>(items.size());
+    state.scene.items = items.data();
+    state.scene.itemCount = static_cast<int32_t>(items.size());
     return *items.back().motion;
   }
 

@@ -42,22 +42,22 @@ const Fault kFaults[] = {
     {"lastKeyFrame of a motion without keys", [](Fixture& f) { f.scene.motion(2).lastKeyFrame = 4; }, "lastKeyFrame"},
     {"a mark of 0.5", [](Fixture& f) { f.scene.mark(0, {10}, 0.5); }, "neither 0.0 nor 1.0"},
     {"too many channels", [](Fixture& f) { f.scene.motion(0).channelCount = 16; }, "channelCount"},
-    {"a flag in ONE mode", [](Fixture& f) { f.state.itemSelected[1] = 1; }, "ONE mode"},
-    {"MULTI without a flag", [](Fixture& f) { f.state.selectionMode = SelectionMulti; }, "MULTI mode"},
+    {"a flag in ONE mode", [](Fixture& f) { f.state.scene.itemSelected[1] = 1; }, "ONE mode"},
+    {"MULTI without a flag", [](Fixture& f) { f.state.scene.selectionMode = SelectionMulti; }, "MULTI mode"},
     {"MULTI with a wrong count",
      [](Fixture& f) {
-       f.state.selectionMode = SelectionMulti;
-       f.state.itemSelected[0] = f.state.itemSelected[2] = 1;
-       f.state.selectedCount = 1;
+       f.state.scene.selectionMode = SelectionMulti;
+       f.state.scene.itemSelected[0] = f.state.scene.itemSelected[2] = 1;
+       f.state.scene.selectedCount = 1;
      },
      "MULTI mode"},
-    {"currentItem past the items", [](Fixture& f) { f.state.currentItem = 3; }, "currentItem"},
-    {"anchorItem below 0", [](Fixture& f) { f.state.anchorItem = -1; }, "anchorItem"},
-    {"gesture bits without a band", [](Fixture& f) { f.state.mouseFlags = markAdd; }, "mouseFlags"},
-    {"firstRow past the row slider", [](Fixture& f) { f.state.firstRow = 1; }, "firstRow"},
-    {"a row that is not its place", [](Fixture& f) { f.state.rowOrder[1] = 1; }, "rowOrder"},
-    {"a view below 30 frames", [](Fixture& f) { f.state.viewSpan = 20; }, "viewSpan"},
-    {"a scale that is not the span's", [](Fixture& f) { f.state.pixelsPerFrame = 1.0; }, "pixelsPerFrame"},
+    {"currentItem past the items", [](Fixture& f) { f.state.scene.currentItem = 3; }, "currentItem"},
+    {"anchorItem below 0", [](Fixture& f) { f.state.scene.anchorItem = -1; }, "anchorItem"},
+    {"gesture bits without a band", [](Fixture& f) { f.state.panel.mouseFlags = markAdd; }, "mouseFlags"},
+    {"firstRow past the row slider", [](Fixture& f) { f.state.panel.firstRow = 1; }, "firstRow"},
+    {"a row that is not its place", [](Fixture& f) { f.state.scene.rowOrder[1] = 1; }, "rowOrder"},
+    {"a view below 30 frames", [](Fixture& f) { f.state.panel.viewSpan = 20; }, "viewSpan"},
+    {"a scale that is not the span's", [](Fixture& f) { f.state.panel.pixelsPerFrame = 1.0; }, "pixelsPerFrame"},
     {"the user-data slot borrowed", [](Fixture& f) { f.panels.userData = nullptr; }, "user-data slot"},
 };
 

@@ -77,76 +77,76 @@ void checkMotion(const Motion& motion, const std::string& who, Findings& finding
 // Copies of the keys of one motion, counted from the first; the list does not say how many
 // channels they have, so their marks are not looked at.
 void checkClipboard(const EditorState& state, Findings& findings) {
-  if (!state.clipboard) return;
-  if (state.clipboard->frame != 0) findings.add("clipboard: the first copy is not at frame 0");
-  walkKeys(state.clipboard, INT32_MAX, -1, "clipboard", findings);
+  if (!state.scene.clipboard) return;
+  if (state.scene.clipboard->frame != 0) findings.add("clipboard: the first copy is not at frame 0");
+  walkKeys(state.scene.clipboard, INT32_MAX, -1, "clipboard", findings);
 }
 
 void checkRows(const EditorState& state, Findings& findings) {
-  std::vector<bool> seen(static_cast<size_t>(state.itemCount), false);
-  for (int32_t r = 0; r < state.itemCount; ++r) {
-    const int32_t i = state.rowOrder[r];
-    if (i < 0 || i >= state.itemCount || seen[static_cast<size_t>(i)]) {
+  std::vector<bool> seen(static_cast<size_t>(state.scene.itemCount), false);
+  for (int32_t r = 0; r < state.scene.itemCount; ++r) {
+    const int32_t i = state.scene.rowOrder[r];
+    if (i < 0 || i >= state.scene.itemCount || seen[static_cast<size_t>(i)]) {
       findings.add("rowOrder[" + std::to_string(r) + "] = " + std::to_string(i) +
                    " is no item or stands twice");
       continue;
     }
     seen[static_cast<size_t>(i)] = true;
-    if (state.items[i].row != r) findings.add(itemName(i) + ": row is not its place in rowOrder");
+    if (state.scene.items[i].row != r) findings.add(itemName(i) + ": row is not its place in rowOrder");
   }
 }
 
 void checkSelection(const EditorState& state, Findings& findings) {
   int64_t flagged = 0;
-  for (int32_t i = 0; i < state.itemCount; ++i) flagged += state.itemSelected[i] != 0 ? 1 : 0;
-  if (state.selectionMode == SelectionOne) {
+  for (int32_t i = 0; i < state.scene.itemCount; ++i) flagged += state.scene.itemSelected[i] != 0 ? 1 : 0;
+  if (state.scene.selectionMode == SelectionOne) {
     if (flagged != 0) findings.add("ONE mode with " + std::to_string(flagged) + " items flagged");
-  } else if (state.selectionMode == SelectionMulti) {
-    if (state.selectedCount != flagged || flagged < 1) {
-      findings.add("MULTI mode: selectedCount " + std::to_string(state.selectedCount) + " but " +
+  } else if (state.scene.selectionMode == SelectionMulti) {
+    if (state.scene.selectedCount != flagged || flagged < 1) {
+      findings.add("MULTI mode: selectedCount " + std::to_string(state.scene.selectedCount) + " but " +
                    std::to_string(flagged) + " items flagged");
     }
   } else {
-    findings.add("selectionMode " + std::to_string(state.selectionMode) + " is no mode");
+    findings.add("selectionMode " + std::to_string(state.scene.selectionMode) + " is no mode");
   }
-  if (state.currentItem < 0 || state.currentItem >= state.itemCount)
-    findings.add("currentItem " + std::to_string(state.currentItem) + " is no item index");
-  if (state.anchorItem < 0 || state.anchorItem >= state.itemCount)
-    findings.add("anchorItem " + std::to_string(state.anchorItem) + " is no item index");
+  if (state.scene.currentItem < 0 || state.scene.currentItem >= state.scene.itemCount)
+    findings.add("currentItem " + std::to_string(state.scene.currentItem) + " is no item index");
+  if (state.scene.anchorItem < 0 || state.scene.anchorItem >= state.scene.itemCount)
+    findings.add("anchorItem " + std::to_string(state.scene.anchorItem) + " is no item index");
 }
 
 void checkViewAndGesture(const EditorState& state, Findings& findings) {
-  if ((state.mouseFlags & BandStarted) == 0 && state.mouseFlags != 0)
-    findings.add("mouseFlags " + std::to_string(state.mouseFlags) + " outside a band");
-  if ((state.mouseFlags & ~0x0F) != 0) findings.add("mouseFlags holds unknown bits");
-  const int32_t rowMaximum = std::max(0, state.itemCount - kVisibleRows);
-  if (state.firstRow < 0 || state.firstRow > rowMaximum) {
-    findings.add("firstRow " + std::to_string(state.firstRow) + " outside 0 to " +
+  if ((state.panel.mouseFlags & BandStarted) == 0 && state.panel.mouseFlags != 0)
+    findings.add("mouseFlags " + std::to_string(state.panel.mouseFlags) + " outside a band");
+  if ((state.panel.mouseFlags & ~0x0F) != 0) findings.add("mouseFlags holds unknown bits");
+  const int32_t rowMaximum = std::max(0, state.scene.itemCount - kVisibleRows);
+  if (state.panel.firstRow < 0 || state.panel.firstRow > rowMaximum) {
+    findings.add("firstRow " + std::to_string(state.panel.firstRow) + " outside 0 to " +
                  std::to_string(rowMaximum));
   }
-  if (state.viewSpan < 30) findings.add("viewSpan " + std::to_string(state.viewSpan) + " below 30");
-  if (state.viewSpan != 0) {
+  if (state.panel.viewSpan < 30) findings.add("viewSpan " + std::to_string(state.panel.viewSpan) + " below 30");
+  if (state.panel.viewSpan != 0) {
     // Stored first, so that an x87 build compares two doubles, not an 80-bit quotient.
-    const volatile double scale = 400.0 / state.viewSpan;
-    if (state.pixelsPerFrame != scale) findings.add("pixelsPerFrame is not 400 / viewSpan");
+    const volatile double scale = 400.0 / state.panel.viewSpan;
+    if (state.panel.pixelsPerFrame != scale) findings.add("pixelsPerFrame is not 400 / viewSpan");
   }
-  if (state.tickStep < 1) findings.add("tickStep " + std::to_string(state.tickStep) + " below 1");
+  if (state.panel.tickStep < 1) findings.add("tickStep " + std::to_string(state.panel.tickStep) + " below 1");
 }
 
 }  // namespace
 
 std::string brokenInvariants(const EditorState& state, const void* localTable) {
   Findings findings;
-  if (state.itemCount < 1 || !state.items || !state.rowOrder || !state.itemSelected) {
+  if (state.scene.itemCount < 1 || !state.scene.items || !state.scene.rowOrder || !state.scene.itemSelected) {
     findings.add("no items read");
     return findings.take();
   }
-  for (int32_t i = 0; i < state.itemCount; ++i) {
-    if (!state.items[i].motion) {
+  for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+    if (!state.scene.items[i].motion) {
       findings.add(itemName(i) + " has no motion");
       continue;
     }
-    checkMotion(*state.items[i].motion, itemName(i), findings);
+    checkMotion(*state.scene.items[i].motion, itemName(i), findings);
   }
   checkClipboard(state, findings);
   checkRows(state, findings);

@@ -60,11 +60,11 @@ std::string sixDecimals(double value) {
 
 HeldScene holdScene(const EditorState& state) {
   HeldScene held;
-  held.firstFrame = state.firstFrame;
-  held.lastFrame = state.lastFrame;
-  for (int32_t i = 0; i < state.itemCount; ++i) {
-    const Motion& motion = *state.items[i].motion;
-    HeldMotion out{state.items[i].itemType, motion.channelCount, motion.endBehavior, {}};
+  held.firstFrame = state.scene.firstFrame;
+  held.lastFrame = state.scene.lastFrame;
+  for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+    const Motion& motion = *state.scene.items[i].motion;
+    HeldMotion out{state.scene.items[i].itemType, motion.channelCount, motion.endBehavior, {}};
     for (const MotionKey* key = motion.firstKey; key; key = key->next) {
       HeldKey kept{key->frame, key->linear, {}};
       kept.numbers.assign(key->values, key->values + std::clamp(motion.channelCount, 0, KL_MAX_CHANNELS));
@@ -173,10 +173,10 @@ void checkState(const std::string& when) {
     return;
   }
   int64_t held = 0;
-  for (int32_t i = 0; i < state.itemCount; ++i) held += state.items[i].motion->keyCount;
+  for (int32_t i = 0; i < state.scene.itemCount; ++i) held += state.scene.items[i].motion->keyCount;
   SessionReport& report = *g_watch->report;
   report.peakHeldKeys = std::max(report.peakHeldKeys, held);
-  report.clipboardKeys = std::max(report.clipboardKeys, countKeys(state.clipboard));
+  report.clipboardKeys = std::max(report.clipboardKeys, countKeys(state.scene.clipboard));
 }
 
 void afterAction(void* userData, const char* what) {
@@ -402,7 +402,7 @@ void readBack(Watch& watch, const fs::path& saved, const std::vector<std::string
   state.panels = &watch.panels;
   state.itemInfo = host::itemInfoTable();
   state.envelopes = &watch.envelopes;
-  std::snprintf(state.scenePath, kPathSize, "%s", saved.string().c_str());
+  std::snprintf(state.scene.scenePath, kPathSize, "%s", saved.string().c_str());
   if (readScene(state) == 0) {
     std::string why;
     for (const std::string& line : said) why += "\n" + line;
