@@ -31,11 +31,11 @@ void checkMotion(const Motion& motion) {
 
 void checkRead(const EditorState& state) {
   require(state.scene.itemCount >= 1);
-  std::vector<bool> seen(static_cast<size_t>(state.scene.itemCount), false);
+  std::vector<bool> seen(static_cast<size_t>(state.scene.trackCount), false);
   int32_t lastLine = 0;
-  for (int32_t r = 0; r < state.scene.itemCount; ++r) {
+  for (int32_t r = 0; r < state.scene.trackCount; ++r) {
     const int32_t i = state.scene.rowOrder[r];
-    require(i >= 0 && i < state.scene.itemCount && !seen[i]);
+    require(i >= 0 && i < state.scene.trackCount && !seen[i]);
     seen[i] = true;
     require(state.scene.items[i].row == r);
   }

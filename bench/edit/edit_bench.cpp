@@ -98,11 +98,11 @@ class EditedScene {
   // MULTI mode with every item selected, so that the operations act on every key.
   void selectEveryItem() {
     state.scene.selectionMode = SelectionMulti;
-    for (int32_t i = 0; i < state.scene.itemCount; ++i) state.scene.itemSelected[i] = 1;
+    for (int32_t i = 0; i < state.scene.trackCount; ++i) state.scene.itemSelected[i] = 1;
   }
 
   void markEveryKey() {
-    for (int32_t i = 0; i < state.scene.itemCount; ++i) markKeys(state, 0, -1, i);
+    for (int32_t i = 0; i < state.scene.trackCount; ++i) markKeys(state, 0, -1, i);
   }
 
   // Every motion as it was read, with the selection of before.
@@ -115,7 +115,7 @@ class EditedScene {
 
   int64_t keys() const {
     int64_t count = 0;
-    for (int32_t i = 0; i < state.scene.itemCount; ++i) count += state.scene.items[i].motion->keyCount;
+    for (int32_t i = 0; i < state.scene.trackCount; ++i) count += state.scene.items[i].motion->keyCount;
     return count;
   }
 

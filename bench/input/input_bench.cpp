@@ -71,7 +71,7 @@ class OpenScene {
   // before the view too, as far as the picture goes.
   void viewTheEnd() {
     int32_t last = 0;
-    for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+    for (int32_t i = 0; i < state.scene.trackCount; ++i) {
       if (state.scene.items[i].motion->lastKeyFrame > last) last = state.scene.items[i].motion->lastKeyFrame;
     }
     state.panel.viewStart = last > 40 ? last - 40 : 0;
@@ -82,8 +82,8 @@ class OpenScene {
   // MULTI mode with every item selected, the anchor on the first.
   void selectEveryItem() {
     state.scene.selectionMode = SelectionMulti;
-    for (int32_t i = 0; i < state.scene.itemCount; ++i) state.scene.itemSelected[i] = 1;
-    state.scene.selectedCount = state.scene.itemCount;
+    for (int32_t i = 0; i < state.scene.trackCount; ++i) state.scene.itemSelected[i] = 1;
+    state.scene.selectedCount = state.scene.trackCount;
     state.scene.anchorItem = state.scene.rowOrder[0];
   }
 
@@ -107,7 +107,7 @@ class OpenScene {
 
 void setKeys(benchmark::State& run, const OpenScene& open) {
   int64_t keys = 0;
-  for (int32_t i = 0; i < open.state.scene.itemCount; ++i) keys += open.state.scene.items[i].motion->keyCount;
+  for (int32_t i = 0; i < open.state.scene.trackCount; ++i) keys += open.state.scene.items[i].motion->keyCount;
   run.counters["keys"] = static_cast<double>(keys);
 }
 

@@ -1,4 +1,4 @@
-// The items that a key operation acts on: the current item in ONE mode, every selected item
+// The tracks that a key operation acts on: the current track in ONE mode, every selected track
 // in ascending index order in MULTI mode.
 #pragma once
 
@@ -13,7 +13,7 @@ void forEachActedItem(const EditorState& state, Visit&& visit) {
     visit(state.scene.currentItem);
     return;
   }
-  for (int32_t item = 0; item < state.scene.itemCount; ++item) {
+  for (int32_t item = 0; item < state.scene.trackCount; ++item) {
     if (state.scene.itemSelected[item] != 0) visit(item);
   }
 }
@@ -24,9 +24,9 @@ inline int32_t actedItemCount(const EditorState& state) {
   return count;
 }
 
-// The motion of an item, or null for an index outside the scene.
+// The motion of a track, or null for an index outside the scene.
 inline Motion* motionOf(const EditorState& state, int32_t item) {
-  if (item < 0 || item >= state.scene.itemCount) return nullptr;
+  if (item < 0 || item >= state.scene.trackCount) return nullptr;
   return state.scene.items[item].motion;
 }
 

@@ -48,7 +48,7 @@ void dropOldestSteps(EditorState& state) noexcept {
   undo.erase(undo.begin(), undo.begin() + static_cast<std::ptrdiff_t>(dropped));
 }
 
-// The step at the back of `from`, its motions swapped with the items', to the back of `to`.
+// The step at the back of `from`, its motions swapped with the tracks', to the back of `to`.
 bool moveStep(EditorState& state, std::vector<HistoryStep>& from, std::vector<HistoryStep>& to) {
   if (from.empty()) return false;
   to.reserve(to.size() + 1);  // the one allocation, before anything is handed over
@@ -56,7 +56,7 @@ bool moveStep(EditorState& state, std::vector<HistoryStep>& from, std::vector<Hi
   from.pop_back();
   step.keyCount = 0;
   for (HeldMotion& held : step.motions) {
-    std::swap(state.scene.items[held.item].motion, held.motion);
+    std::swap(state.scene.items[held.track].motion, held.motion);
     step.keyCount += held.motion->keyCount;
   }
   to.push_back(std::move(step));
@@ -82,8 +82,8 @@ bool StepCopies::tryCopies() {
     reserve(static_cast<std::size_t>(actedItemCount(state_)));
     EnvelopeHandler& envelopes = *state_.envelopes;
     bool made = true;
-    forEachActedItem(state_, [&](int32_t item) {
-      const Motion* source = motionOf(state_, item);
+    forEachActedItem(state_, [&](int32_t track) {
+      const Motion* source = motionOf(state_, track);
       if (!made || source == nullptr) return;
       int32_t info = 0;
       Motion* copy = envelopes.newMotion(&info);
@@ -91,7 +91,7 @@ bool StepCopies::tryCopies() {
         made = false;
         return;
       }
-      copies_.push_back({item, copy});  // within the room reserved
+      copies_.push_back({track, copy});  // within the room reserved
       if (envelopes.copyMotion(source, copy) != 0) made = false;
     });
     return made;
@@ -107,14 +107,14 @@ void StepCopies::reserve(std::size_t count) {
   undo.reserve(undo.size() + 1);
 }
 
-void StepCopies::adopt(int32_t item, Motion* copy) noexcept { copies_.push_back({item, copy}); }
+void StepCopies::adopt(int32_t track, Motion* copy) noexcept { copies_.push_back({track, copy}); }
 
-void StepCopies::restore(int32_t item) noexcept {
+void StepCopies::restore(int32_t track) noexcept {
   const auto held = std::find_if(copies_.begin(), copies_.end(),
-                                 [item](const HeldMotion& h) { return h.item == item; });
+                                 [track](const HeldMotion& h) { return h.track == track; });
   if (held == copies_.end()) return;
   EnvelopeHandler& envelopes = *state_.envelopes;
-  Motion*& motion = state_.scene.items[item].motion;
+  Motion*& motion = state_.scene.items[track].motion;
   if (envelopes.copyMotion(held->motion, motion) == 0) return;
   envelopes.freeMotion(motion);
   motion = held->motion;
@@ -125,7 +125,7 @@ void StepCopies::keep() noexcept {
   std::size_t kept = 0;
   int64_t keys = 0;
   for (const HeldMotion& held : copies_) {
-    const Motion* now = motionOf(state_, held.item);
+    const Motion* now = motionOf(state_, held.track);
     if (now != nullptr && motionsDiffer(*held.motion, *now)) {
       keys += held.motion->keyCount;
       copies_[kept++] = held;

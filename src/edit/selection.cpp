@@ -16,7 +16,7 @@ bool markAfter(int32_t low, int32_t high, int32_t frame, uint8_t qualifiers, boo
 
 void enterOneMode(EditorState& state) {
   bool found = false;
-  for (int32_t item = 0; item < state.scene.itemCount; ++item) {
+  for (int32_t item = 0; item < state.scene.trackCount; ++item) {
     if (state.scene.itemSelected[item] == 0) continue;
     if (!found) {
       state.scene.currentItem = item;
@@ -29,7 +29,7 @@ void enterOneMode(EditorState& state) {
 }
 
 void enterMultiMode(EditorState& state) {
-  for (int32_t item = 0; item < state.scene.itemCount; ++item) {
+  for (int32_t item = 0; item < state.scene.trackCount; ++item) {
     state.scene.itemSelected[item] = item == state.scene.currentItem ? 1 : 0;
   }
   state.scene.anchorItem = state.scene.currentItem;

@@ -13,7 +13,7 @@ void tearDown(EditorState& state) {
   releaseHistory(state);  // the motions its steps hold are the handler's to free
   if (state.scene.items) {
     // An item whose motion was never read passes null, which the handler ignores.
-    for (int32_t i = 0; i < state.scene.itemCount; ++i) state.envelopes->freeMotion(state.scene.items[i].motion);
+    for (int32_t i = 0; i < state.scene.trackCount; ++i) state.envelopes->freeMotion(state.scene.items[i].motion);
     std::free(state.scene.items);
     state.scene.items = nullptr;
   }
@@ -25,4 +25,5 @@ void tearDown(EditorState& state) {
   std::memset(state.scene.scenePath, 0, sizeof state.scene.scenePath);
   std::memset(state.scene.savePath, 0, sizeof state.scene.savePath);
   state.scene.itemCount = 0;
+  state.scene.trackCount = 0;
 }

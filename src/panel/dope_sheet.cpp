@@ -48,12 +48,12 @@ struct Painter {
 // The item shown in canvas row r, or -1 when the row lies past the items.
 int32_t itemAtRow(const EditorState& state, int32_t r) {
   const int64_t displayRow = int64_t{state.panel.firstRow} + r;
-  if (displayRow < 0 || displayRow >= state.scene.itemCount) return -1;
+  if (displayRow < 0 || displayRow >= state.scene.trackCount) return -1;
   return state.scene.rowOrder[displayRow];
 }
 
 int32_t shownRows(const EditorState& state) {
-  return state.scene.itemCount < kVisibleRows ? state.scene.itemCount : kVisibleRows;
+  return state.scene.trackCount < kVisibleRows ? state.scene.trackCount : kVisibleRows;
 }
 
 // The chip and name columns: empty past the items, lit for highlighted items, else the item's

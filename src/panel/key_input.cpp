@@ -22,7 +22,7 @@ bool stepItem(EditorState& state, int32_t direction) {
   deselectAllKeys(state);
   const int32_t from = state.scene.selectionMode == SelectionOne ? state.scene.currentItem : state.scene.anchorItem;
   const int64_t row = int64_t{state.scene.items[from].row} + direction;
-  if (row < 0 || row >= state.scene.itemCount) return true;
+  if (row < 0 || row >= state.scene.trackCount) return true;
   const bool scrolls = direction < 0 ? row < state.panel.firstRow
                                      : row > int64_t{state.panel.firstRow} + kVisibleRows - 1;
   if (scrolls) {

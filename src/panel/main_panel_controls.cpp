@@ -58,7 +58,7 @@ ControlDescriptor describeMainControl(const EditorState& state, int32_t control)
     case CanvasArea:
       return {DescriptorSized, {kCanvasWidth, kCanvasHeight, 0}};
     case RowSlider:
-      return {DescriptorSlider, {kRowSliderLength, 0, rowSliderMaximum(state.scene.itemCount)}};
+      return {DescriptorSlider, {kRowSliderLength, 0, rowSliderMaximum(state.scene.trackCount)}};
     case FrameSlider:
       return {DescriptorSlider,
               {kFrameSliderLength, state.panel.viewStart,

@@ -81,7 +81,7 @@ int32_t itemDrawnAt(const EditorState& state, int32_t y) {
   if (dy < kRulerHeight || dy > kCanvasHeight) return -1;
   const int64_t shown = (dy - kRulerHeight) / kRowHeight;
   const int64_t row = int64_t{state.panel.firstRow} + shown;
-  if (shown >= kVisibleRows || row < 0 || row >= state.scene.itemCount) return -1;
+  if (shown >= kVisibleRows || row < 0 || row >= state.scene.trackCount) return -1;
   return state.scene.rowOrder[row];
 }
 

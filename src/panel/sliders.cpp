@@ -4,8 +4,8 @@
 #include "state/canvas_geometry.h"
 #include "state/frame_arithmetic.h"
 
-int32_t rowSliderMaximum(int32_t itemCount) {
-  return itemCount > kVisibleRows ? itemCount - kVisibleRows : 0;
+int32_t rowSliderMaximum(int32_t rowCount) {
+  return rowCount > kVisibleRows ? rowCount - kVisibleRows : 0;
 }
 
 int32_t frameSliderMaximum(int32_t lastFrame, int32_t viewSpan) {

@@ -6,7 +6,7 @@
 #include "state/editor_state.h"
 
 // Highest `firstRow`: the rows that do not fit on the canvas.
-int32_t rowSliderMaximum(int32_t itemCount);
+int32_t rowSliderMaximum(int32_t rowCount);
 // Highest `viewStart`: the frames past one view, rounded up to the next multiple of ten.
 int32_t frameSliderMaximum(int32_t lastFrame, int32_t viewSpan);
 

@@ -58,13 +58,21 @@ int32_t countItems(SceneSource& source) {
   return starts < std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(starts + 1) : -1;
 }
 
+// Every track, one for each item's motion until envelopes are read.
 bool allocateItems(EditorState& state, int32_t count) {
-  state.scene.itemCount = count;
-  state.scene.itemSelected = static_cast<int16_t*>(std::calloc(count, sizeof(int16_t)));
-  if (!state.scene.itemSelected) return false;
-  state.scene.items = static_cast<SceneItem*>(std::calloc(count, sizeof(SceneItem)));
-  state.scene.rowOrder = static_cast<int32_t*>(std::calloc(count, sizeof(int32_t)));
-  return state.scene.items && state.scene.rowOrder;
+  SceneDocument& scene = state.scene;
+  scene.itemCount = count;
+  scene.trackCount = count;
+  scene.itemSelected = static_cast<int16_t*>(std::calloc(count, sizeof(int16_t)));
+  if (!scene.itemSelected) return false;
+  scene.items = static_cast<SceneItem*>(std::calloc(count, sizeof(SceneItem)));
+  scene.rowOrder = static_cast<int32_t*>(std::calloc(count, sizeof(int32_t)));
+  if (!scene.items || !scene.rowOrder) return false;
+  for (int32_t i = 0; i < count; ++i) {
+    scene.items[i].trackKind = TrackKind::ItemMotion;
+    scene.items[i].owner = -1;
+  }
+  return true;
 }
 
 // The main pass: items in the order of their motion headers, each with its motion.

@@ -57,10 +57,10 @@ inline CanvasRegion canvasRegionAt(const EditorState& state, int32_t x, int32_t 
 // Pointer to row: the display row under a y inside the rows, firstRow + (dy - 30) / 14, lowered
 // to the last item's row when it lies past the items. -1 when there are no items.
 inline int32_t displayRowAt(const EditorState& state, int32_t y) {
-  if (state.scene.itemCount <= 0) return -1;
+  if (state.scene.trackCount <= 0) return -1;
   const int64_t dy = int64_t{y} - state.panel.canvasY;
   const int64_t row = int64_t{state.panel.firstRow} + (dy - kRulerHeight) / kRowHeight;
-  if (row >= state.scene.itemCount) return state.scene.itemCount - 1;
+  if (row >= state.scene.trackCount) return state.scene.trackCount - 1;
   return row < 0 ? 0 : static_cast<int32_t>(row);
 }
 

@@ -72,7 +72,7 @@ session::SessionSetup editingSession() {
 // Every motion's contents, field by field, marks included.
 std::string motionsOf(const EditorState& state) {
   std::ostringstream text;
-  for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+  for (int32_t i = 0; i < state.scene.trackCount; ++i) {
     const Motion* motion = state.scene.items[i].motion;
     text << "item " << i << ":";
     if (motion == nullptr) {

@@ -59,6 +59,7 @@ EditingHost::~EditingHost() {
 
 void EditingHost::addItems(const std::vector<std::vector<KeySpec>>& items, int32_t channelCount) {
   state.scene.itemCount = static_cast<int32_t>(items.size());
+  state.scene.trackCount = state.scene.itemCount;
   state.scene.items = static_cast<SceneItem*>(std::calloc(items.size(), sizeof(SceneItem)));
   state.scene.itemSelected = static_cast<int16_t*>(std::calloc(items.size(), sizeof(int16_t)));
   state.scene.rowOrder = static_cast<int32_t*>(std::calloc(items.size(), sizeof(int32_t)));

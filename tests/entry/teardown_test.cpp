@@ -20,6 +20,7 @@ TEST(TearDown, ReleasesWhatAnInterruptedReadLeft) {
   EditorState state = host.makeState();
   // The reader stopped after the first of three items: the others have no motion yet.
   state.scene.itemCount = 3;
+  state.scene.trackCount = state.scene.itemCount;
   state.scene.items = static_cast<SceneItem*>(std::calloc(3, sizeof(SceneItem)));
   state.scene.items[0].motion = host.envelopes.newMotion(nullptr);
   state.scene.itemSelected = static_cast<int16_t*>(std::calloc(3, sizeof(int16_t)));

@@ -44,6 +44,7 @@ TEST(CanvasGeometry, RegionsAndTheirBorders) {
 TEST(CanvasGeometry, TheRowUnderThePointerStopsAtTheLastItem) {
   EditorState state = canvasAt(20, 10);
   state.scene.itemCount = 50;
+  state.scene.trackCount = state.scene.itemCount;
   state.panel.firstRow = 3;
   struct Case {
     int32_t dy, row;
@@ -52,9 +53,11 @@ TEST(CanvasGeometry, TheRowUnderThePointerStopsAtTheLastItem) {
     EXPECT_EQ(displayRowAt(state, 10 + c.dy), c.row) << "dy " << c.dy;
   }
   state.scene.itemCount = 10;
+  state.scene.trackCount = state.scene.itemCount;
   EXPECT_EQ(displayRowAt(state, 10 + 520), 9);
   EXPECT_EQ(rowCentreY(state, 4), 10 + 37 + 14);
   state.scene.itemCount = 0;
+  state.scene.trackCount = state.scene.itemCount;
   EXPECT_EQ(displayRowAt(state, 100), -1);
 }
 

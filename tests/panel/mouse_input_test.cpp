@@ -26,7 +26,7 @@ class MouseInputTest : public ::testing::Test, protected MainPanelSession {
 
   std::vector<int32_t> selectedItems() const {
     std::vector<int32_t> items;
-    for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+    for (int32_t i = 0; i < state.scene.trackCount; ++i) {
       if (state.scene.itemSelected[i]) items.push_back(i);
     }
     return items;

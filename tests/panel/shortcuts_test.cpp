@@ -103,6 +103,7 @@ TEST_F(ShortcutsTest, FailuresReportAndLeaveTheLayoutTableInPlace) {
     g_allocations = 0;
     g_failingAllocation = c.failingAllocation;
     state.scene.itemCount = 0;  // attach the scene again for this run
+    state.scene.trackCount = state.scene.itemCount;
     showList();
     EXPECT_FALSE(listOpened);
     ASSERT_EQ(host.shown.size(), 1u);

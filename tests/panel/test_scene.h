@@ -63,6 +63,7 @@ class TestScene {
     selected_.assign(items_.size(), 0);
     for (size_t r = 0; r < rowOrder_.size(); ++r) items_[rowOrder_[r]].row = static_cast<int32_t>(r);
     state.scene.itemCount = static_cast<int32_t>(items_.size());
+    state.scene.trackCount = state.scene.itemCount;
     state.scene.items = items_.data();
     state.scene.rowOrder = rowOrder_.data();
     state.scene.itemSelected = selected_.data();

@@ -36,6 +36,7 @@ struct ListRun {
       : state(host.makeState()) {
     host.items = hostItems;
     state.scene.itemCount = static_cast<int32_t>(fileTypes.size());
+    state.scene.trackCount = state.scene.itemCount;
     state.scene.items = static_cast<SceneItem*>(std::calloc(fileTypes.size(), sizeof(SceneItem)));
     state.scene.rowOrder = static_cast<int32_t*>(std::calloc(fileTypes.size(), sizeof(int32_t)));
     for (size_t i = 0; i < fileTypes.size(); ++i) state.scene.items[i].itemType = fileTypes[i];

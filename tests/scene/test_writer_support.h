@@ -57,6 +57,7 @@ class WriterRun {
     items.push_back(entry);
     state.scene.items = items.data();
     state.scene.itemCount = static_cast<int32_t>(items.size());
+    state.scene.trackCount = state.scene.itemCount;
     return *items.back().motion;
   }
 

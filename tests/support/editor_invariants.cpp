@@ -83,10 +83,10 @@ void checkClipboard(const EditorState& state, Findings& findings) {
 }
 
 void checkRows(const EditorState& state, Findings& findings) {
-  std::vector<bool> seen(static_cast<size_t>(state.scene.itemCount), false);
-  for (int32_t r = 0; r < state.scene.itemCount; ++r) {
+  std::vector<bool> seen(static_cast<size_t>(state.scene.trackCount), false);
+  for (int32_t r = 0; r < state.scene.trackCount; ++r) {
     const int32_t i = state.scene.rowOrder[r];
-    if (i < 0 || i >= state.scene.itemCount || seen[static_cast<size_t>(i)]) {
+    if (i < 0 || i >= state.scene.trackCount || seen[static_cast<size_t>(i)]) {
       findings.add("rowOrder[" + std::to_string(r) + "] = " + std::to_string(i) +
                    " is no item or stands twice");
       continue;
@@ -98,7 +98,7 @@ void checkRows(const EditorState& state, Findings& findings) {
 
 void checkSelection(const EditorState& state, Findings& findings) {
   int64_t flagged = 0;
-  for (int32_t i = 0; i < state.scene.itemCount; ++i) flagged += state.scene.itemSelected[i] != 0 ? 1 : 0;
+  for (int32_t i = 0; i < state.scene.trackCount; ++i) flagged += state.scene.itemSelected[i] != 0 ? 1 : 0;
   if (state.scene.selectionMode == SelectionOne) {
     if (flagged != 0) findings.add("ONE mode with " + std::to_string(flagged) + " items flagged");
   } else if (state.scene.selectionMode == SelectionMulti) {
@@ -109,9 +109,9 @@ void checkSelection(const EditorState& state, Findings& findings) {
   } else {
     findings.add("selectionMode " + std::to_string(state.scene.selectionMode) + " is no mode");
   }
-  if (state.scene.currentItem < 0 || state.scene.currentItem >= state.scene.itemCount)
+  if (state.scene.currentItem < 0 || state.scene.currentItem >= state.scene.trackCount)
     findings.add("currentItem " + std::to_string(state.scene.currentItem) + " is no item index");
-  if (state.scene.anchorItem < 0 || state.scene.anchorItem >= state.scene.itemCount)
+  if (state.scene.anchorItem < 0 || state.scene.anchorItem >= state.scene.trackCount)
     findings.add("anchorItem " + std::to_string(state.scene.anchorItem) + " is no item index");
 }
 
@@ -119,7 +119,7 @@ void checkViewAndGesture(const EditorState& state, Findings& findings) {
   if ((state.panel.mouseFlags & BandStarted) == 0 && state.panel.mouseFlags != 0)
     findings.add("mouseFlags " + std::to_string(state.panel.mouseFlags) + " outside a band");
   if ((state.panel.mouseFlags & ~0x0F) != 0) findings.add("mouseFlags holds unknown bits");
-  const int32_t rowMaximum = std::max(0, state.scene.itemCount - kVisibleRows);
+  const int32_t rowMaximum = std::max(0, state.scene.trackCount - kVisibleRows);
   if (state.panel.firstRow < 0 || state.panel.firstRow > rowMaximum) {
     findings.add("firstRow " + std::to_string(state.panel.firstRow) + " outside 0 to " +
                  std::to_string(rowMaximum));
@@ -141,7 +141,8 @@ std::string brokenInvariants(const EditorState& state, const void* localTable) {
     findings.add("no items read");
     return findings.take();
   }
-  for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+  if (state.scene.trackCount < state.scene.itemCount) findings.add("fewer tracks than items");
+  for (int32_t i = 0; i < state.scene.trackCount; ++i) {
     if (!state.scene.items[i].motion) {
       findings.add(itemName(i) + " has no motion");
       continue;

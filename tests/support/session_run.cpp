@@ -62,7 +62,7 @@ HeldScene holdScene(const EditorState& state) {
   HeldScene held;
   held.firstFrame = state.scene.firstFrame;
   held.lastFrame = state.scene.lastFrame;
-  for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+  for (int32_t i = 0; i < state.scene.trackCount; ++i) {
     const Motion& motion = *state.scene.items[i].motion;
     HeldMotion out{state.scene.items[i].itemType, motion.channelCount, motion.endBehavior, {}};
     for (const MotionKey* key = motion.firstKey; key; key = key->next) {
@@ -173,7 +173,7 @@ void checkState(const std::string& when) {
     return;
   }
   int64_t held = 0;
-  for (int32_t i = 0; i < state.scene.itemCount; ++i) held += state.scene.items[i].motion->keyCount;
+  for (int32_t i = 0; i < state.scene.trackCount; ++i) held += state.scene.items[i].motion->keyCount;
   SessionReport& report = *g_watch->report;
   report.peakHeldKeys = std::max(report.peakHeldKeys, held);
   report.clipboardKeys = std::max(report.clipboardKeys, countKeys(state.scene.clipboard));
