@@ -115,7 +115,8 @@ class EditedScene {
 
   int64_t keys() const {
     int64_t count = 0;
-    for (int32_t i = 0; i < state.scene.trackCount; ++i) count += state.scene.items[i].motion->keyCount;
+    for (int32_t i = 0; i < state.scene.trackCount; ++i)
+      count += state.scene.items[i].motion->keyCount;
     return count;
   }
 
@@ -136,8 +137,9 @@ class EditedScene {
     setControlCallback(state.panel.canvas, ControlDrawCallback, drawCanvas);
     state.panel.frameSlider = services.addControl(panel_, "HSlideControl", &slider, "");
     state.panel.rowSlider = services.addControl(panel_, "VSlideControl", &slider, "");
-    HostControl** buttons[] = {&state.panel.oneButton, &state.panel.multiButton, &state.panel.cutButton,
-                               &state.panel.copyButton, &state.panel.motionButton};
+    HostControl** buttons[] = {&state.panel.oneButton, &state.panel.multiButton,
+                               &state.panel.cutButton, &state.panel.copyButton,
+                               &state.panel.motionButton};
     for (HostControl** kept : buttons) *kept = services.addControl(panel_, "ButtonControl", &button, "b");
     state.panel.canvasX = getControlInteger(state.panel.canvas, ControlHotX);
     state.panel.canvasY = getControlInteger(state.panel.canvas, ControlHotY);

@@ -72,7 +72,8 @@ class OpenScene {
   void viewTheEnd() {
     int32_t last = 0;
     for (int32_t i = 0; i < state.scene.trackCount; ++i) {
-      if (state.scene.items[i].motion->lastKeyFrame > last) last = state.scene.items[i].motion->lastKeyFrame;
+      if (state.scene.items[i].motion->lastKeyFrame > last)
+        last = state.scene.items[i].motion->lastKeyFrame;
     }
     state.panel.viewStart = last > 40 ? last - 40 : 0;
     setControlInteger(state.panel.frameSlider, ControlRangeMax, last);
@@ -107,7 +108,8 @@ class OpenScene {
 
 void setKeys(benchmark::State& run, const OpenScene& open) {
   int64_t keys = 0;
-  for (int32_t i = 0; i < open.state.scene.trackCount; ++i) keys += open.state.scene.items[i].motion->keyCount;
+  for (int32_t i = 0; i < open.state.scene.trackCount; ++i)
+    keys += open.state.scene.items[i].motion->keyCount;
   run.counters["keys"] = static_cast<double>(keys);
 }
 

@@ -80,7 +80,10 @@ constexpr std::array<DialogEntry, DialogCount> kDialogs{{
       number("Maximum Frame", &Values::maximumFrame), toggle("Add Frame", &Values::addFrame)},
      Placement::FixedIndent,
      Widening::OneAndAHalf},
-    {PasteDialog, "Paste", {number("Paste Frame", &Values::pasteFrame)}, Placement::Shifted,
+    {PasteDialog,
+     "Paste",
+     {number("Paste Frame", &Values::pasteFrame)},
+     Placement::Shifted,
      Widening::OneAndAHalf},
     {ShiftKeysDialog,
      "Shift Keys",
@@ -102,10 +105,14 @@ constexpr std::array<DialogEntry, DialogCount> kDialogs{{
      Widening::Double},
     {OptionsDialog,
      "Options",
-     {number("Frames Range", &Values::viewSpan, presetOf<&EditorState::panel, &MainPanelState::viewSpan>),
-      number("First Frame", &Values::firstFrame, presetOf<&EditorState::scene, &SceneDocument::firstFrame>),
-      number("Last Frame", &Values::lastFrame, presetOf<&EditorState::scene, &SceneDocument::lastFrame>),
-      number("Zoom Factor", &Values::zoomStep, presetOf<&EditorState::panel, &MainPanelState::zoomStep>)},
+     {number("Frames Range", &Values::viewSpan,
+             presetOf<&EditorState::panel, &MainPanelState::viewSpan>),
+      number("First Frame", &Values::firstFrame,
+             presetOf<&EditorState::scene, &SceneDocument::firstFrame>),
+      number("Last Frame", &Values::lastFrame,
+             presetOf<&EditorState::scene, &SceneDocument::lastFrame>),
+      number("Zoom Factor", &Values::zoomStep,
+             presetOf<&EditorState::panel, &MainPanelState::zoomStep>)},
      Placement::AlignedInputs,
      Widening::OneAndAHalf},
 }};
@@ -253,5 +260,6 @@ DialogAnswer askDialog(EditorState& state, DialogId dialog, DialogValues& values
 
 void focusDialogField(HostPanel* /*panel*/, void* userData) {
   const EditorState& state = *static_cast<const EditorState*>(userData);
-  if (state.panel.dialogFocus != nullptr) setControlInteger(state.panel.dialogFocus, ControlFocus, 0);
+  if (state.panel.dialogFocus != nullptr)
+    setControlInteger(state.panel.dialogFocus, ControlFocus, 0);
 }

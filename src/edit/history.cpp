@@ -39,7 +39,8 @@ void dropOldestSteps(EditorState& state) noexcept {
   for (const HistoryStep& step : undo) keys += step.keyCount;
   std::size_t dropped = 0;
   while (undo.size() - dropped > 1 &&
-         (undo.size() - dropped > static_cast<std::size_t>(std::max(state.scene.historyStepLimit, 0)) ||
+         (undo.size() - dropped >
+              static_cast<std::size_t>(std::max(state.scene.historyStepLimit, 0)) ||
           keys > state.scene.historyKeyLimit)) {
     keys -= undo[dropped].keyCount;
     for (const HeldMotion& held : undo[dropped].motions) state.envelopes->freeMotion(held.motion);

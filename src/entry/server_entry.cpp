@@ -39,7 +39,8 @@ int32_t serverEntry(int32_t version, GlobalLookup globalLookup, void* localTable
   // A settings file that cannot be located or read leaves the paths empty and does not stop the
   // run; memory running out on the way is still told (by the guard).
   runGuarded(&state, [&] {
-    if (locateSettings(state.scene.settingsPath, kSettingsFileName) == SettingsFound) loadSettings(state);
+    if (locateSettings(state.scene.settingsPath, kSettingsFileName) == SettingsFound)
+      loadSettings(state);
   });
   // A failure inside a stage (memory ran out) ends the run there, as a failed stage does: the
   // guard has reported it, and the settings write and the teardown still follow.

@@ -109,8 +109,9 @@ void saveSettings(const EditorState& state) {
   // paths of the last run instead of leaving an empty file.
   ReplacingFile file;
   if (!file.create(state.scene.settingsPath)) return;
-  const std::string text = std::string(state.scene.scenePath[0] ? state.scene.scenePath : kNoPathText) +
-                           "\n" + (state.scene.savePath[0] ? state.scene.savePath : kNoPathText) + "\n";
+  const std::string text =
+      std::string(state.scene.scenePath[0] ? state.scene.scenePath : kNoPathText) + "\n" +
+      (state.scene.savePath[0] ? state.scene.savePath : kNoPathText) + "\n";
   file.write(text.data(), text.size());
   file.commit();
 }

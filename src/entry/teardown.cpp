@@ -13,7 +13,8 @@ void tearDown(EditorState& state) {
   releaseHistory(state);  // the motions its steps hold are the handler's to free
   if (state.scene.items) {
     // An item whose motion was never read passes null, which the handler ignores.
-    for (int32_t i = 0; i < state.scene.trackCount; ++i) state.envelopes->freeMotion(state.scene.items[i].motion);
+    for (int32_t i = 0; i < state.scene.trackCount; ++i)
+      state.envelopes->freeMotion(state.scene.items[i].motion);
     std::free(state.scene.items);
     state.scene.items = nullptr;
   }

@@ -182,7 +182,8 @@ void drawColumnEdges(const Painter& p) {
 }
 
 bool insideViewStrictly(const EditorState& state, int32_t frame) {
-  return state.panel.viewStart < frame && int64_t{frame} < int64_t{state.panel.viewStart} + state.panel.viewSpan;
+  return state.panel.viewStart < frame &&
+         int64_t{frame} < int64_t{state.panel.viewStart} + state.panel.viewSpan;
 }
 
 // The scene's first frame as a green line, its last frame as a red one.

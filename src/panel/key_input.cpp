@@ -20,7 +20,8 @@ void showViewStart(EditorState& state) {
 // the picture changes either way.
 bool stepItem(EditorState& state, int32_t direction) {
   deselectAllKeys(state);
-  const int32_t from = state.scene.selectionMode == SelectionOne ? state.scene.currentItem : state.scene.anchorItem;
+  const int32_t from =
+      state.scene.selectionMode == SelectionOne ? state.scene.currentItem : state.scene.anchorItem;
   const int64_t row = int64_t{state.scene.items[from].row} + direction;
   if (row < 0 || row >= state.scene.trackCount) return true;
   const bool scrolls = direction < 0 ? row < state.panel.firstRow
@@ -62,7 +63,8 @@ bool previousFrame(EditorState& state) {
 }
 
 bool nextFrame(EditorState& state) {
-  if (getControlInteger(state.panel.frameSlider, ControlRangeMax) <= state.panel.viewStart) return false;
+  if (getControlInteger(state.panel.frameSlider, ControlRangeMax) <= state.panel.viewStart)
+    return false;
   ++state.panel.viewStart;
   showViewStart(state);
   return true;

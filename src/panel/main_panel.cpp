@@ -58,7 +58,8 @@ int32_t openMainPanel(EditorState& state) {
   setInitialValues(state);
 
   const bool closedWithOk = services.openPanel(panel, KL_OPEN_MAIN) != 0;
-  if (closedWithOk) getControlText(state.panel.saveFileControl, ControlValue, state.scene.savePath, kPathSize);
+  if (closedWithOk)
+    getControlText(state.panel.saveFileControl, ControlValue, state.scene.savePath, kPathSize);
   services.destroyPanel(panel);
   state.panel.mainPanel = nullptr;
   return closedWithOk ? 1 : 0;

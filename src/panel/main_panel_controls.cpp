@@ -89,7 +89,8 @@ bool addMainControls(EditorState& state, HostPanel* panel, MainPanelControls& co
 }
 
 void drawOneItemButtons(const EditorState& state, int32_t mode) {
-  for (HostControl* button : {state.panel.cutButton, state.panel.copyButton, state.panel.motionButton}) {
+  for (HostControl* button :
+       {state.panel.cutButton, state.panel.copyButton, state.panel.motionButton}) {
     button->drawControl(button, mode);
   }
 }

@@ -121,8 +121,9 @@ class DisplayOrder {
       childrenOf_[state.scene.items[i].parentId].push_back(i);
     }
     for (auto& [parent, children] : childrenOf_) {
-      std::stable_partition(children.begin(), children.end(),
-                            [&](int32_t i) { return state.scene.items[i].itemType == ItemTypeBone; });
+      std::stable_partition(children.begin(), children.end(), [&](int32_t i) {
+        return state.scene.items[i].itemType == ItemTypeBone;
+      });
     }
   }
 
@@ -137,7 +138,8 @@ class DisplayOrder {
     for (int32_t i = 0; i < state_.scene.itemCount; ++i) {
       if (!placed_[i]) place(i);
     }
-    for (int32_t r = 0; r < state_.scene.itemCount; ++r) state_.scene.items[state_.scene.rowOrder[r]].row = r;
+    for (int32_t r = 0; r < state_.scene.itemCount; ++r)
+      state_.scene.items[state_.scene.rowOrder[r]].row = r;
   }
 
  private:

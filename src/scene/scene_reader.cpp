@@ -100,7 +100,9 @@ class MainPass {
 
  private:
   // The item that the next motion header belongs to; null when the count pass found no room.
-  SceneItem* nextItem() { return next_ < state_.scene.itemCount ? &state_.scene.items[next_] : nullptr; }
+  SceneItem* nextItem() {
+    return next_ < state_.scene.itemCount ? &state_.scene.items[next_] : nullptr;
+  }
 
   // From an item's start line on to its motion header and through its block.
   bool readItem(const ItemKind& kind) {

@@ -62,7 +62,8 @@ bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& 
       writeFrameLine(out, "FirstFrame", state.scene.firstFrame);
     } else if (line.starts_with("LastFrame")) {
       writeFrameLine(out, "LastFrame", state.scene.lastFrame);
-    } else if (next < state.scene.itemCount && lines.lineNumber() == state.scene.items[next].motionLine) {
+    } else if (next < state.scene.itemCount &&
+               lines.lineNumber() == state.scene.items[next].motionLine) {
       const SceneItem& item = state.scene.items[next];
       const ItemKind* kind = itemKindOf(item.itemType);
       if (!kind || !line.starts_with(kind->motionHeader) ||
@@ -104,7 +105,8 @@ bool savePathGiven(const char* savePath) {
 // Writes the new scene file from the source. False when it has reported why not; a file that
 // cannot be opened or written is named as typed, so that the user sees which one it was.
 bool writeSavedScene(const EditorState& state) {
-  if (!channelsFitTheKeys(state)) return reportFailure(state, kMsgWriteFailed, state.scene.savePath);
+  if (!channelsFitTheKeys(state))
+    return reportFailure(state, kMsgWriteFailed, state.scene.savePath);
   // The source is read now, as it is at the time of writing, and its bytes once.
   SceneFileText sourceText;
   if (!sourceText.open(state.scene.scenePath)) {
@@ -118,7 +120,8 @@ bool writeSavedScene(const EditorState& state) {
   ReplacingFile file;
   SceneWriteBuffer out(file, crLf ? "\r\n" : "\n");
   if (!out.ready()) return reportFailure(state, kMsgNoMemory);
-  if (!file.create(state.scene.savePath)) return reportFailure(state, kMsgOpenFailed, state.scene.savePath);
+  if (!file.create(state.scene.savePath))
+    return reportFailure(state, kMsgOpenFailed, state.scene.savePath);
   if (!copyScene(state, source, out)) return reportFailure(state, kMsgReadFailed);
   if (!out.finish() || !file.commit()) {
     return reportFailure(state, kMsgWriteFailed, state.scene.savePath);

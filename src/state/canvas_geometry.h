@@ -35,8 +35,8 @@ inline int64_t truncateToWhole(double value) {
 
 // Frame to x: frame f stands at X + 216 + trunc((f - viewStart) * pixelsPerFrame).
 inline int32_t frameToX(const EditorState& state, int64_t frame) {
-  const double offset =
-      roundedToDouble(static_cast<double>(frame - state.panel.viewStart) * state.panel.pixelsPerFrame);
+  const double offset = roundedToDouble(static_cast<double>(frame - state.panel.viewStart) *
+                                        state.panel.pixelsPerFrame);
   return clampedFrame(int64_t{state.panel.canvasX} + kTrackLeft + truncateToWhole(offset));
 }
 

@@ -39,7 +39,8 @@ void extendItemKeys(ItemKeys& entry, const Motion& motion, int64_t through) {
 }  // namespace
 
 IndexedKeys indexedKeys(EditorState& state, int32_t item, int64_t through) {
-  if (item < 0 || item >= state.scene.trackCount || state.scene.items[item].motion == nullptr) return {};
+  if (item < 0 || item >= state.scene.trackCount || state.scene.items[item].motion == nullptr)
+    return {};
   const Motion& motion = *state.scene.items[item].motion;
   if (state.scene.keyIndex == nullptr) state.scene.keyIndex = new KeyIndex;
   std::vector<ItemKeys>& items = state.scene.keyIndex->items;

@@ -44,7 +44,8 @@ class KeyDragPicture : public ::testing::Test {
     state.scene.lastFrame = 1000;
     updateView(state);
     const ControlDescriptor slider{DescriptorSlider, {490, 0, 0}};
-    state.panel.rowSlider = state.panels->addControl(state.panel.mainPanel, "VSlideControl", &slider, "");
+    state.panel.rowSlider =
+        state.panels->addControl(state.panel.mainPanel, "VSlideControl", &slider, "");
     setControlCallback(state.panel.canvas, ControlDrawCallback, drawDopeSheet);
     setControlPointer(state.panel.canvas, ControlUserData, &state);
   }

@@ -164,7 +164,8 @@ TEST_P(ModeSwitch, FlagsMarksAndButtonsFollowTheNewMode) {
 
   EXPECT_EQ(state.scene.selectionMode, c.modeAfter);
   EXPECT_EQ(state.scene.currentItem, c.currentAfter);
-  EXPECT_EQ(std::vector<int16_t>(state.scene.itemSelected, state.scene.itemSelected + 3), c.selectedAfter);
+  EXPECT_EQ(std::vector<int16_t>(state.scene.itemSelected, state.scene.itemSelected + 3),
+            c.selectedAfter);
   for (int32_t i = 0; i < 3; ++i) {
     const std::vector<int32_t> marks = c.keepsMarks[i] ? std::vector<int32_t>{0, 10}
                                                        : std::vector<int32_t>{};
@@ -175,7 +176,8 @@ TEST_P(ModeSwitch, FlagsMarksAndButtonsFollowTheNewMode) {
   EXPECT_EQ(host.valueOf(state.panel.multiButton), multiAfter ? 1 : 0);
   if (c.redraws > 0) {
     EXPECT_EQ(state.scene.selectedCount, 1);
-    for (HostControl* b : {state.panel.cutButton, state.panel.copyButton, state.panel.motionButton}) {
+    for (HostControl* b :
+         {state.panel.cutButton, state.panel.copyButton, state.panel.motionButton}) {
       EXPECT_EQ(host.ghosted(b), multiAfter);
     }
     if (multiAfter) {

@@ -57,7 +57,8 @@ TEST_F(MouseInputTest, APressActsByTheRegionUnderItAndAlwaysRedraws) {
       forgetRedraws();
       press(kCanvasX + c.dx, kCanvasY + c.dy);
       EXPECT_EQ(state.scene.currentItem, c.currentItem) << "dx " << c.dx << " dy " << c.dy;
-      EXPECT_EQ(state.panel.mouseFlags == BandStarted, c.bandStarted) << "dx " << c.dx << " dy " << c.dy;
+      EXPECT_EQ(state.panel.mouseFlags == BandStarted, c.bandStarted)
+          << "dx " << c.dx << " dy " << c.dy;
       EXPECT_EQ(canvasDraws().redraws, 1);
       EXPECT_EQ(canvasDraws().lastMode, DrawModeRedraw);
     }

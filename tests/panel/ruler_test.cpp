@@ -28,7 +28,8 @@ std::vector<std::string> rulerOfEveryFrame(const EditorState& s) {
   const int64_t step = s.panel.tickStep;
   for (int64_t offset = 0; offset < s.panel.viewSpan; ++offset) {
     const int64_t f = s.panel.viewStart + offset;
-    const int32_t x = kCanvasX + 216 + static_cast<int32_t>(std::trunc(offset * s.panel.pixelsPerFrame));
+    const int32_t x =
+        kCanvasX + 216 + static_cast<int32_t>(std::trunc(offset * s.panel.pixelsPerFrame));
     if (f % (10 * step) == 0) {
       line(4100, x, top, x, top - 15);
       lines.push_back("text 4100 " + std::to_string(x) + " " + std::to_string(kCanvasY) + " \"" +

@@ -76,7 +76,8 @@ class ReaderRun {
   // The keys of item `i`'s motion, in list order.
   std::vector<const MotionKey*> keys(int32_t i) const {
     std::vector<const MotionKey*> list;
-    for (const MotionKey* k = state.scene.items[i].motion->firstKey; k; k = k->next) list.push_back(k);
+    for (const MotionKey* k = state.scene.items[i].motion->firstKey; k; k = k->next)
+      list.push_back(k);
     return list;
   }
 

@@ -54,8 +54,10 @@ TEST_P(ItemListOrder, RowsDepthsAndNames) {
   const OrderCase& c = GetParam();
   ListRun run(c.host, c.fileTypes);
   const int32_t count = run.state.scene.itemCount;
-  EXPECT_EQ(std::vector<int32_t>(run.state.scene.rowOrder, run.state.scene.rowOrder + count), c.rowOrder);
-  for (int32_t r = 0; r < count; ++r) EXPECT_EQ(run.state.scene.items[run.state.scene.rowOrder[r]].row, r);
+  EXPECT_EQ(std::vector<int32_t>(run.state.scene.rowOrder, run.state.scene.rowOrder + count),
+            c.rowOrder);
+  for (int32_t r = 0; r < count; ++r)
+    EXPECT_EQ(run.state.scene.items[run.state.scene.rowOrder[r]].row, r);
   for (int32_t i = 0; i < count; ++i) {
     EXPECT_EQ(run.state.scene.items[i].depth, c.depths[i]) << "item " << i;
     EXPECT_EQ(run.state.scene.items[i].name, c.names[i]) << "item " << i;

@@ -173,7 +173,8 @@ void checkState(const std::string& when) {
     return;
   }
   int64_t held = 0;
-  for (int32_t i = 0; i < state.scene.trackCount; ++i) held += state.scene.items[i].motion->keyCount;
+  for (int32_t i = 0; i < state.scene.trackCount; ++i)
+    held += state.scene.items[i].motion->keyCount;
   SessionReport& report = *g_watch->report;
   report.peakHeldKeys = std::max(report.peakHeldKeys, held);
   report.clipboardKeys = std::max(report.clipboardKeys, countKeys(state.scene.clipboard));
