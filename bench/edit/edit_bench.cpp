@@ -102,7 +102,7 @@ class EditedScene {
   }
 
   void markEveryKey() {
-    for (int32_t i = 0; i < state.scene.trackCount; ++i) markKeys(state, 0, -1, i);
+    for (int32_t i = 0; i < state.scene.trackCount; ++i) markKeys(state, 0, -1, i, 0);
   }
 
   // Every motion as it was read, with the selection of before.
@@ -246,7 +246,7 @@ void BM_PasteIntoTheMiddle(benchmark::State& run) {
   const Motion* motion = state.scene.items[0].motion;
   const MotionKey* key = motion->firstKey;
   for (int64_t k = 0; k < scene.keys() / 10 - 1; ++k) key = key->next;
-  markKeys(state, motion->firstKey->frame, key->frame, 0);
+  markKeys(state, motion->firstKey->frame, key->frame, 0, 0);
   copyMarkedKeys(state);
   const int32_t middle = motion->lastKeyFrame / 2;
   for (auto _ : run) {

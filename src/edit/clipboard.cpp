@@ -169,7 +169,7 @@ void deleteMarkedKeys(EditorState& state, int32_t item) {
   }
   // A motion left without keys has no last key to take the frame from.
   motion->lastKeyFrame = lastKept != nullptr ? lastKept->frame : 0;
-  markKeys(state, -1, -1, item);
+  markKeys(state, -1, -1, item, 0);
 }
 
 EditOutcome pasteAtFrame(EditorState& state, int32_t frame, KeyRecordAllocator allocate) {

@@ -22,7 +22,7 @@ void enterOneMode(EditorState& state) {
       state.scene.currentItem = item;
       found = true;
     } else {
-      markKeys(state, -1, -1, item);  // still MULTI here, so the index counts
+      markKeys(state, -1, -1, item, 0);  // still MULTI here, so the index counts
     }
     state.scene.itemSelected[item] = 0;
   }
@@ -65,18 +65,13 @@ void setItemMarks(EditorState& state, int32_t item, MarkOf markOf) {
 
 EditOutcome markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
   if (high < low) high = low;
-  if (add) {
-    state.panel.mouseFlags |= markAdd;
-  } else {
-    state.panel.mouseFlags &= static_cast<uint8_t>(~markAdd);
-  }
-  forEachActedItem(state, [&](int32_t item) { markKeys(state, low, high, item); });
-  state.panel.mouseFlags &= static_cast<uint8_t>(~markAdd);
+  const uint8_t qualifiers = add ? markAdd : 0;
+  forEachActedItem(state, [&](int32_t item) { markKeys(state, low, high, item, qualifiers); });
   return EditOutcome::Changed;
 }
 
-void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item) {
-  const uint8_t qualifiers = state.panel.mouseFlags;
+void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item,
+                  uint8_t qualifiers) {
   setItemMarks(state, item, [&](int32_t frame, bool marked) {
     return markAfter(low, high, frame, qualifiers, marked);
   });
@@ -92,14 +87,14 @@ void setRangeMarks(EditorState& state, int32_t item, int64_t low, int64_t high, 
   }
 }
 
-void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item) {
+void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item, uint8_t qualifiers) {
   // Two pairs that no range can mean stand for "unmark all" and "mark all".
   if (low == -1 && high == -1) {
     setItemMarks(state, item, [](int32_t, bool) { return false; });
   } else if (low == 0 && high == -1) {
     setItemMarks(state, item, [](int32_t, bool) { return true; });
   } else {
-    markKeyRange(state, low, high, item);
+    markKeyRange(state, low, high, item, qualifiers);
   }
 }
 
@@ -121,11 +116,11 @@ EditOutcome onMultiButton(EditorState& state, HostControl* button) {
 }
 
 EditOutcome selectAllKeys(EditorState& state) {
-  forEachActedItem(state, [&](int32_t item) { markKeys(state, 0, -1, item); });
+  forEachActedItem(state, [&](int32_t item) { markKeys(state, 0, -1, item, 0); });
   return EditOutcome::Changed;
 }
 
 EditOutcome deselectAllKeys(EditorState& state) {
-  forEachActedItem(state, [&](int32_t item) { markKeys(state, -1, -1, item); });
+  forEachActedItem(state, [&](int32_t item) { markKeys(state, -1, -1, item, 0); });
   return EditOutcome::Changed;
 }

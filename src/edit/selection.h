@@ -7,11 +7,12 @@
 #include "edit/edit_outcome.h"
 #include "state/editor_state.h"
 
-// Marks the item's keys in [low, high] as the qualifiers of `mouseFlags` say; (-1, -1) unmarks
-// every key and (0, -1) marks every key.
-void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item);
+// Marks the track's keys in [low, high] as the qualifiers say (the bits markAdd and markRemove
+// of the gesture that asks; 0 for none); (-1, -1) unmarks every key and (0, -1) marks every key.
+void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item, uint8_t qualifiers);
 // The same for a range alone: those two pairs are ranges too (no key lies in (0, -1)).
-void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item);
+void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item,
+                  uint8_t qualifiers);
 // The item's keys whose frame lies in [low, high] get `marked`; the others keep theirs. Only
 // those keys are visited, found through the key index.
 void setRangeMarks(EditorState& state, int32_t item, int64_t low, int64_t high, bool marked);

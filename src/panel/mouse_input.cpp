@@ -93,7 +93,7 @@ void markKeysUnderPointer(EditorState& state, int32_t x, int32_t y) {
   const int32_t item = itemDrawnAt(state, y);
   if (item < 0 || !isHighlighted(state, item)) return;
   const FrameRange range = clickFrameRange(state, x);
-  markKeyRange(state, range.low, range.high, item);
+  markKeyRange(state, range.low, range.high, item, state.panel.mouseFlags);
 }
 
 // Whether a press without qualifiers lands on a marked key of a highlighted item drawn under
@@ -174,9 +174,9 @@ bool bandReachesItem(const EditorState& state, int32_t item) {
 void markBandFramesFully(EditorState& state, FrameRange range, bool anew) {
   const auto markItem = [&](int32_t item) {
     if (bandReachesItem(state, item)) {
-      markKeyRange(state, range.low, range.high, item);
+      markKeyRange(state, range.low, range.high, item, state.panel.mouseFlags);
     } else if (anew) {
-      markKeys(state, -1, -1, item);
+      markKeys(state, -1, -1, item, 0);
     }
   };
   forEachActedItem(state, markItem);

@@ -48,7 +48,7 @@ TEST(Copy, WithNothingMarkedEmptiesTheClipboardAndPasteSaysSo) {
   host.addItems({{{5, true}, {6}}});
   runCommand(host.state, CopyCommand);
   ASSERT_NE(host.state.scene.clipboard, nullptr);
-  markKeys(host.state, -1, -1, 0);
+  markKeys(host.state, -1, -1, 0, 0);
   runCommand(host.state, CopyCommand);
   EXPECT_EQ(host.state.scene.clipboard, nullptr);
   runCommand(host.state, PasteCommand);

@@ -74,7 +74,7 @@ TEST_F(MouseMarks, AClickMarksTheKeyDrawnUnderItAnywhereInItsRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y << " " << c.modifiers);
     host.state.scene.currentItem = 0;
-    markKeys(host.state, 20, 20, 0);
+    markKeys(host.state, 20, 20, 0, 0);
     click(c.x, c.y, c.modifiers);
     EXPECT_EQ(host.markedFrames(0), c.marked);
     EXPECT_EQ(host.markedFrames(1), Frames{10});
@@ -167,7 +167,7 @@ TEST_F(MouseMarks, PicksInTheNameColumnClearTheMarksOfTheItemsHighlightedBefore)
   click(100, kRow0);  // ONE mode, the current item itself: its marks go, it stays current
   EXPECT_EQ(host.state.scene.currentItem, 0);
   EXPECT_EQ(host.markedFrames(0), Frames{});
-  markKeys(host.state, 20, 20, 0);
+  markKeys(host.state, 20, 20, 0, 0);
   click(100, kRow1);
   EXPECT_EQ(host.state.scene.currentItem, 1);
   EXPECT_EQ(host.markedFrames(0), Frames{});
@@ -177,12 +177,12 @@ TEST_F(MouseMarks, PicksInTheNameColumnClearTheMarksOfTheItemsHighlightedBefore)
   // before it go.
   for (int32_t modifier : {KL_MOUSE_SHIFT, KL_MOUSE_CTRL}) {
     SCOPED_TRACE(modifier);
-    markKeys(host.state, 10, 10, 1);
+    markKeys(host.state, 10, 10, 1, 0);
     click(100, kRow0, modifier);
     EXPECT_EQ(host.state.scene.currentItem, 0);
     EXPECT_EQ(host.markedFrames(1), Frames{});
     click(100, kRow1);
-    markKeys(host.state, 10, 10, 1);
+    markKeys(host.state, 10, 10, 1, 0);
   }
 
   host.state.scene.selectionMode = SelectionMulti;
@@ -258,7 +258,7 @@ TEST_F(MouseMarks, ADragFollowsThePointerInWholeFramesWithinItsLimits) {
 }
 
 TEST_F(MouseMarks, AKeyDragReleasedWhereItBeganIsAClick) {
-  markKeys(host.state, 10, 20, 0);
+  markKeys(host.state, 10, 20, 0, 0);
   press(frameX(20) + 2, kRow0);
   ASSERT_EQ(host.state.panel.mouseFlags, KeyDragStarted);
   const int redraws = host.redraws;
@@ -307,8 +307,8 @@ TEST(MouseMarksOfABand, ConsecutiveMovesLeaveTheMarksOfTheRule) {
         host.state.scene.itemSelected[0] = host.state.scene.itemSelected[1] = 1;
         host.state.scene.selectedCount = 2;
       }
-      markKeys(host.state, 4, 6, 0);
-      markKeys(host.state, 20, 30, 1);
+      markKeys(host.state, 4, 6, 0, 0);
+      markKeys(host.state, 20, 30, 1, 0);
       // What the rule gives, move by move, from the marks as they stand.
       std::vector<std::vector<bool>> model(2);
       for (int32_t item : {0, 1}) {
@@ -366,7 +366,7 @@ TEST(MouseMarksOnManyItems, TheBottomPixelRowHoldsNoDrawnItem) {
   host.state.scene.currentItem = 35;
   click(520);
   EXPECT_EQ(host.markedFrames(35), Frames{});
-  markKeys(host.state, 10, 10, 35);
+  markKeys(host.state, 10, 10, 35, 0);
   onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN, frameX(10), 520);
   EXPECT_EQ(host.state.panel.mouseFlags, BandStarted);
   onMouseButton(nullptr, &host.state, 0, frameX(10), 520);

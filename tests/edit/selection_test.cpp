@@ -38,8 +38,7 @@ TEST(MarkKeys, TheFirstRuleThatAppliesSetsEachMark) {
   for (const MarkCase& c : cases) {
     EditingHost host;
     host.addItems({{{0, true}, {10}, {20}, {30, true}}});
-    host.state.panel.mouseFlags = c.qualifiers;
-    markKeys(host.state, c.low, c.high, 0);
+    markKeys(host.state, c.low, c.high, 0, c.qualifiers);
     EXPECT_EQ(host.markedFrames(0), c.marked) << c.low << ".." << c.high << " " << +c.qualifiers;
     EXPECT_EQ(host.redraws, 0);
   }
@@ -49,7 +48,7 @@ TEST(MarkKeys, OneModeWorksOnTheCurrentItemWhateverItemIsGiven) {
   EditingHost host;
   host.addItems({edittest::keysAt({0, 5}), edittest::keysAt({0, 5})});
   host.state.scene.currentItem = 1;
-  markKeys(host.state, 0, -1, 0);
+  markKeys(host.state, 0, -1, 0, 0);
   EXPECT_EQ(host.markedFrames(0), std::vector<int32_t>{});
   EXPECT_EQ(host.markedFrames(1), (std::vector<int32_t>{0, 5}));
 }
