@@ -88,9 +88,12 @@ TEST_P(ReaderLines, HeaderLinesAndBlockSpans) {
   ReaderRun run;
   ASSERT_EQ(run.read(c.text), 1) << testing::PrintToString(run.messages());
   ASSERT_EQ(run.state.scene.itemCount, static_cast<int32_t>(c.lines.size()));
+  EXPECT_EQ(run.state.scene.trackCount, run.state.scene.itemCount);  // no envelopes read
   for (int32_t i = 0; i < run.state.scene.itemCount; ++i) {
     EXPECT_EQ(run.item(i).motionLine, c.lines[i]) << "item " << i;
     EXPECT_EQ(run.item(i).motionLineCount, c.lineCounts[i]) << "item " << i;
+    EXPECT_EQ(run.item(i).trackKind, TrackKind::ItemMotion) << "item " << i;
+    EXPECT_EQ(run.item(i).owner, -1) << "item " << i;
   }
 }
 
