@@ -89,7 +89,7 @@ bool crLfLines(std::string_view text) {
 // Each motion's keys hold its channels and the mark after them; a motion that claims more
 // channels than a key has places for cannot be written from its keys.
 bool channelsFitTheKeys(const EditorState& state) {
-  for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+  for (int32_t i = 0; i < state.scene.trackCount; ++i) {
     const Motion* motion = state.scene.items[i].motion;
     if (motion && (motion->channelCount < 0 || motion->channelCount > KL_MAX_CHANNELS)) {
       return false;
