@@ -41,6 +41,7 @@ TEST(TearDown, ReleasesWhatAnInterruptedReadLeft) {
   EXPECT_EQ(state.scene.rowOrder, nullptr);
   EXPECT_EQ(state.scene.clipboard, nullptr);
   EXPECT_EQ(state.scene.itemCount, 0);
+  EXPECT_EQ(state.scene.trackCount, 0);
   const char cleared[kPathSize] = {};
   EXPECT_EQ(std::memcmp(state.scene.scenePath, cleared, kPathSize), 0);
   EXPECT_EQ(std::memcmp(state.scene.savePath, cleared, kPathSize), 0);
