@@ -67,3 +67,11 @@ void dropKeyIndex(EditorState& state) noexcept {
   delete state.keyIndex;
   state.keyIndex = nullptr;
 }
+
+std::optional<IndexedKeys> keptKeys(const EditorState& state, int32_t item) noexcept {
+  if (state.keyIndex == nullptr || item < 0) return std::nullopt;
+  const std::vector<ItemKeys>& items = state.keyIndex->items;
+  const auto place = static_cast<std::size_t>(item);
+  if (place >= items.size() || items[place].keyCount < 0) return std::nullopt;
+  return IndexedKeys(items[place].keys);
+}

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "state/editor_state.h"
@@ -32,3 +33,8 @@ std::size_t firstKeyFrom(IndexedKeys keys, int64_t frame);
 
 // Every item's index released; the next question builds afresh.
 void dropKeyIndex(EditorState& state) noexcept;
+
+// The keys kept for the item as they were indexed, with no build and no check against the
+// motion: nothing when none are kept. For the checks that an index never outlives the keys it
+// points to.
+std::optional<IndexedKeys> keptKeys(const EditorState& state, int32_t item) noexcept;
