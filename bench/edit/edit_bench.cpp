@@ -22,6 +22,7 @@
 #include "edit/clipboard.h"
 #include "edit/history.h"
 #include "edit/key_timing.h"
+#include "edit/move_keys.h"
 #include "edit/selection.h"
 #include "entry/stages.h"
 #include "envelope/envelope_table.h"
@@ -324,6 +325,51 @@ void BM_SelectAllThenShift(benchmark::State& run) {
   countKeys(run, scene);
 }
 
+// The same as the move of marked keys that a nudge makes ("+" and "-" in turns), for
+// comparison with the shift: every key but those at frame 0 one frame later and back again.
+void BM_SelectAllThenMoveKeys(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  int32_t by = 1;
+  for (auto _ : run) {
+    selectAllKeys(scene.state);
+    if (moveActedKeys(scene.state, by) != EditOutcome::Changed) run.SkipWithError("nothing moved");
+    by = -by;
+  }
+  countKeys(run, scene);
+}
+
+// A tenth of the one item's keys, from the key at two fifths of the list on, marked and moved
+// later by as many frames as the next tenth of the keys spans, so that they pass those keys
+// (those on a frame that a moved key reaches are replaced). The motion is read again between
+// runs, untimed.
+void BM_MoveKeysPastOthers(benchmark::State& run) {
+  EditedScene scene(run);
+  EditorState& state = scene.state;
+  const int64_t keys = scene.keys();
+  int64_t passed = 0;
+  for (auto _ : run) {
+    run.PauseTiming();
+    scene.reread(run);
+    const Motion& motion = *state.items[0].motion;
+    const MotionKey* first = motion.firstKey;
+    for (int64_t k = 0; k < keys / 10 * 4; ++k) first = first->next;
+    const MotionKey* last = first;
+    for (int64_t k = 1; k < keys / 10; ++k) last = last->next;
+    const MotionKey* beyond = last;
+    for (int64_t k = 0; k < keys / 10; ++k) beyond = beyond->next;
+    markKeys(state, first->frame, last->frame, 0);
+    const int32_t offset = beyond->frame - last->frame;
+    const int64_t before = motion.keyCount;
+    run.ResumeTiming();
+    if (moveMarkedKeys(state, 0, offset) != EditOutcome::Changed) run.SkipWithError("nothing moved");
+    passed += keys / 10 - (before - state.items[0].motion->keyCount);
+  }
+  run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * keys);
+  run.counters["moved"] = static_cast<double>(keys / 10);
+  run.counters["passed"] = benchmark::Counter(static_cast<double>(passed), benchmark::Counter::kAvgIterations);
+}
+
 // The step of a shift of every key undone and redone, in turns: the motions are handed over,
 // one per item, not copied.
 void BM_UndoRedoOfAShift(benchmark::State& run) {
@@ -410,6 +456,8 @@ BENCHMARK(BM_CopyEveryKey)->Apply(oneItem);
 BENCHMARK(BM_PasteIntoTheMiddle)->Apply(oneItem);
 BENCHMARK(BM_SelectAllThenShift)->Apply(bothScenes);
 BENCHMARK(BM_SelectAllThenShiftWithHistory)->Apply(bothScenes);
+BENCHMARK(BM_SelectAllThenMoveKeys)->Apply(bothScenes);
+BENCHMARK(BM_MoveKeysPastOthers)->Apply(oneItem);
 BENCHMARK(BM_UndoRedoOfAShift)->Apply(bothScenes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeakMemoryWithAStepKept)->Apply(bothScenes)->Iterations(1);
 BENCHMARK(BM_AutoScale)->Apply(bothScenes);
