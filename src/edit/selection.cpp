@@ -2,6 +2,7 @@
 
 #include "edit/acted_items.h"
 #include "hostapi/value_cells.h"
+#include "state/key_index.h"
 #include "state/key_marks.h"
 
 namespace {
@@ -79,6 +80,16 @@ void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item) {
   setItemMarks(state, item, [&](int32_t frame, bool marked) {
     return markAfter(low, high, frame, qualifiers, marked);
   });
+}
+
+void setRangeMarks(EditorState& state, int32_t item, int64_t low, int64_t high, bool marked) {
+  if (low > high) return;
+  const Motion* motion = motionOf(state, item);
+  if (motion == nullptr) return;
+  const IndexedKeys keys = indexedKeys(state, item);
+  for (std::size_t n = firstKeyFrom(keys, low); n < keys.size() && keys[n]->frame <= high; ++n) {
+    setKeyMark(*motion, *keys[n], marked);
+  }
 }
 
 void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item) {

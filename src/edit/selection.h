@@ -12,6 +12,9 @@
 void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item);
 // The same for a range alone: those two pairs are ranges too (no key lies in (0, -1)).
 void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item);
+// The item's keys whose frame lies in [low, high] get `marked`; the others keep theirs. Only
+// those keys are visited, found through the key index.
+void setRangeMarks(EditorState& state, int32_t item, int64_t low, int64_t high, bool marked);
 // The selection as the mode entered finds it; the buttons that show the mode are the command
 // layer's.
 void enterSelectionMode(EditorState& state, int32_t mode);

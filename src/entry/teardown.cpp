@@ -5,9 +5,11 @@
 
 #include "edit/clipboard.h"
 #include "edit/history.h"
+#include "state/key_index.h"
 #include "entry/stages.h"
 
 void tearDown(EditorState& state) {
+  dropKeyIndex(state);  // it points into the motions given back below
   releaseHistory(state);  // the motions its steps hold are the handler's to free
   if (state.items) {
     // An item whose motion was never read passes null, which the handler ignores.

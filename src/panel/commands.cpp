@@ -11,6 +11,7 @@
 #include "edit/history.h"
 #include "edit/key_timing.h"
 #include "edit/motion_edit.h"
+#include "edit/move_keys.h"
 #include "edit/selection.h"
 #include "hostapi/value_cells.h"
 #include "panel/key_input.h"
@@ -18,16 +19,18 @@
 #include "panel/shortcuts.h"
 #include "panel/view.h"
 #include "state/host_boundary.h"
+#include "state/key_index.h"
 #include "state/report.h"
 #include "state/table_order.h"
 
 namespace {
 
-// What a command's operation is given: the button clicked (null from the keyboard) and what its
-// dialog gave.
+// What a command's operation is given: the button clicked (null from the keyboard), what its
+// dialog gave, and the frames to move keys by (the row's own, or the drag's).
 struct CommandInput {
   HostControl* button;
   DialogValues values;
+  int32_t offset;
 };
 
 // A command's operation: it changes what it acts on and says what happened (a failure it has
@@ -55,8 +58,17 @@ struct Command {
   bool oneModeOnly = false;     // does nothing in MULTI mode
   bool makesStep = false;       // an undo step of the motions it changes
   bool needsClipboard = false;  // refused with a message, before its dialog, when nothing is copied
+  bool swapsMotions = false;    // gives items other motions without a step of its own (undo, redo)
   CommandCheck mayChange = nullptr;  // null: always
+  int32_t offset = 0;                // the frames its keys move the marked keys by
 };
+
+// Whether the command may add, remove or relink keys or give an item another motion: the key
+// index must then be dropped before anything looks at the keys again. The view keys must not
+// drop it, so that a step along a million keys stays a binary search.
+constexpr bool mayChangeMotions(const Command& command) {
+  return command.makesStep || command.swapsMotions;
+}
 
 EditOutcome openShortcuts(EditorState& state, const CommandInput&) {
   showShortcuts(state);
@@ -129,6 +141,19 @@ EditOutcome chooseMode(EditorState& state, const CommandInput& input) {
   return OnButton(state, button);
 }
 
+// The offset as the moving keys allow it now: 0 when none moves or a limit stops it.
+int32_t allowedOffset(const EditorState& state, const CommandInput& input) {
+  return limitedMoveOffset(state, input.offset);
+}
+
+EditOutcome moveKeys(EditorState& state, const CommandInput& input) {
+  return moveActedKeys(state, allowedOffset(state, input));
+}
+
+bool keysMove(const EditorState& state, const CommandInput& input) {
+  return allowedOffset(state, input) != 0;
+}
+
 EditOutcome undo(EditorState& state, const CommandInput&) { return changedIf(undoStep(state)); }
 EditOutcome redo(EditorState& state, const CommandInput&) { return changedIf(redoStep(state)); }
 
@@ -181,12 +206,22 @@ constexpr std::array<Command, CommandCount> kCommands{{
      .dialog = ReductionDialog, .makesStep = true, .mayChange = reductionStepValid},
     {.id = AutoScaleCommand, .button = "Auto Scale", .keys = {'a'}, .keyName = "a",
      .description = "Auto Scale", .operation = panelStep<autoScale>},
-    {.id = UndoCommand, .keys = {'z'}, .keyName = "z", .description = "Undo", .operation = undo},
-    {.id = RedoCommand, .keys = {'Z'}, .keyName = "Z", .description = "Redo", .operation = redo},
+    {.id = UndoCommand, .keys = {'z'}, .keyName = "z", .description = "Undo", .operation = undo,
+     .swapsMotions = true},
+    {.id = RedoCommand, .keys = {'Z'}, .keyName = "Z", .description = "Redo", .operation = redo,
+     .swapsMotions = true},
+    {.id = MoveKeysLaterCommand, .keys = {'+', '='}, .keyName = "+",
+     .description = "Move Marked Keys Later", .operation = moveKeys, .makesStep = true,
+     .mayChange = keysMove, .offset = +1},
+    {.id = MoveKeysEarlierCommand, .keys = {'-'}, .keyName = "-",
+     .description = "Move Marked Keys Earlier", .operation = moveKeys, .makesStep = true,
+     .mayChange = keysMove, .offset = -1},
     {.id = ShiftCommand, .button = "Shift", .operation = shift, .asks = Asks::Dialog,
      .dialog = ShiftKeysDialog, .makesStep = true, .mayChange = shiftMoves},
     {.id = ScaleCommand, .button = "Scale", .operation = scale, .asks = Asks::Dialog,
      .dialog = ScaleKeysDialog, .makesStep = true},
+    // "Move Keys" by the offset a drag of marked keys reached.
+    {.id = MoveKeysCommand, .operation = moveKeys, .makesStep = true, .mayChange = keysMove},
 }};
 static_assert(rowsStandAtTheirIds(kCommands));
 
@@ -228,9 +263,9 @@ void applyCommand(EditorState& state, const Command& command, const CommandInput
   StepCopies copies(state);
   if (command.makesStep && !copies.copyActedItems()) return;
   const int32_t mode = state.selectionMode;
-  if (command.operation(state, input) == EditOutcome::Changed) {
-    showChange(state, mode, command, copies);
-  }
+  const EditOutcome outcome = command.operation(state, input);
+  if (mayChangeMotions(command)) dropKeyIndex(state);
+  if (outcome == EditOutcome::Changed) showChange(state, mode, command, copies);
 }
 
 void askThenApply(EditorState& state, const Command& command, CommandInput& input) {
@@ -249,7 +284,11 @@ void editInMotionPanel(EditorState& state) {
   Motion* backup = backUpCurrentMotion(state);
   if (backup == nullptr) return;
   copies.adopt(state.currentItem, backup);
+  // The handler's panel changes the keys while it is open, and the canvas may be drawn meanwhile.
+  state.keysInFlux = true;
   const EditOutcome outcome = editCurrentMotion(state, copies);
+  state.keysInFlux = false;
+  dropKeyIndex(state);
   raiseMainPanel(state);
   redrawCanvas(state);
   if (outcome == EditOutcome::Changed) copies.keep();
@@ -269,16 +308,14 @@ constexpr std::array<ControlCallback, CommandCount> guardedButtonCallbacks(
 constexpr std::array<ControlCallback, CommandCount> kButtonCallbacks =
     guardedButtonCallbacks(std::make_index_sequence<CommandCount>{});
 
-}  // namespace
-
-void runCommand(EditorState& state, CommandId id, HostControl* button) {
-  const Command& command = kCommands[id];
+// Every command may change marks, so what a band in progress knows of them is forgotten.
+void runCommandWith(EditorState& state, const Command& command, CommandInput& input) {
+  forgetBandMarks(state);
   if (command.oneModeOnly && state.selectionMode != SelectionOne) return;
   if (command.needsClipboard && state.clipboard == nullptr) {
     reportError(state, kMsgNoClipboard);
     return;
   }
-  CommandInput input{button, {}};
   switch (command.asks) {
     case Asks::Nothing:
       applyCommand(state, command, input);
@@ -290,6 +327,19 @@ void runCommand(EditorState& state, CommandId id, HostControl* button) {
       editInMotionPanel(state);
       return;
   }
+}
+
+}  // namespace
+
+void runCommand(EditorState& state, CommandId id, HostControl* button) {
+  const Command& command = kCommands[id];
+  CommandInput input{button, {}, command.offset};
+  runCommandWith(state, command, input);
+}
+
+void runMoveKeys(EditorState& state, int32_t offset) {
+  CommandInput input{nullptr, {}, offset};
+  runCommandWith(state, kCommands[MoveKeysCommand], input);
 }
 
 bool runKeyCommand(EditorState& state, int32_t code) {

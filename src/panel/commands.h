@@ -34,14 +34,21 @@ enum CommandId : int32_t {
   AutoScaleCommand,
   UndoCommand,
   RedoCommand,
+  MoveKeysLaterCommand,
+  MoveKeysEarlierCommand,
   ShiftCommand,
   ScaleCommand,
+  MoveKeysCommand,
   CommandCount
 };
 
 // Runs the command as its key does, or, given `button`, as a click on its button does (the mode
 // buttons read the state the click left them in).
 void runCommand(EditorState& state, CommandId command, HostControl* button = nullptr);
+
+// Runs the command "Move Keys" by `offset` frames, as the release of a drag of marked keys does:
+// the offset is limited by the moving keys as they stand now, and a move by 0 does nothing.
+void runMoveKeys(EditorState& state, int32_t offset);
 
 // Runs the command bound to `code` (the key's low 16 bits). False when none is.
 bool runKeyCommand(EditorState& state, int32_t code);

@@ -6,6 +6,7 @@
 #include "edit/acted_items.h"
 #include "edit/move_keys.h"
 #include "edit/selection.h"
+#include "panel/commands.h"
 #include "panel/item_highlight.h"
 #include "state/canvas_geometry.h"
 #include "state/key_index.h"
@@ -132,13 +133,6 @@ int32_t dragOffsetAt(const EditorState& state, int32_t x) {
       std::clamp(frames, static_cast<double>(state.dragMin), static_cast<double>(state.dragMax)));
 }
 
-// Runs the command "Move Keys" by `offset` through the command layer, one undo step.
-void runMoveKeysCommand(EditorState& state, int32_t offset) {
-  // TODO: the command layer's "Move Keys" goes here; until it does, a drag moves nothing.
-  static_cast<void>(state);
-  static_cast<void>(offset);
-}
-
 // A drag moves the keys by the offset it reached, limited again by the motions as they stand
 // now; a press and release in place are a click without qualifiers.
 void endKeyDrag(EditorState& state, int32_t x, int32_t y) {
@@ -148,7 +142,7 @@ void endKeyDrag(EditorState& state, int32_t x, int32_t y) {
     markKeysUnderPointer(state, x, y);
   } else if (state.dragOffset != 0) {
     const int32_t offset = limitedMoveOffset(state, state.dragOffset);
-    if (offset != 0) runMoveKeysCommand(state, offset);
+    if (offset != 0) runMoveKeys(state, offset);
   }
   state.canvas->drawControl(state.canvas, DrawModeDraw);
 }
@@ -177,9 +171,7 @@ bool bandReachesItem(const EditorState& state, int32_t item) {
 // without qualifier leaves exactly its own keys marked in the items that it reaches. So every
 // item acted on is walked once, as clearing every mark first and marking the range after it
 // would leave them.
-void markBandFrames(EditorState& state) {
-  const FrameRange range = bandFrameRange(state);
-  const bool anew = !(state.mouseFlags & kQualifiers);
+void markBandFramesAnew(EditorState& state, FrameRange range, bool anew) {
   const auto markItem = [&](int32_t item) {
     if (bandReachesItem(state, item)) {
       markKeyRange(state, range.low, range.high, item);
@@ -188,6 +180,78 @@ void markBandFrames(EditorState& state) {
     }
   };
   forEachActedItem(state, markItem);
+}
+
+// The items acted on that the band reaches now, in ascending order: one a row drawn at most, so
+// false only when rows share an item.
+bool itemsReached(const EditorState& state, BandMarks& reached) {
+  bool fits = true;
+  reached.itemCount = 0;
+  forEachActedItem(state, [&](int32_t item) {
+    if (!bandReachesItem(state, item)) return;
+    if (reached.itemCount == kBandItemsMost) {
+      fits = false;
+    } else {
+      reached.items[reached.itemCount++] = item;
+    }
+  });
+  return fits;
+}
+
+bool holds(const BandMarks& marks, int32_t item) {
+  return std::binary_search(marks.items, marks.items + marks.itemCount, item);
+}
+
+// The keys of `item` in `range` but outside `other` get `marked`.
+void markOutside(EditorState& state, int32_t item, FrameRange range, FrameRange other,
+                 bool marked) {
+  if (other.low > other.high) {
+    setRangeMarks(state, item, range.low, range.high, marked);
+    return;
+  }
+  setRangeMarks(state, item, range.low, std::min<int64_t>(range.high, int64_t{other.low} - 1),
+                marked);
+  setRangeMarks(state, item, std::max<int64_t>(range.low, int64_t{other.high} + 1), range.high,
+                marked);
+}
+
+// The marks since the band's last move, when nothing else changed one, differ only where the
+// ranges or the items reached differ: only those keys are visited, found through the key index.
+// An item reached at both moves keeps the marks of the frames both ranges cover; one reached
+// only before loses the old range's marks when the band marks anew; one reached only now is
+// given the new range as a first move would give it.
+void markBandDifference(EditorState& state, const BandMarks& before, const BandMarks& now,
+                        bool anew) {
+  const bool marked = !(state.mouseFlags & markRemove);
+  const FrameRange old{before.low, before.high};
+  const FrameRange range{now.low, now.high};
+  constexpr FrameRange kNothing{1, 0};
+  for (int32_t n = 0; n < now.itemCount; ++n) {
+    const int32_t item = now.items[n];
+    const bool again = holds(before, item);
+    markOutside(state, item, range, again ? old : kNothing, marked);
+    if (again && anew) markOutside(state, item, old, range, false);
+  }
+  if (!anew) return;
+  for (int32_t n = 0; n < before.itemCount; ++n) {
+    const int32_t item = before.items[n];
+    if (!holds(now, item)) setRangeMarks(state, item, old.low, old.high, false);
+  }
+}
+
+void markBandFrames(EditorState& state) {
+  const FrameRange range = bandFrameRange(state);
+  const bool anew = !(state.mouseFlags & kQualifiers);
+  BandMarks now{};
+  now.known = itemsReached(state, now);
+  now.low = range.low;
+  now.high = range.high;
+  if (state.bandMarks.known && now.known) {
+    markBandDifference(state, state.bandMarks, now, anew);
+  } else {
+    markBandFramesAnew(state, range, anew);
+  }
+  state.bandMarks = now;
 }
 
 int32_t clampedBetween(int32_t value, int32_t origin, int32_t from, int32_t to) {
@@ -224,6 +288,7 @@ FrameRange bandFrameRange(const EditorState& state) {
 
 void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t y) {
   EditorState& state = *static_cast<EditorState*>(userData);
+  forgetBandMarks(state);  // a click may change marks, and a press starts a band afresh
   if (!(flags & KL_MOUSE_DOWN)) {
     if (state.mouseFlags & KeyDragStarted) {
       endKeyDrag(state, x, y);

@@ -32,6 +32,18 @@ struct EditHistory;
 // (state/key_index.h); built as asked for, dropped by whoever may change a motion's keys.
 struct KeyIndex;
 
+// What a rubber band marked at its last move: the frames and the items it reached, so that the
+// next move changes only the marks that differ. Known only while no mark has changed otherwise
+// since: every press and every command forget it.
+inline constexpr int32_t kBandItemsMost = 35;  // one item a row drawn
+struct BandMarks {
+  bool known;
+  int32_t low;
+  int32_t high;
+  int32_t itemCount;
+  int32_t items[kBandItemsMost];  // ascending
+};
+
 // The history keeps at most this many steps and keys (counted over the motions its steps hold);
 // the oldest steps go first, but the newest one always stays.
 inline constexpr int32_t kHistoryStepLimit = 100;
@@ -106,12 +118,18 @@ struct EditorState {
   int32_t dragOffset;
   int32_t dragMin;
   int32_t dragMax;
+  BandMarks bandMarks;
   char settingsPath[kPathSize];
   EditHistory* history;  // null until the first step is kept
   int32_t historyStepLimit;
   int64_t historyKeyLimit;
   KeyIndex* keyIndex;  // null until the picture or the mouse first asks; dropKeyIndex frees it
+  // The handler's motion panel is open and may change the current item's keys at any moment: the
+  // index is built again at every question meanwhile.
+  bool keysInFlux;
 };
+
+inline void forgetBandMarks(EditorState& state) { state.bandMarks.known = false; }
 
 // Fills `state` with the values a run starts from: all fields 0 or null, the view at
 // 60 frames, one tick a frame, one selected item, zoom steps of 10, the history's limits. The

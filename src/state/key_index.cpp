@@ -5,18 +5,10 @@
 
 namespace {
 
-// What an item's index was built from, and the keys found.
+// An item's keys, once found.
 struct ItemKeys {
-  const Motion* motion = nullptr;
-  const MotionKey* firstKey = nullptr;
-  int32_t keyCount = -1;  // never a motion's: an entry not built
-  int32_t lastKeyFrame = 0;
+  bool built = false;
   std::vector<MotionKey*> keys;
-
-  bool builtFrom(const Motion& from) const {
-    return motion == &from && firstKey == from.firstKey && keyCount == from.keyCount &&
-           lastKeyFrame == from.lastKeyFrame;
-  }
 };
 
 }  // namespace
@@ -29,7 +21,7 @@ namespace {
 
 // The motion's keys along its list, at most keyCount of them, as the picture counts them.
 void buildItemKeys(ItemKeys& entry, const Motion& motion) {
-  entry.keyCount = -1;
+  entry.built = false;
   entry.keys.clear();
   entry.keys.reserve(static_cast<std::size_t>(std::max(motion.keyCount, 0)));
   int32_t n = 0;
@@ -37,10 +29,7 @@ void buildItemKeys(ItemKeys& entry, const Motion& motion) {
        key = key->next, ++n) {
     entry.keys.push_back(key);
   }
-  entry.motion = &motion;
-  entry.firstKey = motion.firstKey;
-  entry.lastKeyFrame = motion.lastKeyFrame;
-  entry.keyCount = motion.keyCount;
+  entry.built = true;
 }
 
 }  // namespace
@@ -53,7 +42,7 @@ IndexedKeys indexedKeys(EditorState& state, int32_t item) {
   const auto place = static_cast<std::size_t>(item);
   if (items.size() <= place) items.resize(place + 1);
   ItemKeys& entry = items[place];
-  if (!entry.builtFrom(motion)) buildItemKeys(entry, motion);
+  if (!entry.built || state.keysInFlux) buildItemKeys(entry, motion);
   return entry.keys;
 }
 

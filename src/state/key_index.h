@@ -6,11 +6,11 @@
 // motion's keys in list order, which is frame order. It stays true while the motion keeps the
 // same key records in the same order; frames changed in place with the order kept and marks
 // changed are fine. Whoever may add, remove or relink a motion's keys, or give an item another
-// motion, must drop the index afterwards: every command that may change a motion, undo and redo,
-// the motion panel, the main panel opened again after a failed save, and the teardown, which
-// releases it. An index also rebuilds itself when its motion's record, first key, key count or
-// last frame differ from those it was built from, but that check cannot see every change and
-// stands in for no drop.
+// motion, drops the index afterwards, before anything draws: the command layer after every
+// command that may change a motion (those that make an undo step, undo and redo) and after the
+// motion panel, the main panel opened again after a failed save, and the teardown, which
+// releases it. Nothing checks it for staleness. While the handler's motion panel is open
+// (`keysInFlux`) every question builds the item's keys afresh.
 #pragma once
 
 #include <cstddef>

@@ -86,8 +86,8 @@ TEST_F(KeyDragPicture, InOneModeTheMovedKeyAndTheOffsetStandInTheirPlaces) {
   EXPECT_TRUE(shows(markedKeyAt(frameX(8), 37)));  // passing the key at 10, drawn after it
   EXPECT_TRUE(shows("text 4100 0 14 \"Move : -12\""));
 
-  onMouseButton(nullptr, &host.state, 0, frameX(8), 37);  // the drag is over
-  EXPECT_TRUE(shows("text 4100 0 14 \"Frame : 20/\""));
+  onMouseButton(nullptr, &host.state, 0, frameX(8), 37);  // the drag is over: the key moved
+  EXPECT_TRUE(shows("text 4100 0 14 \"Frame : 8/\""));
 }
 
 TEST_F(KeyDragPicture, InMultiModeEverySelectedRowsMovingKeysMoveAndTheEmptyStripShowsTheOffset) {

@@ -61,14 +61,18 @@ class ShortcutsTest : public ::testing::Test, protected MainPanelSession {
 TEST_F(ShortcutsTest, TheListRidesInTheUserDataSlotOnlyWhileItsPanelIsOpen) {
   showList([&](PanelRecord& list) {
     EXPECT_EQ(list.width, 400);
-    EXPECT_EQ(list.height, 400);  // (22 rows + 3) x 16
+    EXPECT_EQ(list.height, 432);  // (24 rows + 3) x 16
     EXPECT_EQ(list.userData, &state);
     const auto* rows = static_cast<const ShortcutList*>(state.panels->userData);
-    ASSERT_EQ(rows->count, 22);
+    ASSERT_EQ(rows->count, 24);
     EXPECT_STREQ(rows->keys[5], ">");
     EXPECT_STREQ(rows->descriptions[18], "Reduction");
-    const char* const lastRows[][2] = {{"a", "Auto Scale"}, {"z", "Undo"}, {"Z", "Redo"}};
-    for (int row = 19; row < 22; ++row) {
+    const char* const lastRows[][2] = {{"a", "Auto Scale"},
+                                       {"z", "Undo"},
+                                       {"Z", "Redo"},
+                                       {"+", "Move Marked Keys Later"},
+                                       {"-", "Move Marked Keys Earlier"}};
+    for (int row = 19; row < 24; ++row) {
       EXPECT_STREQ(rows->keys[row], lastRows[row - 19][0]);
       EXPECT_STREQ(rows->descriptions[row], lastRows[row - 19][1]);
     }
