@@ -1,6 +1,7 @@
 // The writer's number formats alone, per number, on values shaped as a generated scene's keys
 // are (positions of a few units, rotations of up to 180, scales of 1, spline values of 0 or a
-// quarter): the part of the writer's time that the formats take, free of the file's.
+// quarter): the part of the writer's time that the formats take, free of the file's. Also the
+// values that six decimals would change, which another program's scenes hold now and then.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -29,19 +30,37 @@ std::vector<double> keyValues() {
   return values;
 }
 
-void BM_FormatFixed6(benchmark::State& run) {
-  const std::vector<double> values = keyValues();
+// Values of seven significant digits and small ones that their writer put in exponent form.
+std::vector<double> valuesBeyondSixDecimals() {
+  std::mt19937_64 random(20270103);
+  std::uniform_int_distribution<int64_t> digits(-9999999, 9999999);
+  // Seven digits over 10^7 to 10^12, each quotient the double nearest to its decimal text.
+  const double divisors[] = {1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+  std::uniform_int_distribution<int> divisor(0, 5);
+  std::vector<double> values;
+  for (int i = 0; i < 12000; ++i) {
+    values.push_back(static_cast<double>(digits(random)) / divisors[divisor(random)]);
+  }
+  return values;
+}
+
+void formatAll(benchmark::State& run, const std::vector<double>& values) {
   std::vector<char> text(values.size() * (kMaxFixedLength + 1));
   for (auto _ : run) {
     char* end = text.data();
     for (double value : values) {
-      end = formatFixed6(end, value);
+      end = formatValue(end, value);
       *end++ = ' ';
     }
     benchmark::DoNotOptimize(end);
     benchmark::ClobberMemory();
   }
   run.SetItemsProcessed(static_cast<int64_t>(run.iterations() * values.size()));
+}
+
+void BM_FormatValue(benchmark::State& run) { formatAll(run, keyValues()); }
+void BM_FormatValueBeyondSixDecimals(benchmark::State& run) {
+  formatAll(run, valuesBeyondSixDecimals());
 }
 
 // A key's frame and linear flag.
@@ -63,7 +82,8 @@ void BM_FormatInt(benchmark::State& run) {
   run.SetItemsProcessed(static_cast<int64_t>(run.iterations() * values.size()));
 }
 
-BENCHMARK(BM_FormatFixed6);
+BENCHMARK(BM_FormatValue);
+BENCHMARK(BM_FormatValueBeyondSixDecimals);
 BENCHMARK(BM_FormatInt);
 
 }  // namespace

@@ -58,8 +58,8 @@ std::string storeValue(HostOptions& options, std::string_view name, const std::s
   } else if (name == "--refuse") {
     FaultPlan check;
     if (!addFault(check, value)) {
-      return "--refuse takes panel:TITLE, control:LABEL, motion:N or load:PATH, not \"" + value +
-             "\"";
+      return "--refuse takes panel:TITLE, control:LABEL, motion:N, copy:N or load:PATH, not \"" +
+             value + "\"";
     }
     options.refusals.push_back(value);
   }
@@ -128,10 +128,17 @@ std::string usageText() {
          "  --omit NAME            the global NAME is not offered (repeatable)\n"
          "  --interface-version N  version passed to the entry function (default 1)\n"
          "  --refuse WHAT          fault injection, repeatable:\n"
-         "                           panel:TITLE    createPanel gives null for that title\n"
-         "                           control:LABEL  addControl gives null for that label\n"
-         "                           motion:N       the N-th newMotion call gives null\n"
-         "                           load:*         every loadScene fails; load:PATH that path\n"
+         "                           panel:TITLE    createPanel gives null for panels with "
+         "that title\n"
+         "                           control:LABEL  addControl gives null for controls with "
+         "that label\n"
+         "                           motion:N       the N-th call of newMotion (counted from 1) "
+         "gives null\n"
+         "                           copy:N         the N-th call of copyMotion (counted from 1) "
+         "fails,\n"
+         "                                          returns 1 and changes nothing\n"
+         "                           load:*         every loadScene fails; load:PATH only that "
+         "path\n"
          "  --help, --version\n"
          "exit status: the server's result (0, 1 or 2); 3 a script command failed or the\n"
          "script ended inside a panel; 4 the module cannot be loaded or has no such server;\n"

@@ -77,9 +77,10 @@ long long copyMotionCount = 0;
 long long motionsHeld = 0;
 
 // The key that insertKey linked in last, and its motion. A paste inserts its keys in frame
-// order, each right after the one before it, so the next key's place is found from there in
-// constant time, wherever in a long list the paste lands. Forgotten when that key leaves its
-// list or its motion goes.
+// order, and so do keys moved past others (each taken out, then put back at its new frame):
+// every key up to the one linked last has a lower or equal frame, so the next key's place is
+// found by walking on from there, however long the list and wherever in it they land.
+// Forgotten when that key leaves its list or its motion goes.
 struct LastInsertion {
   HandlerMotion* motion = nullptr;
   MotionKey* key = nullptr;
@@ -95,15 +96,13 @@ void forgetInsertionsInto(const HandlerMotion* motion) {
   if (lastInsertion.motion == motion) lastInsertion = {};
 }
 
-// The key after which `key` goes when that is the key inserted last into the same motion:
-// every key up to it has a lower or equal frame, and the next one a higher frame.
-MotionKey* placeAfterLastInsertion(const HandlerMotion& motion, const MotionKey* key) {
-  MotionKey* before = lastInsertion.key;
-  if (lastInsertion.motion != &motion || before == nullptr) return nullptr;
-  if (before->frame > key->frame) return nullptr;
-  if (before->next != nullptr && before->next->frame <= key->frame) return nullptr;
-  return before;
+// The key linked last into `motion` when `key` does not go before it, else null.
+MotionKey* lastInsertionNotAbove(const HandlerMotion& motion, const MotionKey* key) {
+  if (lastInsertion.motion != &motion || lastInsertion.key == nullptr) return nullptr;
+  return lastInsertion.key->frame <= key->frame ? lastInsertion.key : nullptr;
 }
+
+long long keysWalkedCount = 0;
 
 // The one motion whose first-key entry is not yet moved to its first key. Deleting from the
 // front of a motion (a range that starts at its first key) changes its first key at every
@@ -161,11 +160,19 @@ void linkKey(HandlerMotion& motion, MotionKey* key) {
     setLast(motion, key);
     return;
   }
-  // Otherwise keys arrive mostly near the end (moving a key): look back from the last one.
-  MotionKey* before = placeAfterLastInsertion(motion, key);
-  if (before == nullptr) {
+  MotionKey* before = lastInsertionNotAbove(motion, key);
+  if (before != nullptr) {
+    while (before->next->frame <= key->frame) {  // the last key's frame is higher: it stops
+      before = before->next;
+      ++keysWalkedCount;
+    }
+  } else {
+    // Otherwise keys arrive mostly near the end (moving a key): look back from the last one.
     before = last->prev;
-    while (before != nullptr && before->frame > key->frame) before = before->prev;
+    while (before != nullptr && before->frame > key->frame) {
+      before = before->prev;
+      ++keysWalkedCount;
+    }
   }
   MotionKey* after = before != nullptr ? before->next : motion.motion.firstKey;
   key->prev = before;
@@ -198,6 +205,7 @@ bool unlinkKey(MotionKey* key) {
 
 long long newMotionCalls() { return newMotionCount; }
 long long copyMotionCalls() { return copyMotionCount; }
+long long keysWalked() { return keysWalkedCount; }
 
 Motion* newMotion(int32_t* /*info*/) {
   ++newMotionCount;

@@ -16,7 +16,9 @@ void freeMotion(Motion* motion);
 // `target` becomes a copy of `source`, keys and fields. 0 when copied; otherwise `target` is
 // left as it was.
 int32_t copyMotion(const Motion* source, Motion* target);
-// Links `key` in after every key of lower or equal frame and counts it.
+// Links `key` in after every key of lower or equal frame and counts it. In constant time when
+// it goes last; otherwise its place is looked for forwards from the key linked in last into
+// this motion when `key`'s frame is not below that key's, else backwards from the last key.
 void insertKey(Motion* motion, MotionKey* key);
 // Unlinks `key` from its motion and releases it; keyCount stays as it is.
 void removeKey(MotionKey* key);
@@ -30,5 +32,8 @@ MotionKey* lastKeyOf(Motion* motion);
 long long newMotionCalls();
 // The same for copyMotion.
 long long copyMotionCalls();
+// How many keys insertKey and moveKeyToItsFrame have stepped past in this process looking for
+// places, for the tests that hold those walks to their length.
+long long keysWalked();
 
 }  // namespace host

@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+
+#include "scene/scene_tokens.h"
 
 namespace {
 
@@ -118,6 +121,23 @@ char* formatExactly(char* out, double value) {
   out = std::to_chars(out, out + kMaxFixedLength, whole).ptr;
   *out++ = '.';
   return putSixDigits(out, decimals);
+}
+
+char* formatValueOtherwise(char* out, double value) {
+  // Infinities and NaN have one text, which no read takes back.
+  if (std::isfinite(value)) {
+    char* const end = formatExactly(out, value);
+    // The reader's own read of the text, on every build: where the arithmetic is wider than
+    // double (x87), it is the only one that says what the reader will make of it.
+    double readBack = 0.0;
+    const size_t length = static_cast<size_t>(end - out);
+    if (anyDecimalEnd(std::string_view(out, length), 0, readBack) == length &&
+        std::bit_cast<uint64_t>(readBack) == std::bit_cast<uint64_t>(value)) {
+      return end;
+    }
+  }
+  // The room always suffices for a double, so the result is never an error.
+  return std::to_chars(out, out + kMaxFixedLength, value).ptr;
 }
 
 }  // namespace fixed6

@@ -40,7 +40,7 @@ void writeKey(SceneWriteBuffer& out, const MotionKey& key, int32_t channelCount)
   const std::string_view lineBreak = out.lineBreakText();
   char* end = out.reserve(kMaxKeyLength);
   for (int32_t channel = 0; channel < channelCount; ++channel) {
-    end = formatFixed6(end, key.values[channel]);
+    end = formatValue(end, key.values[channel]);
     *end++ = ' ';
   }
   end = putLineBreak(end, lineBreak);
@@ -49,11 +49,11 @@ void writeKey(SceneWriteBuffer& out, const MotionKey& key, int32_t channelCount)
   *end++ = ' ';
   end = formatInt(end, key.linear);
   *end++ = ' ';
-  end = formatFixed6(end, key.tension);
+  end = formatValue(end, key.tension);
   *end++ = ' ';
-  end = formatFixed6(end, key.continuity);
+  end = formatValue(end, key.continuity);
   *end++ = ' ';
-  end = formatFixed6(end, key.bias);
+  end = formatValue(end, key.bias);
   end = putLineBreak(end, lineBreak);
   out.advance(end);
 }

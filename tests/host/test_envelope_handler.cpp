@@ -220,6 +220,105 @@ TEST_F(EnvelopeHandlerTest, KeysInFrameOrderGoRightAfterTheKeyInsertedBefore) {
   EXPECT_EQ(framesOf(m), (std::vector<int32_t>{-3, 0, 50, 100, 100, 101, 101, 120, 150, 199, 200}));
 }
 
+// Inserts a key at `frame` (its first value telling it apart from equal frames) and says how
+// many keys the handler stepped past to find its place.
+long long stepsToInsert(Motion* motion, int32_t frame, double value = 0.0) {
+  const long long before = host::keysWalked();
+  handler().insertKey(motion, makeKey(frame, value));
+  return host::keysWalked() - before;
+}
+
+// A key that does not go last is placed by walking on from the key linked in last, when it does
+// not go before that one; otherwise back from the last key. Keys moved later, taken out and put
+// back in frame order, so cost a walk over the span they cross, not over the list.
+TEST_F(EnvelopeHandlerTest, APlaceIsFoundOnwardsFromTheKeyLinkedLast) {
+  Motion* m = motion();
+  for (int32_t frame = 0; frame <= 100; frame += 10) ASSERT_EQ(stepsToInsert(m, frame), 0);
+  struct Row {
+    int32_t frame;
+    long long steps;
+  };
+  const Row rows[] = {
+      {35, 6},   // below the key linked last (100): back from the last key, past 90 … 40
+      {45, 1},   // onwards from 35, past 40
+      {45, 0},   // right after the 45 linked last
+      {95, 5},   // onwards from the second 45, past 50 … 90, though the last key is nearer
+      {20, 11},  // below 95: back from the last key, past 95 … 30
+      {-5, 15},  // back past every key but the last: it goes first
+      {0, 1},    // onwards from -5, past the 0 already there
+  };
+  double value = 0;
+  for (const Row& row : rows) {
+    EXPECT_EQ(stepsToInsert(m, row.frame, ++value), row.steps) << "frame " << row.frame;
+  }
+  EXPECT_EQ(framesOf(m), (std::vector<int32_t>{-5, 0, 0, 10, 20, 20, 30, 35, 40, 45, 45, 50, 60,
+                                               70, 80, 90, 95, 100}));
+  std::vector<double> values;
+  for (const MotionKey* key : keysOf(m)) values.push_back(key->values[0]);
+  EXPECT_EQ(values, (std::vector<double>{6, 0, 7, 0, 0, 5, 0, 1, 0, 2, 3, 0, 0, 0, 0, 0, 4, 0}));
+
+  // The key linked last removed: it is forgotten, and the next place is found from the end.
+  handler().removeKey(keysOf(m)[2]);
+  EXPECT_EQ(stepsToInsert(m, 5), 14);
+  EXPECT_EQ(framesOf(m), (std::vector<int32_t>{-5, 0, 5, 10, 20, 20, 30, 35, 40, 45, 45, 50, 60,
+                                               70, 80, 90, 95, 100}));
+}
+
+// A motion filled by a copy or given back forgets the key linked into it last (the sanitizers
+// would catch a walk that started from its freed record).
+TEST_F(EnvelopeHandlerTest, AMotionCopiedIntoOrGivenBackForgetsTheKeyLinkedLast) {
+  Motion* source = motion();
+  for (int32_t frame : {0, 10, 20, 30}) handler().insertKey(source, makeKey(frame));
+  Motion* target = motion();
+  ASSERT_EQ(handler().copyMotion(source, target), 0);
+  ASSERT_EQ(stepsToInsert(target, 15), 1);
+  ASSERT_EQ(handler().copyMotion(source, target), 0);
+  EXPECT_EQ(stepsToInsert(target, 25), 0);  // from the end, not onwards from the old 15
+  EXPECT_EQ(framesOf(target), (std::vector<int32_t>{0, 10, 20, 25, 30}));
+
+  Motion* given = handler().newMotion(nullptr);
+  for (int32_t frame : {0, 10, 20}) handler().insertKey(given, makeKey(frame));
+  handler().insertKey(given, makeKey(5));
+  handler().freeMotion(given);
+  Motion* again = motion();  // may well take the record of the motion given back
+  for (int32_t frame : {0, 10, 20}) handler().insertKey(again, makeKey(frame));
+  handler().insertKey(again, makeKey(15));
+  handler().insertKey(again, makeKey(5));
+  EXPECT_EQ(framesOf(again), (std::vector<int32_t>{0, 5, 10, 15, 20}));
+}
+
+// A refused copy fails and leaves the target as it was: its own records, fields and ends.
+TEST_F(EnvelopeHandlerTest, ARefusedCopyChangesNothingInTheTarget) {
+  Motion* source = motion();
+  for (int32_t frame : {0, 12, 30}) handler().insertKey(source, makeKey(frame, 1.0));
+  Motion* target = motion();
+  for (int32_t frame : {4, 8}) handler().insertKey(target, makeKey(frame, 2.0));
+  target->lastKeyFrame = 8;
+  target->endBehavior = 2;
+  const std::vector<MotionKey*> records = keysOf(target);
+  const long long spares = host::spareKeyRecords();
+
+  const long long calls = host::copyMotionCalls();
+  host::faultPlan().copyCalls.insert(calls + 2);
+  EXPECT_EQ(handler().copyMotion(source, source), 0);  // every call counts, whoever makes it
+  EXPECT_EQ(handler().copyMotion(source, target), 1);
+  EXPECT_EQ(host::copyMotionCalls(), calls + 2);
+  EXPECT_EQ(keysOf(target), records);
+  EXPECT_EQ(framesOf(target), (std::vector<int32_t>{4, 8}));
+  EXPECT_EQ(target->firstKey->values[0], 2.0);
+  EXPECT_EQ(target->keyCount, 2);
+  EXPECT_EQ(target->lastKeyFrame, 8);
+  EXPECT_EQ(target->channelCount, 9);
+  EXPECT_EQ(target->endBehavior, 2);
+  EXPECT_EQ(host::spareKeyRecords(), spares);
+  // Its ends are still known, and only that one call was refused.
+  handler().removeKey(keysOf(target).back());
+  handler().insertKey(target, makeKey(1));
+  EXPECT_EQ(framesOf(target), (std::vector<int32_t>{1, 4}));
+  EXPECT_EQ(handler().copyMotion(source, target), 0);
+  EXPECT_EQ(framesOf(target), (std::vector<int32_t>{0, 12, 30}));
+}
+
 TEST_F(EnvelopeHandlerTest, CopyIsDeepAndReplacesTheTargetsKeys) {
   Motion* source = motion();
   Motion* target = motion();

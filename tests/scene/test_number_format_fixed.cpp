@@ -14,9 +14,10 @@
 
 namespace {
 
+// The six-decimal text of any double, which a key's value keeps when it reads back as it.
 std::string fixed6(double value) {
   char text[kMaxFixedLength];
-  return std::string(text, formatFixed6(text, value));
+  return std::string(text, fixed6::formatExactly(text, value));
 }
 
 std::string printfFixed(double value) {

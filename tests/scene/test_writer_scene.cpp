@@ -124,7 +124,7 @@ TEST(WriterScene, CopiesTheSceneWithNewFramesAndEveryBlockRewritten) {
   ASSERT_EQ(run.write(), 1);
   const auto lightKey = [](const std::string& lastValue, const std::string& frameAndLinear) {
     return "1.000000 2.000000 3.000000 0.000000 0.000000 0.000000 1.000000 1.000000 " +
-           lastValue + " \n  " + frameAndLinear + " 0.500000 -0.500000 0.333333\n";
+           lastValue + " \n  " + frameAndLinear + " 0.500000 -0.500000 0.3333333333333333\n";
   };
   const std::string lightKeys = lightKey("0.000000", "0 0") + lightKey("1.250000", "5 0") +
                                 lightKey("2.500000", "10 0") + lightKey("3.750000", "15 0") +
