@@ -61,6 +61,6 @@ std::optional<IndexedKeys> keptKeys(const EditorState& state, int32_t item) noex
   if (state.keyIndex == nullptr || item < 0) return std::nullopt;
   const std::vector<ItemKeys>& items = state.keyIndex->items;
   const auto place = static_cast<std::size_t>(item);
-  if (place >= items.size() || items[place].keyCount < 0) return std::nullopt;
+  if (place >= items.size() || !items[place].built) return std::nullopt;
   return IndexedKeys(items[place].keys);
 }

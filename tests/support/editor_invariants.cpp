@@ -86,8 +86,11 @@ void checkClipboard(const EditorState& state, Findings& findings) {
 }
 
 // Every index kept for an item holds exactly the keys of its motion's list, in list order: an
-// index that outlived a change of the keys points to records moved, relinked or freed.
+// index that outlived a change of the keys points to records moved, relinked or freed. (While
+// the motion panel is open its keys change under the index, which is built afresh for every
+// question then.)
 void checkKeyIndex(const EditorState& state, Findings& findings) {
+  if (state.keysInFlux) return;
   for (int32_t i = 0; i < state.itemCount; ++i) {
     const std::optional<IndexedKeys> kept = keptKeys(state, i);
     if (!kept || !state.items[i].motion) continue;
