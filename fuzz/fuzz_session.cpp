@@ -266,19 +266,27 @@ class ActionWriter {
     mouse("up", true);
   }
 
-  // A click marks the keys under a point of a row, then a press at the same point lands on them
-  // and drags them: moves by some travel, now and then a nudge, an undo or a press elsewhere
-  // in between, and a release anywhere.
+  // A press on the name of a row's item makes it the current one (or, in MULTI mode, the only
+  // selected one, or a run up to it with shift), a click marks the keys under a point of that
+  // row, then a press at the same point lands on them and drags them: moves by some travel, now
+  // and then a key (a nudge, an undo) in between, and a release where the last move went or
+  // anywhere. Each of these parts may be left out.
   void keyDrag() {
-    const uint8_t where = bytes_.front();
+    const uint8_t row = bytes_.front();
+    const uint8_t how = bytes_.front();
     const int32_t px = kCanvasX + 217 + bytes_.front() * 3 % 399;
-    const int32_t py = kCanvasY + 37 + 14 * (where % 37);
+    const int32_t py = kCanvasY + 37 + 14 * (row % 37);
     const std::string point = std::to_string(px) + " " + std::to_string(py);
-    if (where < 192) {
-      line("mouse down " + point + (where < 32 ? " shift" : ""));
+    if (how & 1) {
+      const std::string name = std::to_string(kCanvasX + 100) + " " + std::to_string(py);
+      line("mouse down " + name + (how & 2 ? " shift" : ""));
+      line("mouse up " + name);
+    }
+    if (!(how & 4)) {
+      line("mouse down " + point + (how & 8 ? " shift" : ""));
       line("mouse up " + point);
     }
-    line("mouse down " + point + (where >= 248 ? qualifiers() : ""));
+    line("mouse down " + point + (how >= 248 ? qualifiers() : ""));
     const int moves = bytes_.front() % 5;
     int32_t travelled = px;
     for (int m = 0; m < moves; ++m) {

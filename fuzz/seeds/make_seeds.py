@@ -110,19 +110,14 @@ class Seed:
         if what != "move":
             self.f((1 if shift else 0) | (2 if ctrl else 0))
 
-    def key_drag(self, r, d, travels, click=True, add=False):
-        """A click at track pixel d (1, 4, 7 ... 397) of row r, unless `click` is off (with
-        shift when `add`), then a press there and moves by the DRAG_TRAVEL values of `travels`
-        (or ("key", code) for a key pressed during the drag), released where the last move
-        went."""
-        if not click:
-            where = 192 + (r - 192 % 37) % 37
-        elif add:
-            where = r
-        else:
-            where = r + 37
+    def key_drag(self, r, d, travels, pick=True, run=False, click=True, add=False):
+        """On row r: a press on the item's name (unless `pick` is off; with shift when `run`),
+        a click at track pixel d (1, 4, 7 ... 397) unless `click` is off (with shift when
+        `add`), then a press there and moves by the DRAG_TRAVEL values of `travels` (or
+        ("key", code) for a key pressed during the drag), released where the last move went."""
+        how = (1 if pick else 0) | (2 if run else 0) | (0 if click else 4) | (8 if add else 0)
         self.action(8)
-        self.f(where, (d - 1) // 3)
+        self.f(r, how, (d - 1) // 3)
         self.f(len(travels))
         for travel in travels:
             if isinstance(travel, tuple):
@@ -325,8 +320,8 @@ def drag_and_nudge():
     s.press("Select All")
     s.press("Multi")
     s.mouse("down", CANVAS_X + 50, row(3), shift=True)
-    s.key_drag(1, drag_pixel(5), [7, 13, ("key", 0x7A)], click=False)
-    s.key_drag(2, drag_pixel(6), [-40], add=True)
+    s.key_drag(1, drag_pixel(5), [7, 13, ("key", 0x7A)], pick=False, click=False)
+    s.key_drag(2, drag_pixel(6), [-40], run=True, add=True)
     s.nudge("-", "-", "-", "-")
     s.nudge("+", undo="Z")
     s.mouse("down", track(5), row(1))

@@ -206,12 +206,16 @@ class SessionWriter {
     act("mouse up " + point(static_cast<int32_t>(between(-40, 660)), static_cast<int32_t>(between(0, 560))));
   }
 
-  // A click marks the keys drawn under a point of a row (or adds them to the marks), so that a
-  // press at the same point lands on a marked key and drags the marks along: a few moves, now
-  // and then far past the view or with a nudge in between, released where the last move went.
+  // A press on a row's name makes its item the current one (in MULTI mode the only selected
+  // one, or with shift a run up to it), a click marks the keys drawn under a point of that row
+  // (or adds them to the marks), so that a press at the same point lands on a marked key and
+  // drags the marks along: a few moves, now and then far past the view or with a nudge in
+  // between, released where the last move went.
   void keyDrag() {
     const int32_t y = rowCentre();
     const int32_t x = static_cast<int32_t>(between(217, 615));
+    act("mouse down " + point(100, y) + (multi_ && chance(30) ? " shift" : ""));
+    act("mouse up " + point(100, y));
     act("mouse down " + point(x, y) + (chance(20) ? " shift" : ""));
     act("mouse up " + point(x, y));
     act("mouse down " + point(x, y));
