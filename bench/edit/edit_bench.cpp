@@ -28,6 +28,7 @@
 #include "envelope/envelope_table.h"
 #include "globals/info_messages.h"
 #include "hostapi/value_cells.h"
+#include "panel/commands.h"
 #include "panel/dope_sheet.h"
 #include "panel/view.h"
 #include "panels/panel_table.h"
@@ -339,35 +340,77 @@ void BM_SelectAllThenMoveKeys(benchmark::State& run) {
   countKeys(run, scene);
 }
 
-// A tenth of the one item's keys, from the key at two fifths of the list on, marked and moved
-// later by as many frames as the next tenth of the keys spans, so that they pass those keys
-// (those on a frame that a moved key reaches are replaced). The motion is read again between
+// Select All, then "+" and "-" in turns through the command layer, as the keys run them: the
+// limits of the move, the copies for the undo step, the move and the step kept. As with the
+// shift above, the history is filled up to its key limit first, untimed.
+void BM_SelectAllThenNudgeWithHistory(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  bool later = true;
+  for (int filling = 0; filling < 3; ++filling, later = !later) {
+    selectAllKeys(scene.state);
+    runKeyCommand(scene.state, later ? '+' : '-');
+  }
+  for (auto _ : run) {
+    selectAllKeys(scene.state);
+    if (!runKeyCommand(scene.state, later ? '+' : '-')) run.SkipWithError("no command");
+    later = !later;
+  }
+  countKeys(run, scene);
+}
+
+// A tenth of the one item's keys, from the key at two fifths of the list on, marked: what they
+// must be moved by to pass the next tenth of the keys (those on a frame that a moved key
+// reaches are replaced). Made on a scene read afresh.
+int32_t markTenthBeforeTenth(EditedScene& scene) {
+  EditorState& state = scene.state;
+  const int64_t keys = scene.keys();
+  const Motion& motion = *state.items[0].motion;
+  const MotionKey* first = motion.firstKey;
+  for (int64_t k = 0; k < keys / 10 * 4; ++k) first = first->next;
+  const MotionKey* last = first;
+  for (int64_t k = 1; k < keys / 10; ++k) last = last->next;
+  const MotionKey* beyond = last;
+  for (int64_t k = 0; k < keys / 10; ++k) beyond = beyond->next;
+  markKeys(state, first->frame, last->frame, 0);
+  return beyond->frame - last->frame;
+}
+
+// The move alone of a tenth of the keys past the next tenth; the motion is read again between
 // runs, untimed.
 void BM_MoveKeysPastOthers(benchmark::State& run) {
   EditedScene scene(run);
-  EditorState& state = scene.state;
   const int64_t keys = scene.keys();
   int64_t passed = 0;
   for (auto _ : run) {
     run.PauseTiming();
     scene.reread(run);
-    const Motion& motion = *state.items[0].motion;
-    const MotionKey* first = motion.firstKey;
-    for (int64_t k = 0; k < keys / 10 * 4; ++k) first = first->next;
-    const MotionKey* last = first;
-    for (int64_t k = 1; k < keys / 10; ++k) last = last->next;
-    const MotionKey* beyond = last;
-    for (int64_t k = 0; k < keys / 10; ++k) beyond = beyond->next;
-    markKeys(state, first->frame, last->frame, 0);
-    const int32_t offset = beyond->frame - last->frame;
-    const int64_t before = motion.keyCount;
+    const int32_t offset = markTenthBeforeTenth(scene);
+    const int64_t before = scene.keys();
     run.ResumeTiming();
-    if (moveMarkedKeys(state, 0, offset) != EditOutcome::Changed) run.SkipWithError("nothing moved");
-    passed += keys / 10 - (before - state.items[0].motion->keyCount);
+    if (moveMarkedKeys(scene.state, 0, offset) != EditOutcome::Changed) run.SkipWithError("nothing moved");
+    passed += keys / 10 - (before - scene.keys());
   }
   run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * keys);
   run.counters["moved"] = static_cast<double>(keys / 10);
   run.counters["passed"] = benchmark::Counter(static_cast<double>(passed), benchmark::Counter::kAvgIterations);
+}
+
+// The same as the release of a drag runs it: the command "Move Keys" with its limits, the
+// copy for the undo step and the step kept.
+void BM_DragReleasePastOthers(benchmark::State& run) {
+  EditedScene scene(run);
+  const int64_t keys = scene.keys();
+  for (auto _ : run) {
+    run.PauseTiming();
+    scene.reread(run);
+    const int32_t offset = markTenthBeforeTenth(scene);
+    const int64_t before = scene.keys();
+    run.ResumeTiming();
+    runMoveKeys(scene.state, offset);
+    if (scene.keys() == before && scene.state.history == nullptr) run.SkipWithError("nothing moved");
+  }
+  run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * keys);
 }
 
 // The step of a shift of every key undone and redone, in turns: the motions are handed over,
@@ -457,7 +500,9 @@ BENCHMARK(BM_PasteIntoTheMiddle)->Apply(oneItem);
 BENCHMARK(BM_SelectAllThenShift)->Apply(bothScenes);
 BENCHMARK(BM_SelectAllThenShiftWithHistory)->Apply(bothScenes);
 BENCHMARK(BM_SelectAllThenMoveKeys)->Apply(bothScenes);
+BENCHMARK(BM_SelectAllThenNudgeWithHistory)->Apply(bothScenes);
 BENCHMARK(BM_MoveKeysPastOthers)->Apply(oneItem);
+BENCHMARK(BM_DragReleasePastOthers)->Apply(oneItem);
 BENCHMARK(BM_UndoRedoOfAShift)->Apply(bothScenes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeakMemoryWithAStepKept)->Apply(bothScenes)->Iterations(1);
 BENCHMARK(BM_AutoScale)->Apply(bothScenes);

@@ -131,6 +131,29 @@ void BM_BandMove(benchmark::State& run) {
   setKeys(run, open);
 }
 
+// The first move of a band without qualifier over every row, with every key of every item
+// marked before the press (made again between the timed moves, untimed, with the press and
+// the release): nothing is known yet of what the band marked, so the marks of every item acted
+// on are made anew.
+void BM_BandFirstMove(benchmark::State& run) {
+  OpenScene open(run.range(0), run.range(1), run.range(2) != 0);
+  if (!open.ok()) return run.SkipWithError("the scene could not be opened");
+  open.selectEveryItem();
+  EditorState& state = open.state;
+  const int32_t top = state.canvasY + 31;
+  for (auto _ : run) {
+    run.PauseTiming();
+    selectAllKeys(state);
+    onMouseButton(open.panel_, &state, KL_MOUSE_DOWN, state.canvasX + 220, top);
+    run.ResumeTiming();
+    onMouseMove(open.panel_, &state, 0, state.canvasX + 500, state.canvasY + 519);
+    run.PauseTiming();
+    onMouseButton(open.panel_, &state, 0, state.canvasX + 500, state.canvasY + 519);
+    run.ResumeTiming();
+  }
+  setKeys(run, open);
+}
+
 // Where the first key in view of the first drawn row that has one is drawn (past the track's
 // left edge, where a press lands in the track), on the row's centre line; false when no row
 // has a key in view.
@@ -221,6 +244,7 @@ void scenes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_BandMove)->Apply(scenes);
+BENCHMARK(BM_BandFirstMove)->Apply(scenes);
 BENCHMARK(BM_KeyDragMove)->Apply(scenes);
 BENCHMARK(BM_FrameStep)->Apply(scenes);
 BENCHMARK(BM_ItemStep)->Apply(scenes);
