@@ -342,7 +342,9 @@ void BM_SelectAllThenMoveKeys(benchmark::State& run) {
 
 // Select All, then "+" and "-" in turns through the command layer, as the keys run them: the
 // limits of the move, the copies for the undo step, the move and the step kept. As with the
-// shift above, the history is filled up to its key limit first, untimed.
+// shift above, the history is filled up to its key limit first, untimed. Where a motion holds
+// keys at frames -1 and 1 (some of the many items' motions start below frame 0) neither key
+// moves anything: no key may reach frame 0; the counter "moved" says how many runs moved keys.
 void BM_SelectAllThenNudgeWithHistory(benchmark::State& run) {
   EditedScene scene(run);
   scene.selectEveryItem();
@@ -351,12 +353,18 @@ void BM_SelectAllThenNudgeWithHistory(benchmark::State& run) {
     selectAllKeys(scene.state);
     runKeyCommand(scene.state, later ? '+' : '-');
   }
+  // The command moves every moving key or none (its limits are taken over every item): item 0's
+  // last key, which is marked and not at frame 0, tells whether a run moved them.
+  int64_t moved = 0;
   for (auto _ : run) {
+    const int32_t last = scene.state.items[0].motion->lastKeyFrame;
     selectAllKeys(scene.state);
     if (!runKeyCommand(scene.state, later ? '+' : '-')) run.SkipWithError("no command");
+    moved += scene.state.items[0].motion->lastKeyFrame != last ? 1 : 0;
     later = !later;
   }
   countKeys(run, scene);
+  run.counters["moved"] = benchmark::Counter(static_cast<double>(moved), benchmark::Counter::kAvgIterations);
 }
 
 // A tenth of the one item's keys, from the key at two fifths of the list on, marked: what they
