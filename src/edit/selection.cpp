@@ -86,7 +86,7 @@ void setRangeMarks(EditorState& state, int32_t item, int64_t low, int64_t high, 
   if (low > high) return;
   const Motion* motion = motionOf(state, item);
   if (motion == nullptr) return;
-  const IndexedKeys keys = indexedKeys(state, item);
+  const IndexedKeys keys = indexedKeys(state, item, high);
   for (std::size_t n = firstKeyFrom(keys, low); n < keys.size() && keys[n]->frame <= high; ++n) {
     setKeyMark(*motion, *keys[n], marked);
   }

@@ -141,17 +141,14 @@ EditOutcome chooseMode(EditorState& state, const CommandInput& input) {
   return OnButton(state, button);
 }
 
-// The offset as the moving keys allow it now: 0 when none moves or a limit stops it.
-int32_t allowedOffset(const EditorState& state, const CommandInput& input) {
-  return limitedMoveOffset(state, input.offset);
-}
-
 EditOutcome moveKeys(EditorState& state, const CommandInput& input) {
-  return moveActedKeys(state, allowedOffset(state, input));
+  return moveActedKeys(state, input.offset);
 }
 
+// The moving keys as they stand allow the whole offset: for one frame, that the limit does not
+// make it 0. (The drag limits its offset before it asks.)
 bool keysMove(const EditorState& state, const CommandInput& input) {
-  return allowedOffset(state, input) != 0;
+  return input.offset != 0 && limitedMoveOffset(state, input.offset) == input.offset;
 }
 
 EditOutcome undo(EditorState& state, const CommandInput&) { return changedIf(undoStep(state)); }

@@ -3,7 +3,8 @@
 // runs a command. A command runs as: the dialog it asks (if any); the copies for the undo step
 // (if it makes one); its operation, which says what happened (edit/edit_outcome.h); only when it
 // changed something, the one-item buttons for a new mode, the redraw and the step of the
-// motions that changed; the main panel raised again after a dialog.
+// motions that changed; the main panel raised again after a dialog. After a command that may
+// change a motion the key index is dropped, before the redraw.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +47,9 @@ enum CommandId : int32_t {
 // buttons read the state the click left them in).
 void runCommand(EditorState& state, CommandId command, HostControl* button = nullptr);
 
-// Runs the command "Move Keys" by `offset` frames, as the release of a drag of marked keys does:
-// the offset is limited by the moving keys as they stand now, and a move by 0 does nothing.
+// Runs the command "Move Keys" by `offset` frames, as the release of a drag of marked keys does,
+// the offset already limited by the moving keys as they stand now: a move by 0, or by more than
+// they allow, does nothing.
 void runMoveKeys(EditorState& state, int32_t offset);
 
 // Runs the command bound to `code` (the key's low 16 bits). False when none is.

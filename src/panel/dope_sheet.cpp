@@ -222,8 +222,10 @@ KeySpan keysShownMovedBy(const EditorState& state, IndexedKeys keys, int64_t by)
 void drawRowKeys(const Painter& p, EditorState& state, int32_t item, int32_t colour,
                  int32_t yc) {
   const Motion& motion = *state.items[item].motion;
-  const IndexedKeys keys = indexedKeys(state, item);
   const int64_t by = draggingKeys(state) && isHighlighted(state, item) ? state.dragOffset : 0;
+  const int64_t viewEnd = int64_t{state.viewStart} + state.viewSpan;
+  // The keys up to the view's end, and those a drag to the left brings into it.
+  const IndexedKeys keys = indexedKeys(state, item, std::max(viewEnd, viewEnd - by));
   const KeySpan moved = keysShownMovedBy(state, keys, by);
   const KeySpan still = by == 0 ? KeySpan{0, 0} : keysShownMovedBy(state, keys, 0);
   std::size_t m = moved.begin;
@@ -243,7 +245,6 @@ void drawRowKeys(const Painter& p, EditorState& state, int32_t item, int32_t col
     if (inStill) ++s;
   }
   // How far the motion reaches, along the row's centre.
-  const int64_t viewEnd = int64_t{state.viewStart} + state.viewSpan;
   if (motion.lastKeyFrame > state.viewStart) {
     const int32_t end =
         motion.lastKeyFrame > viewEnd ? p.x + kCanvasWidth : p.frameX(motion.lastKeyFrame);

@@ -103,7 +103,7 @@ bool pressesMarkedKey(EditorState& state, int32_t flags, int32_t x, int32_t y) {
   const int32_t item = itemDrawnAt(state, y);
   if (item < 0 || !isHighlighted(state, item)) return false;
   const FrameRange range = clickFrameRange(state, x);
-  const IndexedKeys keys = indexedKeys(state, item);
+  const IndexedKeys keys = indexedKeys(state, item, range.high);
   const Motion& motion = *state.items[item].motion;
   for (std::size_t n = firstKeyFrom(keys, range.low); n < keys.size(); ++n) {
     if (keys[n]->frame > range.high) break;
@@ -171,7 +171,7 @@ bool bandReachesItem(const EditorState& state, int32_t item) {
 // without qualifier leaves exactly its own keys marked in the items that it reaches. So every
 // item acted on is walked once, as clearing every mark first and marking the range after it
 // would leave them.
-void markBandFramesAnew(EditorState& state, FrameRange range, bool anew) {
+void markBandFramesFully(EditorState& state, FrameRange range, bool anew) {
   const auto markItem = [&](int32_t item) {
     if (bandReachesItem(state, item)) {
       markKeyRange(state, range.low, range.high, item);
@@ -215,8 +215,9 @@ void markOutside(EditorState& state, int32_t item, FrameRange range, FrameRange 
                 marked);
 }
 
-// The marks since the band's last move, when nothing else changed one, differ only where the
-// ranges or the items reached differ: only those keys are visited, found through the key index.
+// When no mark has changed since the band's last move but by that move, the marks to make differ
+// from those it made only where the ranges or the items reached differ: only those keys are
+// visited, found through the key index.
 // An item reached at both moves keeps the marks of the frames both ranges cover; one reached
 // only before loses the old range's marks when the band marks anew; one reached only now is
 // given the new range as a first move would give it.
@@ -246,10 +247,12 @@ void markBandFrames(EditorState& state) {
   now.known = itemsReached(state, now);
   now.low = range.low;
   now.high = range.high;
-  if (state.bandMarks.known && now.known) {
-    markBandDifference(state, state.bandMarks, now, anew);
+  const BandMarks before = state.bandMarks;
+  forgetBandMarks(state);  // until the marks are whole again: building the index may throw
+  if (before.known && now.known) {
+    markBandDifference(state, before, now, anew);
   } else {
-    markBandFramesAnew(state, range, anew);
+    markBandFramesFully(state, range, anew);
   }
   state.bandMarks = now;
 }

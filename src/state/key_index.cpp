@@ -5,9 +5,10 @@
 
 namespace {
 
-// An item's keys, once found.
+// An item's keys from its first one, as far as they have been asked for.
 struct ItemKeys {
-  bool built = false;
+  bool started = false;
+  MotionKey* next = nullptr;  // the first key not taken yet; null once the list is done
   std::vector<MotionKey*> keys;
 };
 
@@ -19,22 +20,25 @@ struct KeyIndex {
 
 namespace {
 
-// The motion's keys along its list, at most keyCount of them, as the picture counts them.
-void buildItemKeys(ItemKeys& entry, const Motion& motion) {
-  entry.built = false;
-  entry.keys.clear();
-  entry.keys.reserve(static_cast<std::size_t>(std::max(motion.keyCount, 0)));
-  int32_t n = 0;
-  for (MotionKey* key = motion.firstKey; key != nullptr && n < motion.keyCount;
-       key = key->next, ++n) {
-    entry.keys.push_back(key);
+// Takes the motion's keys along its list, at most keyCount of them as the picture counts them,
+// until every key up to `through` and the first one after them are in.
+void extendItemKeys(ItemKeys& entry, const Motion& motion, int64_t through) {
+  if (!entry.started) {
+    entry.keys.clear();
+    entry.next = motion.firstKey;
+    entry.started = true;
   }
-  entry.built = true;
+  const auto most = static_cast<std::size_t>(std::max(motion.keyCount, 0));
+  while (entry.next != nullptr && entry.keys.size() < most &&
+         (entry.keys.empty() || entry.keys.back()->frame <= through)) {
+    entry.keys.push_back(entry.next);
+    entry.next = entry.next->next;
+  }
 }
 
 }  // namespace
 
-IndexedKeys indexedKeys(EditorState& state, int32_t item) {
+IndexedKeys indexedKeys(EditorState& state, int32_t item, int64_t through) {
   if (item < 0 || item >= state.itemCount || state.items[item].motion == nullptr) return {};
   const Motion& motion = *state.items[item].motion;
   if (state.keyIndex == nullptr) state.keyIndex = new KeyIndex;
@@ -42,7 +46,8 @@ IndexedKeys indexedKeys(EditorState& state, int32_t item) {
   const auto place = static_cast<std::size_t>(item);
   if (items.size() <= place) items.resize(place + 1);
   ItemKeys& entry = items[place];
-  if (!entry.built || state.keysInFlux) buildItemKeys(entry, motion);
+  if (state.keysInFlux) entry.started = false;
+  extendItemKeys(entry, motion, through);
   return entry.keys;
 }
 
@@ -57,10 +62,10 @@ void dropKeyIndex(EditorState& state) noexcept {
   state.keyIndex = nullptr;
 }
 
-std::optional<IndexedKeys> keptKeys(const EditorState& state, int32_t item) noexcept {
+std::optional<KeptKeys> keptKeys(const EditorState& state, int32_t item) noexcept {
   if (state.keyIndex == nullptr || item < 0) return std::nullopt;
   const std::vector<ItemKeys>& items = state.keyIndex->items;
   const auto place = static_cast<std::size_t>(item);
-  if (place >= items.size() || !items[place].built) return std::nullopt;
-  return IndexedKeys(items[place].keys);
+  if (place >= items.size() || !items[place].started) return std::nullopt;
+  return KeptKeys{items[place].keys, items[place].next};
 }

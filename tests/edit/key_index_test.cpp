@@ -31,6 +31,26 @@ TEST(KeyIndex, FindsTheFirstKeyAtOrAfterAFrame) {
   EXPECT_EQ(host.state.keyIndex, nullptr);
 }
 
+// Asked up to a frame, the index takes the keys up to it and the one after them, no more, and
+// goes on from there when asked further.
+TEST(KeyIndex, IndexesOnlyAsFarAsItIsAsked) {
+  EditingHost host;
+  host.addItems({edittest::keysAt({-5, 0, 10, 10, 20, 30})});
+  struct Case {
+    int64_t through;
+    std::size_t keys;
+  };
+  const Case cases[] = {{int64_t{INT32_MIN} - 1, 1}, {-5, 2}, {0, 3}, {9, 3}, {10, 5},
+                        {-5, 5}, {29, 6}, {int64_t{INT32_MAX} + 1, 6}};
+  for (const Case& c : cases) {
+    const IndexedKeys keys = indexedKeys(host.state, 0, c.through);
+    EXPECT_EQ(keys.size(), c.keys) << c.through;
+    if (c.through < 30) {
+      EXPECT_GT(keys.back()->frame, c.through);
+    }
+  }
+}
+
 // The frames the index finds for the item, in its order.
 std::vector<int32_t> indexedFrames(EditorState& state, int32_t item) {
   std::vector<int32_t> frames;

@@ -5,11 +5,13 @@
 // at x 216 + 10 f.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "edit/selection.h"
 #include "editing_host.h"
+#include "panel/key_input.h"
 #include "panel/mouse_input.h"
 #include "panel/view.h"
 #include "state/key_index.h"
@@ -272,6 +274,81 @@ TEST_F(MouseMarks, AKeyDragReleasedWhereItBeganIsAClick) {
   EXPECT_EQ(host.state.mouseFlags, 0);
   EXPECT_EQ(host.state.currentItem, 1);
   EXPECT_EQ(host.frames(0), (Frames{0, 10, 20, 30}));
+}
+
+// A band's moves, one after another, growing and shrinking the band and the rows it reaches,
+// leave the marks that the rule gives for each move on its own: without a qualifier exactly the
+// keys under the band in the items it reaches, with Shift those added, with Ctrl those taken
+// away. A key pressed in the middle of the band changes marks on its own; the band's next move
+// still follows the rule from the marks that key left.
+TEST(MouseMarksOfABand, ConsecutiveMovesLeaveTheMarksOfTheRule) {
+  struct Step {
+    int32_t frame;    // the band's moving edge; it was pressed at frame 10
+    bool bothRows;    // down to row 1's centre line, or row 0's alone
+    int32_t key = 0;  // a key pressed before the move
+  };
+  const Step path[] = {{20, false}, {14, false}, {4, true},         {12, true},
+                       {12, false}, {30, true},  {2, false, 'S'},   {8, true},
+                       {8, true, '/'}, {16, true}, {11, false},       {10, true}};
+  const int32_t qualifiers[] = {0, KL_MOUSE_SHIFT, KL_MOUSE_CTRL};
+  for (bool multi : {false, true}) {
+    for (int32_t qualifier : qualifiers) {
+      SCOPED_TRACE(testing::Message() << (multi ? "MULTI" : "ONE") << " " << qualifier);
+      EditingHost host;
+      std::vector<int32_t> frames;
+      for (int32_t f = 0; f <= 30; f += 2) frames.push_back(f);
+      host.addItems({edittest::keysAt(frames), edittest::keysAt(frames)});
+      host.state.viewSpan = 40;
+      host.state.lastFrame = 1000;
+      updateView(host.state);
+      const std::vector<int32_t> items = multi ? std::vector<int32_t>{0, 1} : std::vector<int32_t>{0};
+      if (multi) {
+        host.state.selectionMode = SelectionMulti;
+        host.state.itemSelected[0] = host.state.itemSelected[1] = 1;
+        host.state.selectedCount = 2;
+      }
+      markKeys(host.state, 4, 6, 0);
+      markKeys(host.state, 20, 30, 1);
+      // What the rule gives, move by move, from the marks as they stand.
+      std::vector<std::vector<bool>> model(2);
+      for (int32_t item : {0, 1}) {
+        for (int32_t f : frames) {
+          const Frames marked = host.markedFrames(item);
+          model[item].push_back(std::find(marked.begin(), marked.end(), f) != marked.end());
+        }
+      }
+      onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN | qualifier, frameX(10), kRow0 - 3);
+      for (const Step& step : path) {
+        SCOPED_TRACE(testing::Message() << "to frame " << step.frame << (step.bothRows ? " both rows" : ""));
+        if (step.key != 0) {
+          onKey(nullptr, &host.state, step.key);
+          for (int32_t item : items) model[item].assign(frames.size(), step.key == 'S');
+        }
+        onMouseMove(nullptr, &host.state, 0, frameX(step.frame), step.bothRows ? kRow1 : kRow0);
+        const int32_t low = std::min(10, step.frame);
+        const int32_t high = std::max(10, step.frame);
+        for (int32_t item : items) {
+          const bool reached = item == 0 || step.bothRows;
+          for (std::size_t n = 0; n < frames.size(); ++n) {
+            const bool inside = low <= frames[n] && frames[n] <= high;
+            if (qualifier == 0) {
+              model[item][n] = reached && inside;
+            } else if (reached && inside) {
+              model[item][n] = qualifier == KL_MOUSE_SHIFT;
+            }
+          }
+        }
+        for (int32_t item : {0, 1}) {
+          Frames expected;
+          for (std::size_t n = 0; n < frames.size(); ++n) {
+            if (model[item][n]) expected.push_back(frames[n]);
+          }
+          EXPECT_EQ(host.markedFrames(item), expected) << "item " << item;
+        }
+      }
+      onMouseButton(nullptr, &host.state, 0, frameX(10), kRow1);
+    }
+  }
 }
 
 // With 37 items the row under the canvas's bottom pixel row, 35, holds an item, but it is not

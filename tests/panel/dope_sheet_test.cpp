@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entry/stages.h"
+#include "state/key_index.h"
 #include "support/fake_host.h"
 #include "support/fake_panel.h"
 #include "test_scene.h"
@@ -41,6 +42,7 @@ class DopeSheetTest : public ::testing::Test {
     state = host.makeState();
     state.panels = &panels.services;
   }
+  void TearDown() override { dropKeyIndex(state); }
 
   // Opens the main panel and gives the canvas's picture as the panel first showed it.
   std::vector<std::string> picture() {

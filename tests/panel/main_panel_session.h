@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "entry/stages.h"
+#include "state/key_index.h"
 #include "support/fake_host.h"
 #include "support/fake_panel.h"
 #include "test_scene.h"
@@ -22,6 +23,9 @@ struct MainPanelSession {
     state.panels = &panels.services;
     panels.services.userData = &host.layout;  // as the entry function leaves it
   }
+  ~MainPanelSession() { dropKeyIndex(state); }  // built by the canvas's pictures
+  MainPanelSession(const MainPanelSession&) = delete;
+  MainPanelSession& operator=(const MainPanelSession&) = delete;
 
   // Opens the main panel over the scene as it stands (attached in item order unless attached
   // already) and runs `user` while it is open; the panel is then cancelled. Panels opened from

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entry/stages.h"
+#include "state/key_index.h"
 #include "panel/dope_sheet.h"
 #include "panel/sliders.h"
 #include "panels/control_metrics.h"
@@ -27,6 +28,9 @@ using host::handleOf;
 // One run of the main panel stage against fresh fakes.
 struct MainPanelRun {
   MainPanelRun() { state.panels = &panels.services; }
+  ~MainPanelRun() { dropKeyIndex(state); }  // built by the canvas's pictures
+  MainPanelRun(const MainPanelRun&) = delete;
+  MainPanelRun& operator=(const MainPanelRun&) = delete;
 
   // Opens the main panel over `itemCount` items; `user` acts while it is open.
   int32_t open(int32_t itemCount, std::function<int32_t(PanelRecord&)> user = nullptr) {

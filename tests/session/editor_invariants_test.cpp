@@ -2,6 +2,7 @@
 // table of single faults, each of which it has to name.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,13 +39,15 @@ struct Fixture {
     state.dragOffset = offset;
   }
 
-  // The middle key of the first item unlinked by hand, after its keys were indexed.
-  void unlinkIndexedKey() {
-    static_cast<void>(indexedKeys(state, 0));
+  // The first item's key at frame 10 or 20 unlinked by hand, after its keys were indexed
+  // through `through` (through 5 takes the keys at 0 and 10 and would go on with 20).
+  void unlinkIndexedKey(int64_t through, int32_t frame) {
+    static_cast<void>(indexedKeys(state, 0, through));
     Motion& motion = scene.motion(0);
-    MotionKey* middle = motion.firstKey->next;
-    motion.firstKey->next = middle->next;
-    middle->next->prev = motion.firstKey;
+    MotionKey* key = motion.firstKey->next;
+    if (key->frame != frame) key = key->next;
+    key->prev->next = key->next;
+    key->next->prev = key->prev;
     --motion.keyCount;
   }
 };
@@ -99,7 +102,10 @@ const Fault kFaults[] = {
        f.state.dragMin = 2;
      },
      "outside its limits"},
-    {"a key index kept after its motion lost a key", [](Fixture& f) { f.unlinkIndexedKey(); }, "key index is stale"},
+    {"a key index kept after its motion lost a key",
+     [](Fixture& f) { f.unlinkIndexedKey(INT64_MAX, 10); }, "key index is stale"},
+    {"a key index partly built after its motion lost the key it would take next",
+     [](Fixture& f) { f.unlinkIndexedKey(5, 20); }, "key index is stale"},
     {"firstRow past the row slider", [](Fixture& f) { f.state.firstRow = 1; }, "firstRow"},
     {"a row that is not its place", [](Fixture& f) { f.state.rowOrder[1] = 1; }, "rowOrder"},
     {"a view below 30 frames", [](Fixture& f) { f.state.viewSpan = 20; }, "viewSpan"},
@@ -121,9 +127,10 @@ TEST(EditorInvariants, EachFaultIsNamed) {
   }
 }
 
-TEST(EditorInvariants, AKeyDragInItsLimitsWithTheKeysIndexedHasNothingToReport) {
+TEST(EditorInvariants, AKeyDragInItsLimitsWithTheKeysIndexedInPartHasNothingToReport) {
   Fixture fixture;
-  for (int32_t item = 0; item < 3; ++item) static_cast<void>(indexedKeys(fixture.state, item));
+  static_cast<void>(indexedKeys(fixture.state, 0, 5));
+  for (int32_t item = 1; item < 3; ++item) static_cast<void>(indexedKeys(fixture.state, item));
   for (const int32_t offset : {-9, 0, 100}) {
     fixture.dragKeys(offset);
     EXPECT_EQ(invariants::brokenInvariants(fixture.state, &fixture.layout), "") << offset;

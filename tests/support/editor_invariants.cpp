@@ -85,23 +85,23 @@ void checkClipboard(const EditorState& state, Findings& findings) {
   walkKeys(state.clipboard, INT32_MAX, -1, "clipboard", findings);
 }
 
-// Every index kept for an item holds exactly the keys of its motion's list, in list order: an
-// index that outlived a change of the keys points to records moved, relinked or freed. (While
-// the motion panel is open its keys change under the index, which is built afresh for every
-// question then.)
+// Every index kept for an item holds the keys of its motion's list from the first one, in list
+// order, and would go on with the key after them: an index that outlived a change of the keys
+// points to records moved, relinked or freed. (While the motion panel is open its keys change
+// under the index, which is built afresh for every question then.)
 void checkKeyIndex(const EditorState& state, Findings& findings) {
   if (state.keysInFlux) return;
   for (int32_t i = 0; i < state.itemCount; ++i) {
-    const std::optional<IndexedKeys> kept = keptKeys(state, i);
+    const std::optional<KeptKeys> kept = keptKeys(state, i);
     if (!kept || !state.items[i].motion) continue;
     const MotionKey* key = state.items[i].motion->firstKey;
     std::size_t n = 0;
-    for (; n < kept->size() && key; ++n, key = key->next) {
-      if ((*kept)[n] != key) break;
+    for (; n < kept->keys.size() && key; ++n, key = key->next) {
+      if (kept->keys[n] != key) break;
     }
-    if (n != kept->size() || key) {
+    if (n != kept->keys.size() || key != kept->next) {
       findings.add(itemName(i) + ": the key index is stale from key " + std::to_string(n) + " on (" +
-                   std::to_string(kept->size()) + " keys kept)");
+                   std::to_string(kept->keys.size()) + " keys kept)");
     }
   }
 }
