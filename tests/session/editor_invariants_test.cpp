@@ -39,15 +39,19 @@ struct Fixture {
     state.dragOffset = offset;
   }
 
-  // The first item's key at frame 10 or 20 unlinked by hand, after its keys were indexed
-  // through `through` (through 5 takes the keys at 0 and 10 and would go on with 20).
+  // The first item's key at frame 10 or at 20 (its last) unlinked by hand, after its keys were
+  // indexed through `through` (through 5 takes the keys at 0 and 10 and would go on with 20).
   void unlinkIndexedKey(int64_t through, int32_t frame) {
     static_cast<void>(indexedKeys(state, 0, through));
     Motion& motion = scene.motion(0);
     MotionKey* key = motion.firstKey->next;
     if (key->frame != frame) key = key->next;
     key->prev->next = key->next;
-    key->next->prev = key->prev;
+    if (key->next != nullptr) {
+      key->next->prev = key->prev;
+    } else {
+      motion.lastKeyFrame = key->prev->frame;
+    }
     --motion.keyCount;
   }
 };
