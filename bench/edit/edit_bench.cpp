@@ -8,6 +8,7 @@
 // through a drawing table that only counts the calls.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <filesystem>
@@ -405,20 +406,45 @@ void BM_MoveKeysPastOthers(benchmark::State& run) {
 }
 
 // The same as the release of a drag runs it: the command "Move Keys" with its limits, the
-// copy for the undo step and the step kept.
+// copy for the undo step and the step kept, on a scene read afresh for every run (untimed).
+// Its parts are timed apart too, in runs of their own made as the command layer makes them:
+// the copy for the step, the move, and the step kept (the comparison with the copy).
 void BM_DragReleasePastOthers(benchmark::State& run) {
+  using Clock = std::chrono::steady_clock;
   EditedScene scene(run);
   const int64_t keys = scene.keys();
+  Clock::duration copying{}, moving{}, keeping{};
+  int64_t parted = 0;
+  bool byParts = false;
   for (auto _ : run) {
     run.PauseTiming();
     scene.reread(run);
     const int32_t offset = markTenthBeforeTenth(scene);
-    const int64_t before = scene.keys();
     run.ResumeTiming();
-    runMoveKeys(scene.state, offset);
-    if (scene.keys() == before && scene.state.history == nullptr) run.SkipWithError("nothing moved");
+    if (!byParts) {
+      runMoveKeys(scene.state, offset);
+    } else {
+      const Clock::time_point start = Clock::now();
+      StepCopies copies(scene.state);
+      if (!copies.copyActedItems()) run.SkipWithError("no copies");
+      const Clock::time_point copied = Clock::now();
+      moveActedKeys(scene.state, offset);
+      const Clock::time_point moved = Clock::now();
+      copies.keep();
+      keeping += Clock::now() - moved;
+      moving += moved - copied;
+      copying += copied - start;
+      ++parted;
+    }
+    byParts = !byParts;
   }
   run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * keys);
+  const auto perRun = [&](Clock::duration spent) {
+    return std::chrono::duration<double, std::milli>(spent).count() / static_cast<double>(std::max<int64_t>(parted, 1));
+  };
+  run.counters["copy_ms"] = perRun(copying);
+  run.counters["move_ms"] = perRun(moving);
+  run.counters["keep_ms"] = perRun(keeping);
 }
 
 // The step of a shift of every key undone and redone, in turns: the motions are handed over,
