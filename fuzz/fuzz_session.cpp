@@ -441,6 +441,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   setup.onFinding = [&setup](const std::string& what) { abortWith(what, setup); };
   const session::SessionReport report = session::runSession(setup);
+  if (print) std::printf("--- %lld drags of marked keys started\n", static_cast<long long>(report.keyDragsStarted));
   // The actions are written for the main panel as the module keeps it (Cut, Copy and Motion
   // Panel are pressed only when they are not ghosted): a command that fails there means that
   // the module's panel and its selection mode disagree.
