@@ -61,3 +61,11 @@ void dropKeyIndex(EditorState& state) noexcept {
   delete state.keyIndex;
   state.keyIndex = nullptr;
 }
+
+std::optional<KeptKeys> keptKeys(const EditorState& state, int32_t item) noexcept {
+  if (state.keyIndex == nullptr || item < 0) return std::nullopt;
+  const std::vector<ItemKeys>& items = state.keyIndex->items;
+  const auto place = static_cast<std::size_t>(item);
+  if (place >= items.size() || !items[place].started) return std::nullopt;
+  return KeptKeys{items[place].keys, items[place].next};
+}

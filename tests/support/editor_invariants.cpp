@@ -1,11 +1,14 @@
 #include "editor_invariants.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "state/canvas_geometry.h"
+#include "state/key_index.h"
 
 namespace invariants {
 namespace {
@@ -82,6 +85,27 @@ void checkClipboard(const EditorState& state, Findings& findings) {
   walkKeys(state.clipboard, INT32_MAX, -1, "clipboard", findings);
 }
 
+// Every index kept for an item holds the keys of its motion's list from the first one, in list
+// order, and would go on with the key after them: an index that outlived a change of the keys
+// points to records moved, relinked or freed. (While the motion panel is open its keys change
+// under the index, which is built afresh for every question then.)
+void checkKeyIndex(const EditorState& state, Findings& findings) {
+  if (state.keysInFlux) return;
+  for (int32_t i = 0; i < state.itemCount; ++i) {
+    const std::optional<KeptKeys> kept = keptKeys(state, i);
+    if (!kept || !state.items[i].motion) continue;
+    const MotionKey* key = state.items[i].motion->firstKey;
+    std::size_t n = 0;
+    for (; n < kept->keys.size() && key; ++n, key = key->next) {
+      if (kept->keys[n] != key) break;
+    }
+    if (n != kept->keys.size() || key != kept->next) {
+      findings.add(itemName(i) + ": the key index is stale from key " + std::to_string(n) + " on (" +
+                   std::to_string(kept->keys.size()) + " keys kept)");
+    }
+  }
+}
+
 void checkRows(const EditorState& state, Findings& findings) {
   std::vector<bool> seen(static_cast<size_t>(state.itemCount), false);
   for (int32_t r = 0; r < state.itemCount; ++r) {
@@ -115,10 +139,30 @@ void checkSelection(const EditorState& state, Findings& findings) {
     findings.add("anchorItem " + std::to_string(state.anchorItem) + " is no item index");
 }
 
+// A band (0x01, with 0x02 and one qualifier at most) or a key drag (0x10, with 0x02 and no
+// band bit), or nothing; a drag's offset inside its limits, which always allow staying put.
+void checkGesture(const EditorState& state, Findings& findings) {
+  const uint8_t flags = state.mouseFlags;
+  const std::string shown = "mouseFlags " + std::to_string(flags);
+  if ((flags & ~(BandStarted | BandDragged | markAdd | markRemove | KeyDragStarted)) != 0)
+    findings.add(shown + " holds unknown bits");
+  if (flags & KeyDragStarted) {
+    if (flags & (BandStarted | markAdd | markRemove)) findings.add(shown + ": band bits in a key drag");
+    if (state.dragMin > 0 || state.dragMax < 0 || state.dragOffset < state.dragMin ||
+        state.dragOffset > state.dragMax) {
+      findings.add("key drag offset " + std::to_string(state.dragOffset) + " outside its limits " +
+                   std::to_string(state.dragMin) + " to " + std::to_string(state.dragMax) +
+                   " (which must hold 0)");
+    }
+  } else if ((flags & BandStarted) == 0 && flags != 0) {
+    findings.add(shown + " outside a band or a key drag");
+  } else if ((flags & markAdd) && (flags & markRemove)) {
+    findings.add(shown + ": a band both adds and removes marks");
+  }
+}
+
 void checkViewAndGesture(const EditorState& state, Findings& findings) {
-  if ((state.mouseFlags & BandStarted) == 0 && state.mouseFlags != 0)
-    findings.add("mouseFlags " + std::to_string(state.mouseFlags) + " outside a band");
-  if ((state.mouseFlags & ~0x0F) != 0) findings.add("mouseFlags holds unknown bits");
+  checkGesture(state, findings);
   const int32_t rowMaximum = std::max(0, state.itemCount - kVisibleRows);
   if (state.firstRow < 0 || state.firstRow > rowMaximum) {
     findings.add("firstRow " + std::to_string(state.firstRow) + " outside 0 to " +
@@ -149,6 +193,7 @@ std::string brokenInvariants(const EditorState& state, const void* localTable) {
     checkMotion(*state.items[i].motion, itemName(i), findings);
   }
   checkClipboard(state, findings);
+  checkKeyIndex(state, findings);
   checkRows(state, findings);
   checkSelection(state, findings);
   checkViewAndGesture(state, findings);
