@@ -1,7 +1,8 @@
 // A whole editing session from any bytes: a small scene shaped by them (item kinds, parents,
 // bones, channel counts, keys at frame 0, negative and very large frames), then main panel
 // actions as host script commands (every button, the key table and other codes, mouse presses,
-// moves and releases anywhere with and without qualifiers, slider values), with the dialogs
+// moves and releases anywhere with and without qualifiers, drags of marked keys, nudges and
+// undo, slider values), with the dialogs
 // that they open answered from the input too (extreme values, Cancel, motion panel edits and
 // "Remove Motion"). The session runs in process through the stand-in host and ends with a save;
 // any broken invariant, any difference of the saved scene from what the panel held, a motion
@@ -10,6 +11,7 @@
 // The input is read from both ends: the scene and the actions from the front, the dialog
 // answers from the back (they are asked for while the session runs). fuzz/seeds/make_seeds.py
 // writes hand-made inputs in this form.
+#include <algorithm>
 #include <charconv>
 #include <cinttypes>
 #include <cstdint>
@@ -177,7 +179,14 @@ constexpr const char* kButtons[] = {"One",   "Multi",        "Select", "Select A
                                     "Delete", "Options",     "Auto Scale", "Reduction"};
 
 constexpr int32_t kKeyTable[] = {0x2C, 0x2E, 0x2F, 0x43, 0x53, 0x5B, 0x5D, 0x61, 0x63, 0x6D, 0x6F,
-                                 0x70, 0x72, 0x73, 0x1001, 0x1010, 0x1011, 0x1012, 0x1013, 0x1020};
+                                 0x70, 0x72, 0x73, 0x1001, 0x1010, 0x1011, 0x1012, 0x1013, 0x1020,
+                                 0x2B, 0x3D, 0x2D, 0x7A, 0x5A};
+
+// A key drag's pointer travel in pixels: within a frame, whole frames at the usual scales, and
+// far past the 32-bit frames at any scale.
+constexpr int32_t kDragTravel[] = {0,   1,    -1,   2,    -2,    3,     7,         -7,
+                                   13,  -13,  40,   -40,  133,   -133,  400,       -400,
+                                   401, 1000, -1000, 100000, -100000, 2147483647, -2147483647 - 1};
 
 constexpr int32_t kEdgesX[] = {-50, -1, 0, 1, 8, 100, 215, 216, 217, 300, 615, 616, 617, 700};
 constexpr int32_t kEdgesY[] = {-5, 0, 29, 30, 31, 36, 37, 38, 519, 520, 521, 600};
@@ -257,9 +266,57 @@ class ActionWriter {
     mouse("up", true);
   }
 
+  // A press on the name of a row's item makes it the current one (or, in MULTI mode, the only
+  // selected one, or a run up to it with shift), a click marks the keys under a point of that
+  // row, then a press at the same point lands on them and drags them: moves by some travel, now
+  // and then a key (a nudge, an undo) in between, and a release where the last move went or
+  // anywhere. Each of these parts may be left out.
+  void keyDrag() {
+    const uint8_t row = bytes_.front();
+    const uint8_t how = bytes_.front();
+    const int32_t px = kCanvasX + 217 + bytes_.front() * 3 % 399;
+    const int32_t py = kCanvasY + 37 + 14 * (row % 37);
+    const std::string point = std::to_string(px) + " " + std::to_string(py);
+    if (how & 1) {
+      const std::string name = std::to_string(kCanvasX + 100) + " " + std::to_string(py);
+      line("mouse down " + name + (how & 2 ? " shift" : ""));
+      line("mouse up " + name);
+    }
+    if (!(how & 4)) {
+      line("mouse down " + point + (how & 8 ? " shift" : ""));
+      line("mouse up " + point);
+    }
+    line("mouse down " + point + (how >= 248 ? qualifiers() : ""));
+    const int moves = bytes_.front() % 5;
+    int32_t travelled = px;
+    for (int m = 0; m < moves; ++m) {
+      const uint8_t step = bytes_.front();
+      if (step >= 240) {
+        key();
+        continue;
+      }
+      const int64_t next = int64_t{px} + pick(kDragTravel, step);
+      travelled = static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX));
+      line("mouse move " + std::to_string(travelled) + " " + std::to_string(py + step % 3 - 1));
+    }
+    if (bytes_.front() < 224) {
+      line("mouse up " + std::to_string(travelled) + " " + std::to_string(py));
+    } else {
+      mouse("up", true);
+    }
+  }
+
+  // The marked keys nudged a few frames later or earlier, now and then undone.
+  void nudge() {
+    const uint8_t shape = bytes_.front();
+    static const char* const kNudges[] = {"+", "=", "-"};
+    for (int n = 0; n <= shape % 4; ++n) line(std::string("key ") + pick(kNudges, bytes_.front()));
+    if (shape >= 192) line(shape / 4 % 2 ? "key z" : "key Z");
+  }
+
   void action() {
     const uint8_t kind = bytes_.front();
-    switch (kind % 8) {
+    switch (kind % 10) {
       case 0: pressButton(pick(kButtons, bytes_.front())); break;
       case 1: key(); break;
       case 2: mouse("down", true); break;
@@ -279,7 +336,9 @@ class ActionWriter {
         if (one ? (multi_ == on) : (multi_ != on)) multi_ = !multi_;
         break;
       }
-      default: band(); break;
+      case 7: band(); break;
+      case 8: keyDrag(); break;
+      default: nudge(); break;
     }
   }
 
@@ -382,6 +441,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   setup.onFinding = [&setup](const std::string& what) { abortWith(what, setup); };
   const session::SessionReport report = session::runSession(setup);
+  if (print) std::printf("--- %lld drags of marked keys started\n", static_cast<long long>(report.keyDragsStarted));
   // The actions are written for the main panel as the module keeps it (Cut, Copy and Motion
   // Panel are pressed only when they are not ghosted): a command that fails there means that
   // the module's panel and its selection mode disagree.

@@ -8,6 +8,7 @@
 // through a drawing table that only counts the calls.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <filesystem>
@@ -22,11 +23,13 @@
 #include "edit/clipboard.h"
 #include "edit/history.h"
 #include "edit/key_timing.h"
+#include "edit/move_keys.h"
 #include "edit/selection.h"
 #include "entry/stages.h"
 #include "envelope/envelope_table.h"
 #include "globals/info_messages.h"
 #include "hostapi/value_cells.h"
+#include "panel/commands.h"
 #include "panel/dope_sheet.h"
 #include "panel/view.h"
 #include "panels/panel_table.h"
@@ -326,6 +329,126 @@ void BM_SelectAllThenShift(benchmark::State& run) {
   countKeys(run, scene);
 }
 
+// The same as the move of marked keys that a nudge makes ("+" and "-" in turns), for
+// comparison with the shift: every key but those at frame 0 one frame later and back again.
+void BM_SelectAllThenMoveKeys(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  int32_t by = 1;
+  for (auto _ : run) {
+    selectAllKeys(scene.state);
+    if (moveActedKeys(scene.state, by) != EditOutcome::Changed) run.SkipWithError("nothing moved");
+    by = -by;
+  }
+  countKeys(run, scene);
+}
+
+// Select All, then "+" and "-" in turns through the command layer, as the keys run them: the
+// limits of the move, the copies for the undo step, the move and the step kept. As with the
+// shift above, the history is filled up to its key limit first, untimed. Where a motion holds
+// keys at frames -1 and 1 (some of the many items' motions start below frame 0) neither key
+// moves anything: no key may reach frame 0; the counter "moved" says how many runs moved keys.
+void BM_SelectAllThenNudgeWithHistory(benchmark::State& run) {
+  EditedScene scene(run);
+  scene.selectEveryItem();
+  bool later = true;
+  for (int filling = 0; filling < 3; ++filling, later = !later) {
+    selectAllKeys(scene.state);
+    runKeyCommand(scene.state, later ? '+' : '-');
+  }
+  // The command moves every moving key or none (its limits are taken over every item): item 0's
+  // last key, which is marked and not at frame 0, tells whether a run moved them.
+  int64_t moved = 0;
+  for (auto _ : run) {
+    const int32_t last = scene.state.scene.items[0].motion->lastKeyFrame;
+    selectAllKeys(scene.state);
+    if (!runKeyCommand(scene.state, later ? '+' : '-')) run.SkipWithError("no command");
+    moved += scene.state.scene.items[0].motion->lastKeyFrame != last ? 1 : 0;
+    later = !later;
+  }
+  countKeys(run, scene);
+  run.counters["moved"] = benchmark::Counter(static_cast<double>(moved), benchmark::Counter::kAvgIterations);
+}
+
+// A tenth of the one item's keys, from the key at two fifths of the list on, marked: what they
+// must be moved by to pass the next tenth of the keys (those on a frame that a moved key
+// reaches are replaced). Made on a scene read afresh.
+int32_t markTenthBeforeTenth(EditedScene& scene) {
+  EditorState& state = scene.state;
+  const int64_t keys = scene.keys();
+  const Motion& motion = *state.scene.items[0].motion;
+  const MotionKey* first = motion.firstKey;
+  for (int64_t k = 0; k < keys / 10 * 4; ++k) first = first->next;
+  const MotionKey* last = first;
+  for (int64_t k = 1; k < keys / 10; ++k) last = last->next;
+  const MotionKey* beyond = last;
+  for (int64_t k = 0; k < keys / 10; ++k) beyond = beyond->next;
+  markKeys(state, first->frame, last->frame, 0, 0);
+  return beyond->frame - last->frame;
+}
+
+// The move alone of a tenth of the keys past the next tenth; the motion is read again between
+// runs, untimed.
+void BM_MoveKeysPastOthers(benchmark::State& run) {
+  EditedScene scene(run);
+  const int64_t keys = scene.keys();
+  int64_t passed = 0;
+  for (auto _ : run) {
+    run.PauseTiming();
+    scene.reread(run);
+    const int32_t offset = markTenthBeforeTenth(scene);
+    const int64_t before = scene.keys();
+    run.ResumeTiming();
+    if (moveMarkedKeys(scene.state, 0, offset) != EditOutcome::Changed) run.SkipWithError("nothing moved");
+    passed += keys / 10 - (before - scene.keys());
+  }
+  run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * keys);
+  run.counters["moved"] = static_cast<double>(keys / 10);
+  run.counters["passed"] = benchmark::Counter(static_cast<double>(passed), benchmark::Counter::kAvgIterations);
+}
+
+// The same as the release of a drag runs it: the command "Move Keys" with its limits, the
+// copy for the undo step and the step kept, on a scene read afresh for every run (untimed).
+// Its parts are timed apart too, in runs of their own made as the command layer makes them:
+// the copy for the step, the move, and the step kept (the comparison with the copy).
+void BM_DragReleasePastOthers(benchmark::State& run) {
+  using Clock = std::chrono::steady_clock;
+  EditedScene scene(run);
+  const int64_t keys = scene.keys();
+  Clock::duration copying{}, moving{}, keeping{};
+  int64_t parted = 0;
+  bool byParts = false;
+  for (auto _ : run) {
+    run.PauseTiming();
+    scene.reread(run);
+    const int32_t offset = markTenthBeforeTenth(scene);
+    run.ResumeTiming();
+    if (!byParts) {
+      runMoveKeys(scene.state, offset);
+    } else {
+      const Clock::time_point start = Clock::now();
+      StepCopies copies(scene.state);
+      if (!copies.copyActedItems()) run.SkipWithError("no copies");
+      const Clock::time_point copied = Clock::now();
+      moveActedKeys(scene.state, offset);
+      const Clock::time_point moved = Clock::now();
+      copies.keep();
+      keeping += Clock::now() - moved;
+      moving += moved - copied;
+      copying += copied - start;
+      ++parted;
+    }
+    byParts = !byParts;
+  }
+  run.SetItemsProcessed(static_cast<int64_t>(run.iterations()) * keys);
+  const auto perRun = [&](Clock::duration spent) {
+    return std::chrono::duration<double, std::milli>(spent).count() / static_cast<double>(std::max<int64_t>(parted, 1));
+  };
+  run.counters["copy_ms"] = perRun(copying);
+  run.counters["move_ms"] = perRun(moving);
+  run.counters["keep_ms"] = perRun(keeping);
+}
+
 // The step of a shift of every key undone and redone, in turns: the motions are handed over,
 // one per item, not copied.
 void BM_UndoRedoOfAShift(benchmark::State& run) {
@@ -412,6 +535,10 @@ BENCHMARK(BM_CopyEveryKey)->Apply(oneItem);
 BENCHMARK(BM_PasteIntoTheMiddle)->Apply(oneItem);
 BENCHMARK(BM_SelectAllThenShift)->Apply(bothScenes);
 BENCHMARK(BM_SelectAllThenShiftWithHistory)->Apply(bothScenes);
+BENCHMARK(BM_SelectAllThenMoveKeys)->Apply(bothScenes);
+BENCHMARK(BM_SelectAllThenNudgeWithHistory)->Apply(bothScenes);
+BENCHMARK(BM_MoveKeysPastOthers)->Apply(oneItem);
+BENCHMARK(BM_DragReleasePastOthers)->Apply(oneItem);
 BENCHMARK(BM_UndoRedoOfAShift)->Apply(bothScenes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeakMemoryWithAStepKept)->Apply(bothScenes)->Iterations(1);
 BENCHMARK(BM_AutoScale)->Apply(bothScenes);

@@ -1,6 +1,6 @@
 // The main panel's mouse and keys in process, each with the redraw that it asks for, against
 // the stand-in host's own tables (which record every drawing call of the picture): a move of
-// the rubber band, one arrow-key step and one zoom step. Two scenes of each size: the
+// the rubber band, a move of a drag of marked keys, one arrow-key step and one zoom step. Two scenes of each size: the
 // generated scene (every item with 200 keys, every item selected in MULTI mode), and one
 // item holding all the keys. A quarter million and a million keys show how the time grows.
 // The view stands at frame 0, as the panel opens, or over the last frames of the scene, where
@@ -24,6 +24,7 @@
 #include "panel/view.h"
 #include "panels/panel_table.h"
 #include "scene/scene_items.h"
+#include "state/canvas_geometry.h"
 #include "support/generated_scenes.h"
 #include "transcript/transcript.h"
 
@@ -132,6 +133,70 @@ void BM_BandMove(benchmark::State& run) {
   setKeys(run, open);
 }
 
+// The first move of a band without qualifier over every row, with every key of every item
+// marked before the press (made again between the timed moves, untimed, with the press and
+// the release): nothing is known yet of what the band marked, so the marks of every item acted
+// on are made anew.
+void BM_BandFirstMove(benchmark::State& run) {
+  OpenScene open(run.range(0), run.range(1), run.range(2) != 0);
+  if (!open.ok()) return run.SkipWithError("the scene could not be opened");
+  open.selectEveryItem();
+  EditorState& state = open.state;
+  const int32_t top = state.panel.canvasY + 31;
+  for (auto _ : run) {
+    run.PauseTiming();
+    selectAllKeys(state);
+    onMouseButton(open.panel_, &state, KL_MOUSE_DOWN, state.panel.canvasX + 220, top);
+    run.ResumeTiming();
+    onMouseMove(open.panel_, &state, 0, state.panel.canvasX + 500, state.panel.canvasY + 519);
+    run.PauseTiming();
+    onMouseButton(open.panel_, &state, 0, state.panel.canvasX + 500, state.panel.canvasY + 519);
+    run.ResumeTiming();
+  }
+  setKeys(run, open);
+}
+
+// Where the first key in view of the first drawn row that has one is drawn (past the track's
+// left edge, where a press lands in the track), on the row's centre line; false when no row
+// has a key in view.
+bool firstKeyInView(const EditorState& state, int32_t& x, int32_t& y) {
+  const int64_t last = int64_t{state.panel.viewStart} + state.panel.viewSpan;
+  for (int32_t shown = 0; shown < kVisibleRows && state.panel.firstRow + shown < state.scene.trackCount; ++shown) {
+    const Motion& motion = *state.scene.items[state.scene.rowOrder[state.panel.firstRow + shown]].motion;
+    const MotionKey* key = motion.firstKey;
+    while (key != nullptr && key->frame <= state.panel.viewStart) key = key->next;
+    if (key == nullptr || key->frame > last) continue;
+    x = state.panel.canvasX + kTrackLeft +
+        static_cast<int32_t>(static_cast<double>(key->frame - state.panel.viewStart) * state.panel.pixelsPerFrame + 0.5);
+    y = state.panel.canvasY + kRulerHeight + kRowHeight * shown + kRowCentre;
+    return true;
+  }
+  return false;
+}
+
+// One move of a drag of every marked key (every key of every item, in MULTI mode): the offset
+// from the pointer and the canvas drawn again with every moving key at its frame plus the
+// offset. The press lands on the first key in view of a row; the pointer goes back and
+// forth between 40 and 80 pixels to the right of it, so every move changes the offset.
+void BM_KeyDragMove(benchmark::State& run) {
+  OpenScene open(run.range(0), run.range(1), run.range(2) != 0);
+  if (!open.ok()) return run.SkipWithError("the scene could not be opened");
+  open.selectEveryItem();
+  EditorState& state = open.state;
+  selectAllKeys(state);
+  int32_t x0 = 0;
+  int32_t y = 0;
+  if (!firstKeyInView(state, x0, y)) return run.SkipWithError("no key in view");
+  onMouseButton(open.panel_, &state, KL_MOUSE_DOWN, x0, y);
+  if (!(state.panel.mouseFlags & KeyDragStarted)) return run.SkipWithError("the press started no key drag");
+  int32_t step = 0;
+  for (auto _ : run) onMouseMove(open.panel_, &state, 0, x0 + (++step % 2 ? 40 : 80), y);
+  // Released where it was pressed: nothing moves.
+  onMouseMove(open.panel_, &state, 0, x0, y);
+  onMouseButton(open.panel_, &state, 0, x0, y);
+  setKeys(run, open);
+}
+
 // One frame to the right and back, each with its redraw, with every key marked.
 void BM_FrameStep(benchmark::State& run) {
   OpenScene open(run.range(0), run.range(1), run.range(2) != 0);
@@ -181,6 +246,8 @@ void scenes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_BandMove)->Apply(scenes);
+BENCHMARK(BM_BandFirstMove)->Apply(scenes);
+BENCHMARK(BM_KeyDragMove)->Apply(scenes);
 BENCHMARK(BM_FrameStep)->Apply(scenes);
 BENCHMARK(BM_ItemStep)->Apply(scenes);
 BENCHMARK(BM_ZoomStep)->Apply(scenes);

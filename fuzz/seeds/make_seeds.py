@@ -15,7 +15,10 @@ FLOATS = ["0", "1", "0.5", "0.25", "2", "-2", "-0.5", "3.999999", "1e6", "1e9", 
 BUTTONS = ["One", "Multi", "Select", "Select All", "Shift", "Scale", "Motion Panel", "Cut", "Copy",
            "Paste", "Delete", "Options", "Auto Scale", "Reduction"]
 KEYS = [0x2C, 0x2E, 0x2F, 0x43, 0x53, 0x5B, 0x5D, 0x61, 0x63, 0x6D, 0x6F, 0x70, 0x72, 0x73, 0x1001,
-        0x1010, 0x1011, 0x1012, 0x1013, 0x1020]
+        0x1010, 0x1011, 0x1012, 0x1013, 0x1020, 0x2B, 0x3D, 0x2D, 0x7A, 0x5A]
+DRAG_TRAVEL = [0, 1, -1, 2, -2, 3, 7, -7, 13, -13, 40, -40, 133, -133, 400, -400, 401, 1000, -1000,
+               100000, -100000, 2147483647, -2147483648]
+NUDGES = ["+", "=", "-"]
 MOTION_PANEL = ["Key", "Frame", "X Position", "Y Position", "Z Position", "Heading", "Pitch", "Bank",
                 "X Scale", "Y Scale", "Z Scale", "Tension", "Continuity", "Bias", "Linear", "Add Key",
                 "Delete Key", "Remove Motion"]
@@ -106,6 +109,31 @@ class Seed:
         self.front += list((y & 0xFFFFFFFF).to_bytes(4, "little"))
         if what != "move":
             self.f((1 if shift else 0) | (2 if ctrl else 0))
+
+    def key_drag(self, r, d, travels, pick=True, run=False, click=True, add=False):
+        """On row r: a press on the item's name (unless `pick` is off; with shift when `run`),
+        a click at track pixel d (1, 4, 7 ... 397) unless `click` is off (with shift when
+        `add`), then a press there and moves by the DRAG_TRAVEL values of `travels` (or
+        ("key", code) for a key pressed during the drag), released where the last move went."""
+        how = (1 if pick else 0) | (2 if run else 0) | (0 if click else 4) | (8 if add else 0)
+        self.action(8)
+        self.f(r, how, (d - 1) // 3)
+        self.f(len(travels))
+        for travel in travels:
+            if isinstance(travel, tuple):
+                self.f(240)
+                self.f(KEYS.index(travel[1]))
+            else:
+                self.f(DRAG_TRAVEL.index(travel))
+        self.f(0)
+
+    def nudge(self, *keys, undo=None):
+        """Up to four of "+", "=", "-", then "z" (undo="z") or "Z" (undo="Z") or nothing."""
+        shape = len(keys) - 1 + (0 if undo is None else 196 if undo == "z" else 192)
+        self.action(9)
+        self.f(shape)
+        for key in keys:
+            self.f(NUDGES.index(key))
 
     def slider(self, which, value):
         self.action(5)
@@ -269,11 +297,47 @@ def many_rows():
     return s
 
 
+def drag_pixel(frame, span=60):
+    """The track pixel of the key drag's table nearest to where a key at `frame` is drawn."""
+    return 1 + 3 * round((frame * 400 // span - 1) / 3)
+
+
+def drag_and_nudge():
+    """Marked keys dragged past a neighbour and onto one, kept off frame 0 and out past the
+    32-bit frames, nudged later and earlier around an undo, in ONE mode and then over every
+    item in MULTI mode, with a key pressed and a press elsewhere in the middle of a drag."""
+    s = Seed().scene(1, 1)
+    s.object([0, 10, 20, 30], bones=[[0, 5, 6, 7]])
+    s.light([0, 2147483646])
+    s.camera([0, 30])
+    s.actions()
+    s.key_drag(0, drag_pixel(20), [40, 133])
+    s.key_drag(0, drag_pixel(30), [-1000, -133])
+    s.nudge("+", "=", "-", undo="z")
+    s.key_drag(0, drag_pixel(10), [2147483647, ("key", 0x2B), -2147483648])
+    s.key(0x7A)
+    s.key(0x5A)
+    s.press("Select All")
+    s.press("Multi")
+    s.mouse("down", CANVAS_X + 50, row(3), shift=True)
+    s.key_drag(1, drag_pixel(5), [7, 13, ("key", 0x7A)], pick=False, click=False)
+    s.key_drag(2, drag_pixel(6), [-40], run=True, add=True)
+    s.nudge("-", "-", "-", "-")
+    s.nudge("+", undo="Z")
+    s.mouse("down", track(5), row(1))
+    s.mouse("down", track(20), row(1))
+    s.mouse("move", track(25), row(1))
+    s.mouse("down", CANVAS_X + 50, row(0))
+    s.mouse("up", track(25), row(1))
+    return s
+
+
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "session")
     os.makedirs(folder, exist_ok=True)
     for name, make in [("every-operation", every_operation), ("multi-mode", multi_mode),
-                       ("extremes", extremes), ("non-finite-fields", non_finite_fields), ("many-rows", many_rows)]:
+                       ("extremes", extremes), ("non-finite-fields", non_finite_fields), ("many-rows", many_rows),
+                       ("drag-and-nudge", drag_and_nudge)]:
         with open(os.path.join(folder, name + ".bin"), "wb") as out:
             out.write(make().data())
 

@@ -62,3 +62,11 @@ void dropKeyIndex(EditorState& state) noexcept {
   delete state.scene.keyIndex;
   state.scene.keyIndex = nullptr;
 }
+
+std::optional<KeptKeys> keptKeys(const EditorState& state, int32_t item) noexcept {
+  if (state.scene.keyIndex == nullptr || item < 0) return std::nullopt;
+  const std::vector<ItemKeys>& items = state.scene.keyIndex->items;
+  const auto place = static_cast<std::size_t>(item);
+  if (place >= items.size() || !items[place].started) return std::nullopt;
+  return KeptKeys{items[place].keys, items[place].next};
+}

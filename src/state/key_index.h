@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "state/editor_state.h"
@@ -37,3 +38,13 @@ std::size_t firstKeyFrom(IndexedKeys keys, int64_t frame);
 
 // Every item's index released; the next question builds afresh.
 void dropKeyIndex(EditorState& state) noexcept;
+
+// What is kept for the item as it was indexed, with no build and no check against the motion:
+// the keys taken from its first one, and the key the index would take next (null once it took
+// the whole list). Nothing when none are kept. For the checks that an index never outlives the
+// keys it points to.
+struct KeptKeys {
+  IndexedKeys keys;
+  const MotionKey* next;
+};
+std::optional<KeptKeys> keptKeys(const EditorState& state, int32_t item) noexcept;

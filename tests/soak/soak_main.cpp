@@ -49,9 +49,11 @@ bool readFile(const char* path, std::string& text) {
 }
 
 bool report(const char* what, const session::SessionReport& run) {
-  std::printf("%s: %lld actions, %lld keys held at the save (%lld at most), clipboard up to %lld keys\n",
+  std::printf("%s: %lld actions, %lld keys held at the save (%lld at most), clipboard up to %lld keys, "
+              "%lld drags of marked keys\n",
               what, static_cast<long long>(run.actions), static_cast<long long>(run.heldKeys),
-              static_cast<long long>(run.peakHeldKeys), static_cast<long long>(run.clipboardKeys));
+              static_cast<long long>(run.peakHeldKeys), static_cast<long long>(run.clipboardKeys),
+              static_cast<long long>(run.keyDragsStarted));
   bool sound = run.findings.empty() && !run.scriptFailed && run.mainPanelClosedWithOk && run.savedSceneRead;
   for (const std::string& finding : run.findings) std::printf("  finding: %s\n", finding.c_str());
   if (run.scriptFailed) {

@@ -1,11 +1,14 @@
 #include "editor_invariants.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "state/canvas_geometry.h"
+#include "state/key_index.h"
 
 namespace invariants {
 namespace {
@@ -78,9 +81,29 @@ void checkMotion(const Motion& motion, const std::string& who, Findings& finding
 // channels they have, so their marks are not looked at.
 void checkClipboard(const EditorState& state, Findings& findings) {
   if (!state.scene.clipboard) return;
-  if (state.scene.clipboard->frame != 0)
-    findings.add("clipboard: the first copy is not at frame 0");
+  if (state.scene.clipboard->frame != 0) findings.add("clipboard: the first copy is not at frame 0");
   walkKeys(state.scene.clipboard, INT32_MAX, -1, "clipboard", findings);
+}
+
+// Every index kept for a track holds the keys of its motion's list from the first one, in list
+// order, and would go on with the key after them: an index that outlived a change of the keys
+// points to records moved, relinked or freed. (While the motion panel is open its keys change
+// under the index, which is built afresh for every question then.)
+void checkKeyIndex(const EditorState& state, Findings& findings) {
+  if (state.scene.keysInFlux) return;
+  for (int32_t i = 0; i < state.scene.trackCount; ++i) {
+    const std::optional<KeptKeys> kept = keptKeys(state, i);
+    if (!kept || !state.scene.items[i].motion) continue;
+    const MotionKey* key = state.scene.items[i].motion->firstKey;
+    std::size_t n = 0;
+    for (; n < kept->keys.size() && key; ++n, key = key->next) {
+      if (kept->keys[n] != key) break;
+    }
+    if (n != kept->keys.size() || key != kept->next) {
+      findings.add(itemName(i) + ": the key index is stale from key " + std::to_string(n) + " on (" +
+                   std::to_string(kept->keys.size()) + " keys kept)");
+    }
+  }
 }
 
 void checkRows(const EditorState& state, Findings& findings) {
@@ -93,21 +116,19 @@ void checkRows(const EditorState& state, Findings& findings) {
       continue;
     }
     seen[static_cast<size_t>(i)] = true;
-    if (state.scene.items[i].row != r)
-      findings.add(itemName(i) + ": row is not its place in rowOrder");
+    if (state.scene.items[i].row != r) findings.add(itemName(i) + ": row is not its place in rowOrder");
   }
 }
 
 void checkSelection(const EditorState& state, Findings& findings) {
   int64_t flagged = 0;
-  for (int32_t i = 0; i < state.scene.trackCount; ++i)
-    flagged += state.scene.itemSelected[i] != 0 ? 1 : 0;
+  for (int32_t i = 0; i < state.scene.trackCount; ++i) flagged += state.scene.itemSelected[i] != 0 ? 1 : 0;
   if (state.scene.selectionMode == SelectionOne) {
     if (flagged != 0) findings.add("ONE mode with " + std::to_string(flagged) + " items flagged");
   } else if (state.scene.selectionMode == SelectionMulti) {
     if (state.scene.selectedCount != flagged || flagged < 1) {
-      findings.add("MULTI mode: selectedCount " + std::to_string(state.scene.selectedCount) +
-                   " but " + std::to_string(flagged) + " items flagged");
+      findings.add("MULTI mode: selectedCount " + std::to_string(state.scene.selectedCount) + " but " +
+                   std::to_string(flagged) + " items flagged");
     }
   } else {
     findings.add("selectionMode " + std::to_string(state.scene.selectionMode) + " is no mode");
@@ -118,32 +139,49 @@ void checkSelection(const EditorState& state, Findings& findings) {
     findings.add("anchorItem " + std::to_string(state.scene.anchorItem) + " is no item index");
 }
 
+// A band (0x01, with 0x02 and one qualifier at most) or a key drag (0x10, with 0x02 and no
+// band bit), or nothing; a drag's offset inside its limits, which always allow staying put.
+void checkGesture(const EditorState& state, Findings& findings) {
+  const uint8_t flags = state.panel.mouseFlags;
+  const std::string shown = "mouseFlags " + std::to_string(flags);
+  if ((flags & ~(BandStarted | BandDragged | markAdd | markRemove | KeyDragStarted)) != 0)
+    findings.add(shown + " holds unknown bits");
+  if (flags & KeyDragStarted) {
+    if (flags & (BandStarted | markAdd | markRemove)) findings.add(shown + ": band bits in a key drag");
+    if (state.panel.dragMin > 0 || state.panel.dragMax < 0 || state.panel.dragOffset < state.panel.dragMin ||
+        state.panel.dragOffset > state.panel.dragMax) {
+      findings.add("key drag offset " + std::to_string(state.panel.dragOffset) + " outside its limits " +
+                   std::to_string(state.panel.dragMin) + " to " + std::to_string(state.panel.dragMax) +
+                   " (which must hold 0)");
+    }
+  } else if ((flags & BandStarted) == 0 && flags != 0) {
+    findings.add(shown + " outside a band or a key drag");
+  } else if ((flags & markAdd) && (flags & markRemove)) {
+    findings.add(shown + ": a band both adds and removes marks");
+  }
+}
+
 void checkViewAndGesture(const EditorState& state, Findings& findings) {
-  if ((state.panel.mouseFlags & BandStarted) == 0 && state.panel.mouseFlags != 0)
-    findings.add("mouseFlags " + std::to_string(state.panel.mouseFlags) + " outside a band");
-  if ((state.panel.mouseFlags & ~0x0F) != 0) findings.add("mouseFlags holds unknown bits");
+  checkGesture(state, findings);
   const int32_t rowMaximum = std::max(0, state.scene.trackCount - kVisibleRows);
   if (state.panel.firstRow < 0 || state.panel.firstRow > rowMaximum) {
     findings.add("firstRow " + std::to_string(state.panel.firstRow) + " outside 0 to " +
                  std::to_string(rowMaximum));
   }
-  if (state.panel.viewSpan < 30)
-    findings.add("viewSpan " + std::to_string(state.panel.viewSpan) + " below 30");
+  if (state.panel.viewSpan < 30) findings.add("viewSpan " + std::to_string(state.panel.viewSpan) + " below 30");
   if (state.panel.viewSpan != 0) {
     // Stored first, so that an x87 build compares two doubles, not an 80-bit quotient.
     const volatile double scale = 400.0 / state.panel.viewSpan;
     if (state.panel.pixelsPerFrame != scale) findings.add("pixelsPerFrame is not 400 / viewSpan");
   }
-  if (state.panel.tickStep < 1)
-    findings.add("tickStep " + std::to_string(state.panel.tickStep) + " below 1");
+  if (state.panel.tickStep < 1) findings.add("tickStep " + std::to_string(state.panel.tickStep) + " below 1");
 }
 
 }  // namespace
 
 std::string brokenInvariants(const EditorState& state, const void* localTable) {
   Findings findings;
-  if (state.scene.itemCount < 1 || !state.scene.items || !state.scene.rowOrder ||
-      !state.scene.itemSelected) {
+  if (state.scene.itemCount < 1 || !state.scene.items || !state.scene.rowOrder || !state.scene.itemSelected) {
     findings.add("no items read");
     return findings.take();
   }
@@ -156,6 +194,7 @@ std::string brokenInvariants(const EditorState& state, const void* localTable) {
     checkMotion(*state.scene.items[i].motion, itemName(i), findings);
   }
   checkClipboard(state, findings);
+  checkKeyIndex(state, findings);
   checkRows(state, findings);
   checkSelection(state, findings);
   checkViewAndGesture(state, findings);

@@ -17,7 +17,11 @@ namespace invariants {
 // - rowOrder and the items' rows are inverse permutations;
 // - in ONE mode every itemSelected flag is 0; in MULTI mode selectedCount is the number of set
 //   flags and at least 1; currentItem and anchorItem are item indices;
-// - mouseFlags is 0 outside a band; firstRow lies between 0 and the row slider's maximum;
+// - every key index kept for an item holds its motion's keys from the first in list order and
+//   goes on with the key after them (not looked at while the motion panel is open);
+// - mouseFlags holds a band (0x01, maybe 0x02 and one qualifier), a key drag (0x10, maybe 0x02,
+//   no band bit, dragMin <= dragOffset <= dragMax with 0 between the limits) or nothing;
+//   firstRow lies between 0 and the row slider's maximum;
 // - the view keeps what the dope sheet relies on: viewSpan at least 30, pixelsPerFrame
 //   400 / viewSpan, tickStep at least 1;
 // - unless `localTable` is null, the panel services' user-data slot holds it (pass null while

@@ -149,6 +149,7 @@ struct Watch {
   int shortcutsOpen = 0;
   int64_t liveMotions = 0;
   std::optional<HeldScene> held;
+  bool keyDragging = false;  // a key drag was in progress after the last action
 };
 
 Watch* g_watch = nullptr;
@@ -183,6 +184,9 @@ void checkState(const std::string& when) {
 void afterAction(void* userData, const char* what) {
   if (!g_watch->state || userData != g_watch->state) return;
   const int64_t action = ++g_watch->report->actions;
+  const bool dragging = g_watch->state->panel.mouseFlags & KeyDragStarted;
+  if (dragging && !g_watch->keyDragging) ++g_watch->report->keyDragsStarted;
+  g_watch->keyDragging = dragging;
   if (action % std::max<int64_t>(g_watch->setup->checkEvery, 1) == 0)
     checkState("after action " + std::to_string(action) + " (" + what + ")");
   if (g_watch->setup->afterEachAction) g_watch->setup->afterEachAction(*g_watch->state, action);

@@ -68,6 +68,7 @@ struct SessionReport {
   int64_t heldKeys = 0;               // keys held when the main panel closed
   int64_t peakHeldKeys = 0;           // most keys held at once, counted at the checks
   int64_t clipboardKeys = 0;          // most keys in the clipboard, counted at the checks
+  int64_t keyDragsStarted = 0;        // presses that started a drag of marked keys
 };
 
 SessionReport runSession(const SessionSetup& setup);

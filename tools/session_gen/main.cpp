@@ -3,7 +3,8 @@
 // that the action before it always opens, Cut, Copy and Motion Panel are pressed only in ONE
 // mode (they are ghosted in MULTI mode), and a paste always follows a copy of the first row's
 // item after the motion panel has given that item one key more, so that the clipboard is never
-// empty when the "Paste" dialog is answered.
+// empty when the "Paste" dialog is answered. Drags of marked keys press where a click has just
+// marked keys, and the marks are nudged by "+", "=" and "-" and undone and redone by "z" and "Z".
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -205,6 +206,34 @@ class SessionWriter {
     act("mouse up " + point(static_cast<int32_t>(between(-40, 660)), static_cast<int32_t>(between(0, 560))));
   }
 
+  // A press on a row's name makes its item the current one (in MULTI mode the only selected
+  // one, or with shift a run up to it), a click marks the keys drawn under a point of that row
+  // (or adds them to the marks), so that a press at the same point lands on a marked key and
+  // drags the marks along: a few moves, now and then far past the view or with a nudge in
+  // between, released where the last move went.
+  void keyDrag() {
+    const int32_t y = rowCentre();
+    const int32_t x = static_cast<int32_t>(between(217, 615));
+    act("mouse down " + point(100, y) + (multi_ && chance(30) ? " shift" : ""));
+    act("mouse up " + point(100, y));
+    act("mouse down " + point(x, y) + (chance(20) ? " shift" : ""));
+    act("mouse up " + point(x, y));
+    act("mouse down " + point(x, y));
+    int32_t to = x;
+    for (int64_t moves = between(1, 4); moves > 0; --moves) {
+      if (chance(5)) act(std::string("key ") + (chance(50) ? "+" : "-"));
+      to = static_cast<int32_t>(x + (chance(10) ? between(-3000, 3000) : between(-120, 120)));
+      act("mouse move " + point(to, static_cast<int32_t>(y + between(-20, 20))));
+    }
+    act("mouse up " + point(to, y));
+  }
+
+  // The marked keys a few frames later or earlier, one key at a time.
+  void nudge() {
+    static const char* kNudges[] = {"+", "=", "-"};
+    for (int64_t steps = between(1, 4); steps > 0; --steps) act(std::string("key ") + kNudges[between(0, 2)]);
+  }
+
   void modeSwitch() {
     switch (between(0, 3)) {
       case 0: act("press \"One\""); multi_ = !multi_; break;  // a click turns the pair over
@@ -233,8 +262,11 @@ class SessionWriter {
       act("key F1");
       return line("ok");
     }
-    static const char* kKeys[] = {",", ".", "/", "S", "a", "Left", "Right", "Up", "Down", "Delete", "c", "C", "x", "0x10063"};
-    if (roll < 90) return act(std::string("key ") + kKeys[between(0, 13)]);
+    if (roll < 67) return keyDrag();
+    if (roll < 71) return nudge();
+    static const char* kKeys[] = {",", ".", "/", "S",      "a", "Left", "Right", "Up", "Down",
+                                  "Delete", "c", "C", "x", "0x10063", "z", "Z"};
+    if (roll < 90) return act(std::string("key ") + kKeys[between(0, 15)]);
     static const char* kButtons[] = {"Select All", "Delete", "Auto Scale", "Cut", "Copy"};
     const char* button = kButtons[between(0, multi_ ? 2 : 4)];
     return act(std::string("press ") + quoted(button));
