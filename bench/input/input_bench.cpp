@@ -161,13 +161,17 @@ void BM_BandFirstMove(benchmark::State& run) {
 // has a key in view.
 bool firstKeyInView(const EditorState& state, int32_t& x, int32_t& y) {
   const int64_t last = int64_t{state.panel.viewStart} + state.panel.viewSpan;
-  for (int32_t shown = 0; shown < kVisibleRows && state.panel.firstRow + shown < state.scene.trackCount; ++shown) {
-    const Motion& motion = *state.scene.items[state.scene.rowOrder[state.panel.firstRow + shown]].motion;
+  for (int32_t shown = 0;
+       shown < kVisibleRows && state.panel.firstRow + shown < state.scene.trackCount; ++shown) {
+    const Motion& motion =
+        *state.scene.items[state.scene.rowOrder[state.panel.firstRow + shown]].motion;
     const MotionKey* key = motion.firstKey;
     while (key != nullptr && key->frame <= state.panel.viewStart) key = key->next;
     if (key == nullptr || key->frame > last) continue;
     x = state.panel.canvasX + kTrackLeft +
-        static_cast<int32_t>(static_cast<double>(key->frame - state.panel.viewStart) * state.panel.pixelsPerFrame + 0.5);
+        static_cast<int32_t>(static_cast<double>(key->frame - state.panel.viewStart) *
+                                 state.panel.pixelsPerFrame +
+                             0.5);
     y = state.panel.canvasY + kRulerHeight + kRowHeight * shown + kRowCentre;
     return true;
   }
@@ -188,7 +192,8 @@ void BM_KeyDragMove(benchmark::State& run) {
   int32_t y = 0;
   if (!firstKeyInView(state, x0, y)) return run.SkipWithError("no key in view");
   onMouseButton(open.panel_, &state, KL_MOUSE_DOWN, x0, y);
-  if (!(state.panel.mouseFlags & KeyDragStarted)) return run.SkipWithError("the press started no key drag");
+  if (!(state.panel.mouseFlags & KeyDragStarted))
+    return run.SkipWithError("the press started no key drag");
   int32_t step = 0;
   for (auto _ : run) onMouseMove(open.panel_, &state, 0, x0 + (++step % 2 ? 40 : 80), y);
   // Released where it was pressed: nothing moves.

@@ -63,16 +63,22 @@ struct Fault {
 };
 
 const Fault kFaults[] = {
-    {"frames out of order", [](Fixture& f) { f.scene.motion(0).firstKey->next->frame = -3; }, "follows frame"},
-    {"a wrong prev link", [](Fixture& f) { f.scene.motion(0).firstKey->next->prev = nullptr; }, "prev link"},
+    {"frames out of order", [](Fixture& f) { f.scene.motion(0).firstKey->next->frame = -3; },
+     "follows frame"},
+    {"a wrong prev link", [](Fixture& f) { f.scene.motion(0).firstKey->next->prev = nullptr; },
+     "prev link"},
     {"keyCount too high", [](Fixture& f) { ++f.scene.motion(1).keyCount; }, "keyCount"},
-    {"keyCount too low, so the walk stops", [](Fixture& f) { f.scene.motion(1).keyCount = 1; }, "a loop?"},
-    {"lastKeyFrame not the last key's", [](Fixture& f) { f.scene.motion(0).lastKeyFrame = 10; }, "lastKeyFrame"},
-    {"lastKeyFrame of a motion without keys", [](Fixture& f) { f.scene.motion(2).lastKeyFrame = 4; }, "lastKeyFrame"},
+    {"keyCount too low, so the walk stops", [](Fixture& f) { f.scene.motion(1).keyCount = 1; },
+     "a loop?"},
+    {"lastKeyFrame not the last key's", [](Fixture& f) { f.scene.motion(0).lastKeyFrame = 10; },
+     "lastKeyFrame"},
+    {"lastKeyFrame of a motion without keys",
+     [](Fixture& f) { f.scene.motion(2).lastKeyFrame = 4; }, "lastKeyFrame"},
     {"a mark of 0.5", [](Fixture& f) { f.scene.mark(0, {10}, 0.5); }, "neither 0.0 nor 1.0"},
     {"too many channels", [](Fixture& f) { f.scene.motion(0).channelCount = 16; }, "channelCount"},
     {"a flag in ONE mode", [](Fixture& f) { f.state.scene.itemSelected[1] = 1; }, "ONE mode"},
-    {"MULTI without a flag", [](Fixture& f) { f.state.scene.selectionMode = SelectionMulti; }, "MULTI mode"},
+    {"MULTI without a flag", [](Fixture& f) { f.state.scene.selectionMode = SelectionMulti; },
+     "MULTI mode"},
     {"MULTI with a wrong count",
      [](Fixture& f) {
        f.state.scene.selectionMode = SelectionMulti;
@@ -80,12 +86,16 @@ const Fault kFaults[] = {
        f.state.scene.selectedCount = 1;
      },
      "MULTI mode"},
-    {"currentItem past the items", [](Fixture& f) { f.state.scene.currentItem = 3; }, "currentItem"},
+    {"currentItem past the items", [](Fixture& f) { f.state.scene.currentItem = 3; },
+     "currentItem"},
     {"anchorItem below 0", [](Fixture& f) { f.state.scene.anchorItem = -1; }, "anchorItem"},
-    {"gesture bits without a band", [](Fixture& f) { f.state.panel.mouseFlags = markAdd; }, "mouseFlags"},
+    {"gesture bits without a band", [](Fixture& f) { f.state.panel.mouseFlags = markAdd; },
+     "mouseFlags"},
     {"a band that adds and removes",
-     [](Fixture& f) { f.state.panel.mouseFlags = BandStarted | markAdd | markRemove; }, "adds and removes"},
-    {"an unknown mouse bit", [](Fixture& f) { f.state.panel.mouseFlags = BandStarted | 0x20; }, "unknown bits"},
+     [](Fixture& f) { f.state.panel.mouseFlags = BandStarted | markAdd | markRemove; },
+     "adds and removes"},
+    {"an unknown mouse bit", [](Fixture& f) { f.state.panel.mouseFlags = BandStarted | 0x20; },
+     "unknown bits"},
     {"a band bit in a key drag",
      [](Fixture& f) {
        f.dragKeys(3);
@@ -98,8 +108,10 @@ const Fault kFaults[] = {
        f.state.panel.mouseFlags |= markAdd;
      },
      "band bits in a key drag"},
-    {"a drag offset past its high limit", [](Fixture& f) { f.dragKeys(101); }, "outside its limits"},
-    {"a drag offset below its low limit", [](Fixture& f) { f.dragKeys(-10); }, "outside its limits"},
+    {"a drag offset past its high limit", [](Fixture& f) { f.dragKeys(101); },
+     "outside its limits"},
+    {"a drag offset below its low limit", [](Fixture& f) { f.dragKeys(-10); },
+     "outside its limits"},
     {"drag limits that exclude staying put",
      [](Fixture& f) {
        f.dragKeys(3);
@@ -113,8 +125,10 @@ const Fault kFaults[] = {
     {"firstRow past the row slider", [](Fixture& f) { f.state.panel.firstRow = 1; }, "firstRow"},
     {"a row that is not its place", [](Fixture& f) { f.state.scene.rowOrder[1] = 1; }, "rowOrder"},
     {"a view below 30 frames", [](Fixture& f) { f.state.panel.viewSpan = 20; }, "viewSpan"},
-    {"a scale that is not the span's", [](Fixture& f) { f.state.panel.pixelsPerFrame = 1.0; }, "pixelsPerFrame"},
-    {"the user-data slot borrowed", [](Fixture& f) { f.panels.userData = nullptr; }, "user-data slot"},
+    {"a scale that is not the span's", [](Fixture& f) { f.state.panel.pixelsPerFrame = 1.0; },
+     "pixelsPerFrame"},
+    {"the user-data slot borrowed", [](Fixture& f) { f.panels.userData = nullptr; },
+     "user-data slot"},
 };
 
 TEST(EditorInvariants, ASoundStateHasNothingToReport) {

@@ -81,7 +81,8 @@ void checkMotion(const Motion& motion, const std::string& who, Findings& finding
 // channels they have, so their marks are not looked at.
 void checkClipboard(const EditorState& state, Findings& findings) {
   if (!state.scene.clipboard) return;
-  if (state.scene.clipboard->frame != 0) findings.add("clipboard: the first copy is not at frame 0");
+  if (state.scene.clipboard->frame != 0)
+    findings.add("clipboard: the first copy is not at frame 0");
   walkKeys(state.scene.clipboard, INT32_MAX, -1, "clipboard", findings);
 }
 
@@ -116,19 +117,21 @@ void checkRows(const EditorState& state, Findings& findings) {
       continue;
     }
     seen[static_cast<size_t>(i)] = true;
-    if (state.scene.items[i].row != r) findings.add(itemName(i) + ": row is not its place in rowOrder");
+    if (state.scene.items[i].row != r)
+      findings.add(itemName(i) + ": row is not its place in rowOrder");
   }
 }
 
 void checkSelection(const EditorState& state, Findings& findings) {
   int64_t flagged = 0;
-  for (int32_t i = 0; i < state.scene.trackCount; ++i) flagged += state.scene.itemSelected[i] != 0 ? 1 : 0;
+  for (int32_t i = 0; i < state.scene.trackCount; ++i)
+    flagged += state.scene.itemSelected[i] != 0 ? 1 : 0;
   if (state.scene.selectionMode == SelectionOne) {
     if (flagged != 0) findings.add("ONE mode with " + std::to_string(flagged) + " items flagged");
   } else if (state.scene.selectionMode == SelectionMulti) {
     if (state.scene.selectedCount != flagged || flagged < 1) {
-      findings.add("MULTI mode: selectedCount " + std::to_string(state.scene.selectedCount) + " but " +
-                   std::to_string(flagged) + " items flagged");
+      findings.add("MULTI mode: selectedCount " + std::to_string(state.scene.selectedCount) +
+                   " but " + std::to_string(flagged) + " items flagged");
     }
   } else {
     findings.add("selectionMode " + std::to_string(state.scene.selectionMode) + " is no mode");
@@ -148,11 +151,12 @@ void checkGesture(const EditorState& state, Findings& findings) {
     findings.add(shown + " holds unknown bits");
   if (flags & KeyDragStarted) {
     if (flags & (BandStarted | markAdd | markRemove)) findings.add(shown + ": band bits in a key drag");
-    if (state.panel.dragMin > 0 || state.panel.dragMax < 0 || state.panel.dragOffset < state.panel.dragMin ||
+    if (state.panel.dragMin > 0 || state.panel.dragMax < 0 ||
+        state.panel.dragOffset < state.panel.dragMin ||
         state.panel.dragOffset > state.panel.dragMax) {
-      findings.add("key drag offset " + std::to_string(state.panel.dragOffset) + " outside its limits " +
-                   std::to_string(state.panel.dragMin) + " to " + std::to_string(state.panel.dragMax) +
-                   " (which must hold 0)");
+      findings.add("key drag offset " + std::to_string(state.panel.dragOffset) +
+                   " outside its limits " + std::to_string(state.panel.dragMin) + " to " +
+                   std::to_string(state.panel.dragMax) + " (which must hold 0)");
     }
   } else if ((flags & BandStarted) == 0 && flags != 0) {
     findings.add(shown + " outside a band or a key drag");
@@ -168,20 +172,23 @@ void checkViewAndGesture(const EditorState& state, Findings& findings) {
     findings.add("firstRow " + std::to_string(state.panel.firstRow) + " outside 0 to " +
                  std::to_string(rowMaximum));
   }
-  if (state.panel.viewSpan < 30) findings.add("viewSpan " + std::to_string(state.panel.viewSpan) + " below 30");
+  if (state.panel.viewSpan < 30)
+    findings.add("viewSpan " + std::to_string(state.panel.viewSpan) + " below 30");
   if (state.panel.viewSpan != 0) {
     // Stored first, so that an x87 build compares two doubles, not an 80-bit quotient.
     const volatile double scale = 400.0 / state.panel.viewSpan;
     if (state.panel.pixelsPerFrame != scale) findings.add("pixelsPerFrame is not 400 / viewSpan");
   }
-  if (state.panel.tickStep < 1) findings.add("tickStep " + std::to_string(state.panel.tickStep) + " below 1");
+  if (state.panel.tickStep < 1)
+    findings.add("tickStep " + std::to_string(state.panel.tickStep) + " below 1");
 }
 
 }  // namespace
 
 std::string brokenInvariants(const EditorState& state, const void* localTable) {
   Findings findings;
-  if (state.scene.itemCount < 1 || !state.scene.items || !state.scene.rowOrder || !state.scene.itemSelected) {
+  if (state.scene.itemCount < 1 || !state.scene.items || !state.scene.rowOrder ||
+      !state.scene.itemSelected) {
     findings.add("no items read");
     return findings.take();
   }
