@@ -65,13 +65,23 @@ void pickItem(EditorState& state, int32_t flags, int32_t y) {
 
 // A press in the track area starts a band there, afresh even when one is in progress; it is
 // a click until the pointer moves.
-void startBand(EditorState& state, int32_t flags, int32_t x, int32_t y) {
+// Its first move changes only what differs from the marks as they stand, when those are known:
+// with a qualifier only the keys under the band change, whatever the marks; without one the
+// marks left by a band without qualifier (`before`, when nothing has changed them since) are
+// all there is to clear.
+void startBand(EditorState& state, int32_t flags, int32_t x, int32_t y, const BandMarks& before) {
   state.bandX0 = state.bandX1 = x;
   state.bandY0 = state.bandY1 = y;
   const uint8_t qualifier = (flags & KL_MOUSE_SHIFT)  ? markAdd
                             : (flags & KL_MOUSE_CTRL) ? markRemove
                                                       : 0;
   state.mouseFlags = BandStarted | qualifier;
+  if (qualifier != 0) {
+    state.bandMarks = BandMarks{};
+    state.bandMarks.known = true;  // no item reached yet
+  } else if (before.known && before.exact) {
+    state.bandMarks = before;
+  }
 }
 
 // The item drawn in the row under y, when the row is drawn and holds an item: -1 otherwise.
@@ -245,6 +255,7 @@ void markBandFrames(EditorState& state) {
   const bool anew = !(state.mouseFlags & kQualifiers);
   BandMarks now{};
   now.known = itemsReached(state, now);
+  now.exact = anew;
   now.low = range.low;
   now.high = range.high;
   const BandMarks before = state.bandMarks;
@@ -291,12 +302,16 @@ FrameRange bandFrameRange(const EditorState& state) {
 
 void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t y) {
   EditorState& state = *static_cast<EditorState*>(userData);
-  forgetBandMarks(state);  // a click may change marks, and a press starts a band afresh
+  // A click may change marks; the release of a dragged band changes none.
+  const BandMarks before = state.bandMarks;
+  forgetBandMarks(state);
   if (!(flags & KL_MOUSE_DOWN)) {
     if (state.mouseFlags & KeyDragStarted) {
       endKeyDrag(state, x, y);
     } else if (state.mouseFlags & BandStarted) {
+      const bool dragged = state.mouseFlags & BandDragged;
       endBand(state, x, y);
+      if (dragged) state.bandMarks = before;
     }
     return;
   }
@@ -309,7 +324,7 @@ void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t
       if (pressesMarkedKey(state, flags, x, y)) {
         startKeyDrag(state, x);
       } else {
-        startBand(state, flags, x, y);
+        startBand(state, flags, x, y, before);
       }
       break;
     case CanvasRegion::Outside:
