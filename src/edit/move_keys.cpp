@@ -1,6 +1,8 @@
-// A move is made in two parts: the preparation walks the motion, decides whether the keys can
-// keep their records and places (no key passes another) and otherwise makes the moving keys'
-// new records; only then does anything change. So a failure to allocate changes nothing.
+// A move is made in two parts. The preparation walks the motion: when no key passes another it
+// gives the moving keys their new frames on the way (a change that can be taken back), and
+// otherwise it makes the moving keys' new records. Only when every motion acted on is prepared
+// are keys removed or relinked; a failure to allocate takes the new frames back, so it changes
+// nothing.
 #include "edit/move_keys.h"
 
 #include <algorithm>
@@ -47,7 +49,7 @@ struct OffsetLimits {
   }
 };
 
-// One motion's move, with whatever it needs made before anything changes.
+// One motion's move, with whatever it needs made before anything changes for good.
 class PreparedMove {
  public:
   PreparedMove() = default;
@@ -57,44 +59,106 @@ class PreparedMove {
     for (MotionKey* copy : copies_) std::free(copy);
   }
 
-  // False when memory ran out; then nothing is kept.
+  // False when memory ran out; then nothing is kept and the motion is as it was.
   bool prepare(Motion* motion, int32_t offset);
   bool moves() const { return motion_ != nullptr; }
+  // The frames written in place given back, before apply, when another motion's move failed.
+  void takeBack();
   void apply(const EnvelopeHandler& envelopes);
 
  private:
   int64_t newFrame(const MotionKey& key) const {
     return isMoving(*motion_, key) ? int64_t{key.frame} + offset_ : key.frame;
   }
+  const MotionKey* moveFramesInPlace();
+  void takeBackBefore(const MotionKey* stop);
+  bool prepareNewRecords();
   bool makeCopies(int64_t count);
-  void moveInPlace(const EnvelopeHandler& envelopes);
+  void removeReplacedKeys(const EnvelopeHandler& envelopes);
   void moveByNewRecords(const EnvelopeHandler& envelopes);
 
   Motion* motion_ = nullptr;  // null: nothing to move
   int32_t offset_ = 0;
+  bool inPlace_ = false;      // the moving keys have their new frames already
+  bool replaces_ = false;     // in place, a moved key stands on the frame of a key that stays
+  int32_t lastFrame_ = 0;     // in place, the last key's frame
   std::vector<MotionKey*> copies_;  // the moving keys' new records, in list order; empty in place
 };
 
+// In the common case no key passes another and no key leaves the frames allowed: then one walk
+// both checks that and gives the moving keys their new frames, which can be taken back as long as
+// nothing was removed. Anything else takes the frames back and prepares the move in full.
 bool PreparedMove::prepare(Motion* motion, int32_t offset) {
   if (motion == nullptr || offset == 0) return true;
-  OffsetLimits limits;
-  int64_t moving = 0;
-  bool inOrder = true;
-  int64_t previous = std::numeric_limits<int64_t>::min();
-  for (const MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
-    const bool shifts = isMoving(*motion, *key);
-    const int64_t frame = shifts ? int64_t{key->frame} + offset : key->frame;
-    if (shifts) {
-      limits.add(key->frame);
-      ++moving;
-    }
-    inOrder = inOrder && previous <= frame;
-    previous = frame;
-  }
-  if (!limits.allow(offset)) return true;
   motion_ = motion;
   offset_ = offset;
-  if (inOrder || makeCopies(moving)) return true;
+  const MotionKey* stop = moveFramesInPlace();
+  if (stop == nullptr) {
+    if (!inPlace_) motion_ = nullptr;  // no moving key
+    return true;
+  }
+  takeBackBefore(stop);
+  return prepareNewRecords();
+}
+
+// Walks the keys, giving each moving key its new frame, until one would leave the frames allowed
+// or pass a key before it: returns that key (not changed), or null when every key was taken.
+const MotionKey* PreparedMove::moveFramesInPlace() {
+  Motion& motion = *motion_;
+  OffsetLimits limits;
+  int64_t previous = std::numeric_limits<int64_t>::min();
+  bool runMoves = false;  // the keys ending on `previous` include a moving key
+  bool runStays = false;  // and a key that stays
+  for (MotionKey* key = motion.firstKey; key != nullptr; key = key->next) {
+    const bool shifts = isMoving(motion, *key);
+    int64_t frame = key->frame;
+    if (shifts) {
+      limits.add(key->frame);
+      if (!limits.allow(offset_)) return key;
+      frame += offset_;
+    }
+    if (frame < previous) return key;
+    if (frame != previous) runMoves = runStays = false;
+    (shifts ? runMoves : runStays) = true;
+    replaces_ = replaces_ || (runMoves && runStays);
+    previous = frame;
+    if (shifts) key->frame = static_cast<int32_t>(frame);
+  }
+  inPlace_ = limits.any;
+  lastFrame_ = static_cast<int32_t>(previous);
+  return nullptr;
+}
+
+// The keys before `stop` that were given a new frame get their own back: they are the moving
+// keys there, as a new frame is never 0.
+void PreparedMove::takeBackBefore(const MotionKey* stop) {
+  for (MotionKey* key = motion_->firstKey; key != stop; key = key->next) {
+    if (isMoving(*motion_, *key)) key->frame -= offset_;
+  }
+}
+
+void PreparedMove::takeBack() {
+  if (!inPlace_) return;
+  takeBackBefore(nullptr);
+  inPlace_ = false;
+  motion_ = nullptr;
+}
+
+// Some key passes another or leaves the frames allowed, and the motion is as it was: when the
+// offset is allowed the moving keys' new records are made.
+bool PreparedMove::prepareNewRecords() {
+  OffsetLimits limits;
+  int64_t moving = 0;
+  for (const MotionKey* key = motion_->firstKey; key != nullptr; key = key->next) {
+    if (!isMoving(*motion_, *key)) continue;
+    limits.add(key->frame);
+    ++moving;
+  }
+  if (!limits.allow(offset_)) {
+    motion_ = nullptr;
+    return true;
+  }
+  if (makeCopies(moving)) return true;
   motion_ = nullptr;
   return false;
 }
@@ -121,36 +185,34 @@ bool PreparedMove::makeCopies(int64_t count) {
 }
 
 void PreparedMove::apply(const EnvelopeHandler& envelopes) {
-  if (copies_.empty()) {
-    moveInPlace(envelopes);
+  if (inPlace_) {
+    if (replaces_) removeReplacedKeys(envelopes);
+    motion_->lastKeyFrame = lastFrame_;
   } else {
     moveByNewRecords(envelopes);
   }
 }
 
-// No key passes another: each run of keys that end on one frame is settled in turn, its moving
-// keys given their new frame and, when it has one, the keys that stay removed from it.
-void PreparedMove::moveInPlace(const EnvelopeHandler& envelopes) {
+// The moving keys have their new frames: in each run of keys on one frame that holds a moved
+// key, the keys that stay are removed.
+void PreparedMove::removeReplacedKeys(const EnvelopeHandler& envelopes) {
   Motion& motion = *motion_;
   MotionKey* key = motion.firstKey;
   while (key != nullptr) {
-    const int64_t frame = newFrame(*key);
+    const int32_t frame = key->frame;
     bool movedInto = false;
     MotionKey* end = key;
-    for (; end != nullptr && newFrame(*end) == frame; end = end->next) {
+    for (; end != nullptr && end->frame == frame; end = end->next) {
       movedInto = movedInto || isMoving(motion, *end);
     }
     while (key != end) {
       MotionKey* next = key->next;
-      if (isMoving(motion, *key)) {
-        key->frame = static_cast<int32_t>(frame);
-      } else if (movedInto) {
+      if (movedInto && !isMoving(motion, *key)) {
         envelopes.removeKey(key);
         --motion.keyCount;
       }
       key = next;
     }
-    motion.lastKeyFrame = static_cast<int32_t>(frame);
   }
 }
 
@@ -200,6 +262,7 @@ EditOutcome moveItems(EditorState& state, int32_t offset, ForEachItem&& forEach)
     prepared = false;
   }
   if (!prepared) {
+    for (PreparedMove& move : moves) move.takeBack();
     reportError(state, kMsgNoMemory);
     return EditOutcome::Failed;
   }

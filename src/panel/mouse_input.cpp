@@ -65,13 +65,23 @@ void pickItem(EditorState& state, int32_t flags, int32_t y) {
 
 // A press in the track area starts a band there, afresh even when one is in progress; it is
 // a click until the pointer moves.
-void startBand(EditorState& state, int32_t flags, int32_t x, int32_t y) {
+// Its first move changes only what differs from the marks as they stand, when those are known:
+// with a qualifier only the keys under the band change, whatever the marks; without one the
+// marks left by a band without qualifier (`before`, when nothing has changed them since) are
+// all there is to clear.
+void startBand(EditorState& state, int32_t flags, int32_t x, int32_t y, const BandMarks& before) {
   state.panel.bandX0 = state.panel.bandX1 = x;
   state.panel.bandY0 = state.panel.bandY1 = y;
   const uint8_t qualifier = (flags & KL_MOUSE_SHIFT)  ? markAdd
                             : (flags & KL_MOUSE_CTRL) ? markRemove
                                                       : 0;
   state.panel.mouseFlags = BandStarted | qualifier;
+  if (qualifier != 0) {
+    state.panel.bandMarks = BandMarks{};
+    state.panel.bandMarks.known = true;  // no item reached yet
+  } else if (before.known && before.exact) {
+    state.panel.bandMarks = before;
+  }
 }
 
 // The item drawn in the row under y, when the row is drawn and holds an item: -1 otherwise.
@@ -129,8 +139,8 @@ int32_t dragOffsetAt(const EditorState& state, int32_t x) {
       std::round(roundedToDouble(static_cast<double>(int64_t{x} - state.panel.dragX0) /
                                  state.panel.pixelsPerFrame));
   if (std::isnan(frames)) return 0;
-  return static_cast<int32_t>(std::clamp(frames, static_cast<double>(state.panel.dragMin),
-                                         static_cast<double>(state.panel.dragMax)));
+  return static_cast<int32_t>(
+      std::clamp(frames, static_cast<double>(state.panel.dragMin), static_cast<double>(state.panel.dragMax)));
 }
 
 // A drag moves the keys by the offset it reached, limited again by the motions as they stand
@@ -245,6 +255,7 @@ void markBandFrames(EditorState& state) {
   const bool anew = !(state.panel.mouseFlags & kQualifiers);
   BandMarks now{};
   now.known = itemsReached(state, now);
+  now.exact = anew;
   now.low = range.low;
   now.high = range.high;
   const BandMarks before = state.panel.bandMarks;
@@ -284,26 +295,27 @@ FrameRange clickFrameRange(const EditorState& state, int32_t x) {
 }
 
 FrameRange bandFrameRange(const EditorState& state) {
-  const int64_t left =
-      int64_t{std::min(state.panel.bandX0, state.panel.bandX1)} - state.panel.canvasX - kTrackLeft;
-  const int64_t right =
-      int64_t{std::max(state.panel.bandX0, state.panel.bandX1)} - state.panel.canvasX - kTrackLeft;
+  const int64_t left = int64_t{std::min(state.panel.bandX0, state.panel.bandX1)} - state.panel.canvasX - kTrackLeft;
+  const int64_t right = int64_t{std::max(state.panel.bandX0, state.panel.bandX1)} - state.panel.canvasX - kTrackLeft;
   return framesDrawnBetween(state, left, right + 1);
 }
 
 void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t y) {
   EditorState& state = *static_cast<EditorState*>(userData);
-  forgetBandMarks(state.panel);  // a click may change marks, and a press starts a band afresh
+  // A click may change marks; the release of a dragged band changes none.
+  const BandMarks before = state.panel.bandMarks;
+  forgetBandMarks(state.panel);
   if (!(flags & KL_MOUSE_DOWN)) {
     if (state.panel.mouseFlags & KeyDragStarted) {
       endKeyDrag(state, x, y);
     } else if (state.panel.mouseFlags & BandStarted) {
+      const bool dragged = state.panel.mouseFlags & BandDragged;
       endBand(state, x, y);
+      if (dragged) state.panel.bandMarks = before;
     }
     return;
   }
-  if (state.panel.mouseFlags & KeyDragStarted)
-    state.panel.mouseFlags = 0;  // dropped: nothing moved
+  if (state.panel.mouseFlags & KeyDragStarted) state.panel.mouseFlags = 0;  // dropped: nothing moved
   switch (canvasRegionAt(state, x, y)) {
     case CanvasRegion::Names:
       pickItem(state, flags, y);  // a band in progress goes on
@@ -312,7 +324,7 @@ void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t
       if (pressesMarkedKey(state, flags, x, y)) {
         startKeyDrag(state, x);
       } else {
-        startBand(state, flags, x, y);
+        startBand(state, flags, x, y, before);
       }
       break;
     case CanvasRegion::Outside:

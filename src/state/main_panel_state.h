@@ -16,10 +16,12 @@ enum MouseFlag : uint8_t {
 
 // What a rubber band marked at its last move: the frames and the tracks it reached, so that the
 // next move changes only the marks that differ. Known only while no mark has changed otherwise
-// since: every press and every command forget it.
+// since: every command, every click and every press but one that starts a band forget it (a
+// band's first move starts from what the band before left, when that is known exactly).
 inline constexpr int32_t kBandItemsMost = 35;  // one track a row drawn
 struct BandMarks {
   bool known;
+  bool exact;  // made without qualifier: the tracks acted on have no other mark
   int32_t low;
   int32_t high;
   int32_t itemCount;

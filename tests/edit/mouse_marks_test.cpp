@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "edit/selection.h"
@@ -280,10 +281,11 @@ TEST_F(MouseMarks, AKeyDragReleasedWhereItBeganIsAClick) {
 // leave the marks that the rule gives for each move on its own: without a qualifier exactly the
 // keys under the band in the items it reaches, with Shift those added, with Ctrl those taken
 // away. A key pressed in the middle of the band changes marks on its own; the band's next move
-// still follows the rule from the marks that key left.
+// still follows the rule from the marks that key left. A second band, pressed after the first
+// one's release with or without a qualifier, does the same from the marks the first one left.
 TEST(MouseMarksOfABand, ConsecutiveMovesLeaveTheMarksOfTheRule) {
   struct Step {
-    int32_t frame;    // the band's moving edge; it was pressed at frame 10
+    int32_t frame;    // the band's moving edge; it was pressed at frame 10 (the second at 11)
     bool bothRows;    // down to row 1's centre line, or row 0's alone
     int32_t key = 0;  // a key pressed before the move
   };
@@ -292,8 +294,10 @@ TEST(MouseMarksOfABand, ConsecutiveMovesLeaveTheMarksOfTheRule) {
                        {8, true, '/'}, {16, true}, {11, false},       {10, true}};
   const int32_t qualifiers[] = {0, KL_MOUSE_SHIFT, KL_MOUSE_CTRL};
   for (bool multi : {false, true}) {
-    for (int32_t qualifier : qualifiers) {
-      SCOPED_TRACE(testing::Message() << (multi ? "MULTI" : "ONE") << " " << qualifier);
+    for (int32_t first : qualifiers) {
+    for (int32_t second : qualifiers) {
+      SCOPED_TRACE(testing::Message() << (multi ? "MULTI" : "ONE") << " " << first << " then "
+                                      << second);
       EditingHost host;
       std::vector<int32_t> frames;
       for (int32_t f = 0; f <= 30; f += 2) frames.push_back(f);
@@ -317,7 +321,10 @@ TEST(MouseMarksOfABand, ConsecutiveMovesLeaveTheMarksOfTheRule) {
           model[item].push_back(std::find(marked.begin(), marked.end(), f) != marked.end());
         }
       }
-      onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN | qualifier, frameX(10), kRow0 - 3);
+      // The second band is pressed beside every key, so that it is a band whatever is marked.
+      for (const auto& [qualifier, origin] : {std::pair{first, 10}, std::pair{second, 11}}) {
+      SCOPED_TRACE(testing::Message() << "band with " << qualifier);
+      onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN | qualifier, frameX(origin), kRow0 - 3);
       for (const Step& step : path) {
         SCOPED_TRACE(testing::Message() << "to frame " << step.frame << (step.bothRows ? " both rows" : ""));
         if (step.key != 0) {
@@ -325,8 +332,8 @@ TEST(MouseMarksOfABand, ConsecutiveMovesLeaveTheMarksOfTheRule) {
           for (int32_t item : items) model[item].assign(frames.size(), step.key == 'S');
         }
         onMouseMove(nullptr, &host.state, 0, frameX(step.frame), step.bothRows ? kRow1 : kRow0);
-        const int32_t low = std::min(10, step.frame);
-        const int32_t high = std::max(10, step.frame);
+        const int32_t low = std::min(origin, step.frame);
+        const int32_t high = std::max(origin, step.frame);
         for (int32_t item : items) {
           const bool reached = item == 0 || step.bothRows;
           for (std::size_t n = 0; n < frames.size(); ++n) {
@@ -347,6 +354,8 @@ TEST(MouseMarksOfABand, ConsecutiveMovesLeaveTheMarksOfTheRule) {
         }
       }
       onMouseButton(nullptr, &host.state, 0, frameX(10), kRow1);
+      }
+    }
     }
   }
 }

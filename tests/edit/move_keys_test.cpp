@@ -90,6 +90,10 @@ TEST(MoveMarkedKeys, MovedKeysPassTheirNeighboursAndTakeThePlaceOfKeysThatStay) 
       {"up to frame -1", {-5, 0}, {-5}, 4, {-1, 0}, {-1}, EditOutcome::Changed},
       {"no moving key", {0, 10, 20}, {0}, 5, {0, 10, 20}, {0}, EditOutcome::Unchanged},
       {"by 0", {0, 10, 20}, {10}, 0, {0, 10, 20}, {10}, EditOutcome::Unchanged},
+      {"a later key passes after earlier ones moved", {0, 10, 20, 30, 31}, {10, 30}, 2,
+       {0, 12, 20, 31, 32}, {12, 32}, EditOutcome::Changed},
+      {"a later key reaches frame 0: nothing", {-10, -2, 5}, {-10, -2}, 3, {-10, -2, 5},
+       {-10, -2}, EditOutcome::Unchanged},
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -222,6 +226,29 @@ TEST(MoveMarkedKeys, WithoutMemoryForAnyItemsRecordsNoMotionChanges) {
     expectWholeList(host, 1);
     EXPECT_EQ(host.messages(),
               std::vector<std::string>{"message \"Couldn't allocate memory !!\""});
+  }
+}
+
+TEST(MoveMarkedKeys, WithoutMemoryForALaterItemTheItemsMovedInPlaceGoBack) {
+  // Item 0's keys keep their order and move in place while the move is prepared; item 1's key
+  // passes another and needs a new record, which cannot be made.
+  for (int64_t failAt = 1; failAt <= 2; ++failAt) {
+    SCOPED_TRACE(failAt);
+    EditingHost host;
+    host.addItems({keys({0, 10, 20}, {10, 20}), keys({0, 5, 8}, {5})});
+    host.state.scene.selectionMode = SelectionMulti;
+    host.state.scene.itemSelected[0] = host.state.scene.itemSelected[1] = 1;
+    host.state.scene.selectedCount = 2;
+    g_newCalls = 0;
+    g_failAt = failAt;
+    const EditOutcome outcome = moveActedKeys(host.state, 15);
+    g_failAt = 0;
+    EXPECT_EQ(outcome, EditOutcome::Failed);
+    EXPECT_EQ(host.frames(0), (Frames{0, 10, 20}));
+    EXPECT_EQ(host.frames(1), (Frames{0, 5, 8}));
+    EXPECT_EQ(host.markedFrames(0), (Frames{10, 20}));
+    expectWholeList(host, 0);
+    expectWholeList(host, 1);
   }
 }
 
