@@ -139,8 +139,8 @@ int32_t dragOffsetAt(const EditorState& state, int32_t x) {
       std::round(roundedToDouble(static_cast<double>(int64_t{x} - state.panel.dragX0) /
                                  state.panel.pixelsPerFrame));
   if (std::isnan(frames)) return 0;
-  return static_cast<int32_t>(
-      std::clamp(frames, static_cast<double>(state.panel.dragMin), static_cast<double>(state.panel.dragMax)));
+  return static_cast<int32_t>(std::clamp(frames, static_cast<double>(state.panel.dragMin),
+                                         static_cast<double>(state.panel.dragMax)));
 }
 
 // A drag moves the keys by the offset it reached, limited again by the motions as they stand
@@ -295,8 +295,10 @@ FrameRange clickFrameRange(const EditorState& state, int32_t x) {
 }
 
 FrameRange bandFrameRange(const EditorState& state) {
-  const int64_t left = int64_t{std::min(state.panel.bandX0, state.panel.bandX1)} - state.panel.canvasX - kTrackLeft;
-  const int64_t right = int64_t{std::max(state.panel.bandX0, state.panel.bandX1)} - state.panel.canvasX - kTrackLeft;
+  const int64_t left =
+      int64_t{std::min(state.panel.bandX0, state.panel.bandX1)} - state.panel.canvasX - kTrackLeft;
+  const int64_t right =
+      int64_t{std::max(state.panel.bandX0, state.panel.bandX1)} - state.panel.canvasX - kTrackLeft;
   return framesDrawnBetween(state, left, right + 1);
 }
 
@@ -315,7 +317,8 @@ void onMouseButton(HostPanel*, void* userData, int32_t flags, int32_t x, int32_t
     }
     return;
   }
-  if (state.panel.mouseFlags & KeyDragStarted) state.panel.mouseFlags = 0;  // dropped: nothing moved
+  if (state.panel.mouseFlags & KeyDragStarted)
+    state.panel.mouseFlags = 0;  // dropped: nothing moved
   switch (canvasRegionAt(state, x, y)) {
     case CanvasRegion::Names:
       pickItem(state, flags, y);  // a band in progress goes on
