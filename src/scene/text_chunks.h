@@ -8,21 +8,29 @@
 
 inline constexpr size_t kTextChunk = 64;
 
-// How many of the kTextChunk characters at `at` are line feeds.
-inline unsigned lineFeedsIn(const char* at) {
+// Whether the character at `at` ends a line by the line rule of scene_text.h, given the one
+// after it: a line feed, or a carriage return before anything but a line feed. Branch-free, for
+// the loops below.
+inline unsigned char endsLineBefore(char at, char next) {
+  return static_cast<unsigned char>((at == '\n') | ((at == '\r') & (next != '\n')));
+}
+
+// How many lines end in the kTextChunk characters at `at`. The character after them is looked
+// at too: the text must hold kTextChunk + 1 characters from `at`.
+inline unsigned lineEndsIn(const char* at) {
   unsigned char count = 0;
-  for (size_t i = 0; i < kTextChunk; ++i) count += at[i] == '\n';
+  for (size_t i = 0; i < kTextChunk; ++i) count += endsLineBefore(at[i], at[i + 1]);
   return count;
 }
 
-// What lineFeedsIn gives, or kHoldsEither when any of the kTextChunk characters at `at` is `a`
+// What lineEndsIn gives, or kHoldsEither when any of the kTextChunk characters at `at` is `a`
 // or `b`: one look at the characters for both.
 inline constexpr unsigned kHoldsEither = 255;
-inline unsigned lineFeedsInChunkWithout(const char* at, char a, char b) {
+inline unsigned lineEndsInChunkWithout(const char* at, char a, char b) {
   unsigned char count = 0;
   unsigned char found = 0;
   for (size_t i = 0; i < kTextChunk; ++i) {
-    count += at[i] == '\n';
+    count += endsLineBefore(at[i], at[i + 1]);
     found |= (at[i] == a) | (at[i] == b);
   }
   return found != 0 ? kHoldsEither : count;
