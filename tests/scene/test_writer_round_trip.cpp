@@ -82,6 +82,27 @@ TEST(WriterRoundTrip, ExampleScenesSurviveASaveAndGiveTheSameBytesTheSecondTime)
   }
 }
 
+// A scene that the writer saved once, given a byte-order mark and each kind of line break,
+// reads as before and is saved again byte for byte: the mark stays on line 1, and every line
+// ends as it did.
+TEST(WriterRoundTrip, AByteOrderMarkAndEveryKindOfLineBreakAreKept) {
+  TempFolder folder;
+  const SceneValues original =
+      readAndWrite(std::string(KEYLOOM_EXAMPLES) + "/stage.lws", folder.file("once.lws"));
+  std::string lines = bytesOf(folder.file("once.lws"));
+  for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at)) {
+    lines.erase(at, 1);
+  }
+  for (const std::string lineBreak : {"\n", "\r", "\r\n"}) {
+    SCOPED_TRACE(lineBreak == "\n" ? "LF" : lineBreak == "\r" ? "CR" : "CR LF");
+    std::string source = "\xEF\xBB\xBF";
+    for (const char c : lines) source += c == '\n' ? lineBreak : std::string(1, c);
+    folder.write("marked.lws", source);
+    EXPECT_EQ(readAndWrite(folder.file("marked.lws"), folder.file("saved.lws")), original);
+    EXPECT_EQ(bytesOf(folder.file("saved.lws")), source);
+  }
+}
+
 // Motions with other channel counts than nine keep theirs: a twelve-channel object loses none,
 // a six-channel camera gains none, and a nine-channel light is written as always.
 TEST(WriterRoundTrip, EachMotionIsSavedWithItsOwnChannels) {
