@@ -10,6 +10,7 @@
 namespace {
 
 using reader_test::ReaderRun;
+using writer_test::asWritten;
 using writer_test::bytesOf;
 using writer_test::setPath;
 
@@ -83,8 +84,8 @@ TEST(WriterRoundTrip, ExampleScenesSurviveASaveAndGiveTheSameBytesTheSecondTime)
 }
 
 // A scene that the writer saved once, given a byte-order mark and each kind of line break,
-// reads as before and is saved again byte for byte: the mark stays on line 1, and every line
-// ends as it did.
+// reads as before and is saved again byte for byte (on Windows with each LF as CR LF): the
+// mark stays on line 1, and every line ends as it did.
 TEST(WriterRoundTrip, AByteOrderMarkAndEveryKindOfLineBreakAreKept) {
   TempFolder folder;
   const SceneValues original =
@@ -99,7 +100,7 @@ TEST(WriterRoundTrip, AByteOrderMarkAndEveryKindOfLineBreakAreKept) {
     for (const char c : lines) source += c == '\n' ? lineBreak : std::string(1, c);
     folder.write("marked.lws", source);
     EXPECT_EQ(readAndWrite(folder.file("marked.lws"), folder.file("saved.lws")), original);
-    EXPECT_EQ(bytesOf(folder.file("saved.lws")), source);
+    EXPECT_EQ(bytesOf(folder.file("saved.lws")), asWritten(source));
   }
 }
 
