@@ -222,12 +222,16 @@ std::size_t afterLinesWithoutKeywords(std::string_view text) {
   std::size_t at = 0;
   while (text.size() - at >= kChunk && !holdsCapital(text.data() + at)) at += kChunk;
   if (at == 0) return 0;
-  const std::size_t lastBreak = text.find_last_of("\r\n", at - 1);
-  if (lastBreak == std::string_view::npos) return 0;
-  // A CR there may be the first half of a CR LF.
-  const bool crLf = text[lastBreak] == '\r' && lastBreak + 1 < text.size() &&
-                    text[lastBreak + 1] == '\n';
-  return lastBreak + (crLf ? 2 : 1);
+  // The last LF, then a CR after it that may end a later line: both searches are short in a
+  // scene of LF or CR LF lines.
+  const std::size_t lastFeed = text.rfind('\n', at - 1);
+  const std::size_t afterFeed = lastFeed == std::string_view::npos ? 0 : lastFeed + 1;
+  for (std::size_t end = at; end > afterFeed; --end) {
+    if (text[end - 1] != '\r') continue;
+    // The CR of a CR LF ends its line after the LF.
+    return end < text.size() && text[end] == '\n' ? end + 1 : end;
+  }
+  return afterFeed;
 }
 
 // The length of the line at the start of `text` without its line break, which is an LF, a CR
