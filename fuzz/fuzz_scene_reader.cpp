@@ -1,13 +1,16 @@
 // Feeds any bytes to the scene reader as a scene file's text, and checks what a successful read
 // promises: every item has its motion and a place in the display order, and every motion's
-// keys are linked in frame order with their count right.
+// keys are linked in frame order with their count right; and each item's header line is the
+// one that a count of lines by the line rule gives.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "fuzz_host.h"
+#include "scene/item_kinds.h"
 #include "scene/scene_reader.h"
+#include "scene/scene_text.h"
 
 namespace {
 
@@ -27,6 +30,30 @@ void checkMotion(const Motion& motion) {
     ++count;
   }
   require(count == motion.keyCount);
+}
+
+// Where every line of `text` by the line rule begins, line 1 first, and the text's end.
+std::vector<size_t> lineStartsOf(std::string_view text) {
+  std::vector<size_t> starts;
+  for (size_t at = 0; at < text.size(); at += lineLength(text.data() + at, text.size() - at)) {
+    starts.push_back(at);
+  }
+  starts.push_back(text.size());
+  return starts;
+}
+
+// The reader's line numbers, kept as it goes and partly by quick walks over many lines, agree
+// with a count of one line at a time: each header begins on its item's line (at its start, or
+// in the rest of a line that a block ended in).
+void checkHeaderLines(const EditorState& state, std::string_view text) {
+  const std::vector<size_t> starts = lineStartsOf(text);
+  for (int32_t i = 0; i < state.scene.itemCount; ++i) {
+    const SceneItem& item = state.scene.items[i];
+    const ItemKind* kind = itemKindOf(item.itemType);
+    require(kind != nullptr && static_cast<size_t>(item.motionLine) < starts.size());
+    const size_t lineStart = starts[static_cast<size_t>(item.motionLine - 1)];
+    require(text.find(kind->motionHeader, lineStart) < starts[static_cast<size_t>(item.motionLine)]);
+  }
 }
 
 void checkRead(const EditorState& state) {
@@ -55,7 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   EditorState state;
   fuzz_host::begin(state, text);
-  if (readSceneText(state, text)) checkRead(state);
+  if (readSceneText(state, text)) {
+    checkRead(state);
+    checkHeaderLines(state, text);
+  }
   fuzz_host::end(state);
   return 0;
 }

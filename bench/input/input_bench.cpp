@@ -20,6 +20,7 @@
 #include "panel/key_input.h"
 #include "panel/main_panel_controls.h"
 #include "panel/main_panel_layout.h"
+#include "panel/commands.h"
 #include "panel/mouse_input.h"
 #include "panel/view.h"
 #include "panels/panel_table.h"
@@ -145,7 +146,8 @@ void BM_BandFirstMove(benchmark::State& run) {
   const int32_t top = state.panel.canvasY + 31;
   for (auto _ : run) {
     run.PauseTiming();
-    selectAllKeys(state);
+    // As the user does it: a command, which also forgets what the last band marked.
+    runKeyCommand(state, 'S');
     onMouseButton(open.panel_, &state, KL_MOUSE_DOWN, state.panel.canvasX + 220, top);
     run.ResumeTiming();
     onMouseMove(open.panel_, &state, 0, state.panel.canvasX + 500, state.panel.canvasY + 519);

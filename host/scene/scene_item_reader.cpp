@@ -222,31 +222,52 @@ std::size_t afterLinesWithoutKeywords(std::string_view text) {
   std::size_t at = 0;
   while (text.size() - at >= kChunk && !holdsCapital(text.data() + at)) at += kChunk;
   if (at == 0) return 0;
-  const std::size_t lastBreak = text.rfind('\n', at - 1);
-  return lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+  // The last LF, then a CR after it that may end a later line: both searches are short in a
+  // scene of LF or CR LF lines.
+  const std::size_t lastFeed = text.rfind('\n', at - 1);
+  const std::size_t afterFeed = lastFeed == std::string_view::npos ? 0 : lastFeed + 1;
+  for (std::size_t end = at; end > afterFeed; --end) {
+    if (text[end - 1] != '\r') continue;
+    // The CR of a CR LF ends its line after the LF.
+    return end < text.size() && text[end] == '\n' ? end + 1 : end;
+  }
+  return afterFeed;
+}
+
+// The length of the line at the start of `text` without its line break, which is an LF, a CR
+// LF, or a CR that no LF follows; and the length of the break (0 for a last line without one).
+struct LineSpan {
+  std::size_t length;
+  std::size_t breakLength;
+};
+LineSpan firstLineOf(std::string_view text) {
+  // Two searches for one character each are quicker than one for either.
+  const auto* feed = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+  const std::size_t beforeFeed = feed ? static_cast<std::size_t>(feed - text.data()) : text.size();
+  const auto* cr = static_cast<const char*>(std::memchr(text.data(), '\r', beforeFeed));
+  if (cr) {
+    const auto crAt = static_cast<std::size_t>(cr - text.data());
+    return {crAt, crAt + 1 == beforeFeed && feed ? std::size_t{2} : std::size_t{1}};
+  }
+  return {beforeFeed, feed ? std::size_t{1} : std::size_t{0}};
 }
 
 std::optional<ItemLists> readSceneItems(std::string_view text) {
   SceneItemReader reader;
-  // Each line is looked at where it stands in the text, without its line break (and the CR
-  // before an LF); the last line may have none. The keys' lines, most of a scene, are passed
-  // over in runs.
+  // A byte-order mark that an editor put before the first word is passed over.
+  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+  // Each line is looked at where it stands in the text, without its line break. The keys'
+  // lines, most of a scene, are passed over in runs.
   while (!text.empty()) {
     if (reader.looksAtNothingMore()) break;
     if (reader.looksOnlyAtKeywords()) {
       text.remove_prefix(afterLinesWithoutKeywords(text));
       if (text.empty()) break;
     }
-    const auto* newline = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
-    if (newline == nullptr) {
-      reader.readLine(text);
-      break;
-    }
-    const auto length = static_cast<std::size_t>(newline - text.data());
-    std::string_view line = text.substr(0, length);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    reader.readLine(line);
-    text.remove_prefix(length + 1);
+    const LineSpan line = firstLineOf(text);
+    reader.readLine(text.substr(0, line.length));
+    text.remove_prefix(line.length + line.breakLength);
   }
   return reader.finish();
 }

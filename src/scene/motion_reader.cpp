@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "scene/read_reasons.h"
+#include "scene/scene_text.h"
 #include "state/report.h"
 
 namespace {
 
-// The lines that the key loop passes, counted from the line feeds in the blanks it skips (the
+// The lines that the key loop passes, counted from the line ends in the blanks it skips (the
 // numbers hold none), so that the block's line count needs no walk over its text again. The
 // count is exact while every line ends in a feed within one line read; after a longer line
 // it is given up, and lineAt walks the lines by the rule.
@@ -25,12 +27,12 @@ struct LineTally {
 };
 
 // The first position at or after `pos` that is not white space, as skipSceneSpace gives it,
-// with the line feeds passed handed to `tally`.
+// with the line ends passed handed to `tally`.
 [[gnu::always_inline]] inline size_t skipBlanks(std::string_view text, size_t pos,
                                                 LineTally& tally) {
   if (oneSpaceBeforeToken(text, pos)) return pos + 1;
   for (; pos < text.size() && isSceneSpace(text[pos]); ++pos) {
-    if (text[pos] == '\n') tally.feedAt(pos);
+    if (endsLine(text, pos)) tally.feedAt(pos);
   }
   return pos;
 }
@@ -77,7 +79,7 @@ bool readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
   int32_t keyCount = 0;
   if (!source.readInteger(channelCount) || channelCount < 0 || channelCount > KL_MAX_CHANNELS ||
       !source.readInteger(keyCount)) {
-    return reportFailure(state, kMsgReadFailed);
+    return refuseUnreadableBlock(state, item.motionLine);
   }
   motion->channelCount = channelCount;
 
@@ -93,7 +95,7 @@ bool readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
     if (!key) return reportFailure(state, kMsgReadFailed);
     if (!readKey(text, pos, tally, channelCount, *key)) {
       std::free(key);  // never handed over: still ours
-      return reportFailure(state, kMsgReadFailed);
+      return refuseUnreadableBlock(state, item.motionLine);
     }
     // insertKey puts a key after every key of lower or equal frame, so the list's last key
     // holds the highest frame: in a file whose keys are out of order that is not the last read.
@@ -107,7 +109,7 @@ bool readMotion(EditorState& state, SceneSource& source, int32_t itemIndex) {
   std::string_view word;
   int32_t endBehavior = 0;
   if (!source.readWord(word) || !source.readInteger(endBehavior)) {
-    return reportFailure(state, kMsgReadFailed);
+    return refuseUnreadableBlock(state, item.motionLine);
   }
   motion->endBehavior = endBehavior;
   item.motionLineCount = source.lineAt(source.position() - 1) - item.motionLine + 1;

@@ -9,6 +9,7 @@
 #include "scene/item_kinds.h"
 #include "scene/item_list.h"
 #include "scene/motion_reader.h"
+#include "scene/read_reasons.h"
 #include "scene/scene_source.h"
 #include "scene/scene_text.h"
 #include "scene/scene_tokens.h"
@@ -94,7 +95,7 @@ class MainPass {
       }
     }
     // An item without a motion would break every later step.
-    if (next_ < state_.scene.itemCount) return reportFailure(state_, kMsgReadFailed);
+    if (next_ < state_.scene.itemCount) return refuseItemWithoutMotion(state_);
     return true;
   }
 
@@ -123,9 +124,10 @@ class MainPass {
 
   // The motion block of the header line that begins at `headerStart`.
   bool readBlock(size_t headerStart) {
+    const int32_t headerLine = source_.lineAt(headerStart);
     SceneItem* item = nextItem();
-    if (!item) return reportFailure(state_, kMsgReadFailed);  // more headers than items counted
-    item->motionLine = source_.lineAt(headerStart);
+    if (!item) return refuseBlockWithoutItem(state_, headerLine);  // more headers than counted
+    item->motionLine = headerLine;
     if (!readMotion(state_, source_, next_)) return false;
     ++next_;
     return true;
@@ -162,13 +164,16 @@ bool refuseFormatVersion(const EditorState& state, int32_t version) {
 bool readScenePasses(EditorState& state, std::string_view text) {
   {
     SceneSource source(text);
+    // A byte-order mark that an editor put before the first word is passed over; it stays
+    // part of line 1.
+    if (text.starts_with(kUtf8ByteOrderMark)) source.moveTo(kUtf8ByteOrderMark.size());
     std::string_view word;
     if (!source.readWord(word) || word != "LWSC") return reportFailure(state, kMsgNotScene);
     source.skipSpace();
-    if (source.atEnd()) return reportFailure(state, kMsgReadFailed);
+    if (source.atEnd()) return refuseNoFrameLines(state);
     const int32_t version = formatVersion(source);
     if (version >= 2) return refuseFormatVersion(state, version);
-    if (!scanFrames(state, source)) return reportFailure(state, kMsgReadFailed);
+    if (!scanFrames(state, source)) return refuseNoFrameLines(state);
     const int32_t count = countItems(source);
     if (count < 0 || !allocateItems(state, count)) return reportFailure(state, kMsgNoMemory);
   }

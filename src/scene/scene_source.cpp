@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "scene/scene_text.h"
 #include "scene/text_chunks.h"
 #include "state/report.h"
 
@@ -48,36 +49,45 @@ struct PassedLines {
   int64_t count;
 };
 
-// Walks from the line start `start` over the chunks of text that lie before `limit` and that
-// `feedsIn` finds passable, while the line feeds in them come to at most `maxLines`, and gives
-// the lines that end in the chunks walked. Every line feed ends a line, and the line after it
-// starts a line read, so each feed counts one line as long as no line is longer than one line
-// read takes (255 characters): the walk stops before a third chunk without a feed in a row,
-// where one could be. The lines after the last feed are left to line reads.
-template <typename FeedsIn>
+// Where the line after the last line end before `at` begins; there is one.
+size_t afterLastLineEnd(std::string_view text, size_t at) {
+  do {
+    --at;
+  } while (!endsLine(text, at));
+  return at + 1;
+}
+
+// Walks from the line start `start` over the chunks of text that lie before `limit` (and
+// before the text's last character, which a chunk's look ahead needs) and that `endsIn` finds
+// passable, while the line ends in them come to at most `maxLines`, and gives the lines that
+// end in the chunks walked. The line after each end starts a line read, so each end counts one
+// line as long as no line is longer than one line read takes (255 characters): the walk stops
+// before a third chunk without an end in a row, where one could be. The lines after the last
+// end are left to line reads.
+template <typename EndsIn>
 PassedLines passLinesQuickly(std::string_view text, size_t start, size_t limit,
-                             int64_t maxLines, FeedsIn feedsIn) {
+                             int64_t maxLines, EndsIn endsIn) {
   static_assert(3 * kTextChunk + kTextChunk - 1 <= kMaxLineLength);
   size_t at = start;
-  int64_t feeds = 0;
-  int chunksWithoutFeed = 0;
-  while (limit - at >= kTextChunk) {
-    const unsigned inChunk = feedsIn(text.data() + at);
-    if (inChunk == kHoldsEither || feeds + inChunk > maxLines) break;
-    chunksWithoutFeed = inChunk == 0 ? chunksWithoutFeed + 1 : 0;
-    if (chunksWithoutFeed == 3) break;
-    feeds += inChunk;
+  int64_t ends = 0;
+  int chunksWithoutEnd = 0;
+  while (limit - at > kTextChunk) {
+    const unsigned inChunk = endsIn(text.data() + at);
+    if (inChunk == kHoldsEither || ends + inChunk > maxLines) break;
+    chunksWithoutEnd = inChunk == 0 ? chunksWithoutEnd + 1 : 0;
+    if (chunksWithoutEnd == 3) break;
+    ends += inChunk;
     at += kTextChunk;
   }
-  if (feeds == 0) return {start, 0};
-  return {text.rfind('\n', at - 1) + 1, feeds};
+  if (ends == 0) return {start, 0};
+  return {afterLastLineEnd(text, at), ends};
 }
 
 }  // namespace
 
 int64_t SceneSource::skipLines(int64_t count) {
   const PassedLines passed =
-      passLinesQuickly(text_, position_, text_.size(), count, lineFeedsIn);
+      passLinesQuickly(text_, position_, text_.size(), count, lineEndsIn);
   if (passed.count > 0) moveTo(passed.next);  // a line start after a line break
   int64_t skipped = passed.count;
   for (size_t start = 0; skipped < count && !atEnd(); ++skipped) readLine(start);
@@ -87,7 +97,7 @@ int64_t SceneSource::skipLines(int64_t count) {
 void SceneSource::skipLinesNotStartingWith(char a, char b) {
   const PassedLines passed =
       passLinesQuickly(text_, position_, text_.size(), INT64_MAX, [a, b](const char* at) {
-        return lineFeedsInChunkWithout(at, a, b);
+        return lineEndsInChunkWithout(at, a, b);
       });
   if (passed.count > 0) moveTo(passed.next);  // a line start after a line break
 }
@@ -95,7 +105,7 @@ void SceneSource::skipLinesNotStartingWith(char a, char b) {
 int32_t SceneSource::lineAt(size_t offset) {
   if (lineOffset_ <= offset && lineOffset_ < text_.size()) {
     const PassedLines passed = passLinesQuickly(
-        text_, lineOffset_, std::min(offset, text_.size()), INT64_MAX, lineFeedsIn);
+        text_, lineOffset_, std::min(offset, text_.size()), INT64_MAX, lineEndsIn);
     lineOffset_ = passed.next;
     lineNumber_ += static_cast<int32_t>(passed.count);
   }

@@ -57,13 +57,13 @@ class SceneSource {
   // The text from the position to its end.
   std::string_view rest() const { return text_.substr(position_); }
 
-  // One line read from the current position: up to and including the next '\n', at most 255
+  // One line read from the current position: up to and including its line break, at most 255
   // characters. `start` receives where the line begins.
   std::string_view readLine(size_t& start) {
     start = position_;
     const size_t length = lineLength(text_.data() + position_, text_.size() - position_);
     position_ += length;
-    inLongLine_ = length == kMaxLineLength && text_[position_ - 1] != '\n';
+    inLongLine_ = length == kMaxLineLength && !endsLine(text_, position_ - 1);
     return text_.substr(start, length);
   }
 

@@ -13,8 +13,8 @@
 
 class SceneWriteBuffer {
  public:
-  // `lineBreak` ends every line that the writer makes itself ("\n", or "\r\n" to match a
-  // source whose lines end so).
+  // `lineBreak` ends the lines that the writer makes itself ("\n", "\r\n" or "\r", as the
+  // source line that each stands for ends), until endLinesWith() gives another.
   SceneWriteBuffer(ReplacingFile& file, std::string_view lineBreak);
   SceneWriteBuffer(const SceneWriteBuffer&) = delete;
   SceneWriteBuffer& operator=(const SceneWriteBuffer&) = delete;
@@ -39,6 +39,8 @@ class SceneWriteBuffer {
   void text(std::string_view text);
   void integer(int32_t value) { advance(formatInt(reserve(kMaxIntLength), value)); }
   void lineBreak() { text(lineBreak_); }
+  // `lineBreak` (one or two characters) ends the lines made from here on.
+  void endLinesWith(std::string_view lineBreak) { lineBreak_ = lineBreak; }
   std::string_view lineBreakText() const { return lineBreak_; }
 
   // Hands the rest to the file. False when any write to the file failed.

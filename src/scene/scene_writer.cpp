@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "scene/scene_write_blocks.h"
 #include "scene/scene_write_buffer.h"
 #include "scene/scene_source.h"
+#include "scene/scene_text.h"
 
 namespace {
 
@@ -45,12 +47,28 @@ class NumberedLines {
   int32_t lineNumber_ = 0;
 };
 
+// The line break of the text's first line; a line feed when it has none.
+std::string_view firstLineBreak(std::string_view text) {
+  const std::string_view firstLine = text.substr(0, lineLength(text.data(), text.size()));
+  const std::string_view lineBreak = lineBreakOf(firstLine);
+  return lineBreak.empty() ? std::string_view("\n") : lineBreak;
+}
+
 // Copies the source line by line, with the frame range lines and every motion block made anew.
 // A block is replaced by exactly the lines that the reader found it to take. False when the
 // file no longer has the item's header there, or ends before a block that the reader found:
 // it has changed since it was read (or could not be read through) and nothing of it can be
 // trusted.
+// Each line made ends as the source line that it stands for does (every line of a block as
+// the block's EndBehavior line), so that in a file of mixed line breaks none joins the line
+// after it; a source line without a break (the text's last) gives the first line's break.
 bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& out) {
+  const std::string_view text = source.text();
+  const std::string_view fallback = firstLineBreak(text);
+  const auto endLinesAs = [&](std::string_view sourceLine) {
+    const std::string_view lineBreak = lineBreakOf(sourceLine);
+    out.endLinesWith(lineBreak.empty() ? fallback : lineBreak);
+  };
   NumberedLines lines(source);
   int32_t next = 0;  // the next item whose block is to be replaced
   std::string_view line;
@@ -59,17 +77,22 @@ bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& 
     if (piece) {
       out.text(line);
     } else if (line.starts_with("FirstFrame")) {
+      endLinesAs(line);
       writeFrameLine(out, "FirstFrame", state.scene.firstFrame);
     } else if (line.starts_with("LastFrame")) {
+      endLinesAs(line);
       writeFrameLine(out, "LastFrame", state.scene.lastFrame);
-    } else if (next < state.scene.itemCount &&
-               lines.lineNumber() == state.scene.items[next].motionLine) {
+    } else if (next < state.scene.itemCount && lines.lineNumber() == state.scene.items[next].motionLine) {
       const SceneItem& item = state.scene.items[next];
       const ItemKind* kind = itemKindOf(item.itemType);
       if (!kind || !line.starts_with(kind->motionHeader) ||
           !lines.skip(item.motionLineCount - 1)) {
         return false;
       }
+      // The block's last line, its EndBehavior line, ends where the lines passed end.
+      const size_t blockEnd = source.position();
+      const size_t lastTwo = std::min<size_t>(blockEnd, 2);
+      endLinesAs(text.substr(blockEnd - lastTwo, lastTwo));
       writeMotionBlock(out, kind->motionHeader, *item.motion);
       ++next;
     } else {
@@ -78,12 +101,6 @@ bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& 
   }
   // Items without a block have line 0 and stand at the end of the list.
   return next >= state.scene.itemCount || state.scene.items[next].motionLine == 0;
-}
-
-// The first line break of the text ends in CR LF.
-bool crLfLines(std::string_view text) {
-  const size_t firstBreak = text.find('\n');
-  return firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r';
 }
 
 // Each motion's keys hold its channels and the mark after them; a motion that claims more
@@ -113,12 +130,11 @@ bool writeSavedScene(const EditorState& state) {
     return reportNotOpened(state, sourceText, state.scene.scenePath);
   }
   SceneSource source(sourceText.text());
-  // The lines that the writer makes end as the source's lines do, so that a saved file never
-  // mixes two kinds of line break. (On Windows the source shows no CR before an LF, as the
-  // reader saw it, and the text-mode file writes every line break as CR LF.)
-  const bool crLf = crLfLines(sourceText.text());
+  // The lines that the writer makes end as the source's lines do (copyScene). On Windows the
+  // source shows no CR before an LF, as the reader saw it, and the text-mode file writes every
+  // line feed as CR LF.
   ReplacingFile file;
-  SceneWriteBuffer out(file, crLf ? "\r\n" : "\n");
+  SceneWriteBuffer out(file, "\n");
   if (!out.ready()) return reportFailure(state, kMsgNoMemory);
   if (!file.create(state.scene.savePath))
     return reportFailure(state, kMsgOpenFailed, state.scene.savePath);

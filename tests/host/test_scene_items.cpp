@@ -165,6 +165,12 @@ const WalkCase kWalkCases[] = {
      "LoadObject last.lwo",
      "O Ship<-\nB Mast<Ship\nO last<-\nL Sun<-\n"},
     {"only the camera", "  LWSC\n\nCameraMotion\nParentObject 1\n", "C Camera<-\n"},
+    {"a byte-order mark before the first word",
+     "\xEF\xBB\xBFLWSC\n1\nLoadObject a.lwo\nAddLight\n", "O a<-\nL Light<-\n"},
+    {"lines that end in a CR alone, mixed with LF and CR LF; a CR inside a line ends it",
+     "LWSC\r1\r\rLoadObject a.lwo\rAddBone\r\nBoneName b\nAddLight\rLightName x\rAddLight\r"
+     "LightName Key\r",
+     "O a<-\nB b<a\nL x<-\nL Key<-\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneItemWalk, testing::ValuesIn(kWalkCases));
@@ -177,19 +183,23 @@ TEST(SceneItemWalk, ObjectListEndsWithCamera) {
 
 // Runs of key lines are passed over in pieces of a few hundred characters: keyword lines after
 // runs of every length, numbers with capital letters in them, and a keyword on the last line
-// without a break are still found where they stand.
+// without a break are still found where they stand, whichever line break the lines end with.
 TEST(SceneItemWalk, KeywordsAfterRunsOfKeyLinesOfEveryLength) {
   for (size_t run = 0; run < 700; run += 7) {
     SCOPED_TRACE(run);
-    std::string keys;
-    while (keys.size() < run) keys += keys.size() % 3 ? "  1.000000 -2.5 \n" : "0 1E3 0.0\n";
-    keys.resize(run);
-    if (!keys.empty()) keys.back() = '\n';
-    ASSERT_EQ(loadText("LWSC\n1\n" + keys + "LoadObject a.lwo\n" + keys + keys +
-                       "AddLight\n" + keys + "LightName Key\n" + keys + keys + keys +
-                       "LoadObject b.lwo"),
-              1);
-    EXPECT_EQ(walk(), "O a<-\nO b<-\nL Key<-\n");
+    for (const std::string lineBreak : {"\n", "\r", "\r\n"}) {
+      std::string keys;
+      while (keys.size() < run) {
+        keys += (keys.size() % 3 ? "  1.000000 -2.5 " : "0 1E3 0.0") + lineBreak;
+      }
+      keys.resize(run);
+      if (!keys.empty()) keys.back() = lineBreak.back();
+      ASSERT_EQ(loadText("LWSC" + lineBreak + "1" + lineBreak + keys + "LoadObject a.lwo" +
+                         lineBreak + keys + keys + "AddLight" + lineBreak + keys + "LightName Key" +
+                         lineBreak + keys + keys + keys + "LoadObject b.lwo"),
+                1);
+      EXPECT_EQ(walk(), "O a<-\nO b<-\nL Key<-\n");
+    }
   }
 }
 

@@ -62,13 +62,13 @@ class ReaderRun {
     return result;
   }
 
+  // The messages shown, a second line after a line feed.
   std::vector<std::string> messages() const {
-    std::vector<std::string> firsts;
+    std::vector<std::string> shown;
     for (const fake::Message& m : host.shown) {
-      EXPECT_FALSE(m.hasSecond) << m.first;
-      firsts.push_back(m.first);
+      shown.push_back(m.hasSecond ? m.first + "\n" + m.second : m.first);
     }
-    return firsts;
+    return shown;
   }
 
   const SceneItem& item(int32_t i) const { return state.scene.items[i]; }

@@ -41,6 +41,17 @@ TEST_P(ReaderFailure, ReportsInOrderAndFails) {
 const std::string kRead = kMsgReadFailed;
 const std::string kNotScene = kMsgNotScene;
 const std::string kObject = "LoadObject a.lwo\n";
+const std::string kNoFrames = kRead + "\nThe file has no FirstFrame and LastFrame lines";
+const std::string kNoMotion = kRead + "\nAn item has no motion block";
+std::string unreadableAt(int line) {
+  return kRead + "\nThe block at line " + std::to_string(line) + " cannot be read";
+}
+std::string noItemAt(int line) {
+  return kRead + "\nThe block at line " + std::to_string(line) + " belongs to no item";
+}
+const std::string kMark = "\xEF\xBB\xBF";
+// A line that one line read cuts in two: it counts as two lines.
+const std::string kLongLine = "Comment " + std::string(292, 'x') + "\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReaderFailure,
@@ -49,9 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"LowerCase", "lwsc\n1\n", {kNotScene}},
         FailureCase{"LongerWord", "LWSCX\n1\n", {kNotScene}},
         FailureCase{"OtherWordFirst", "\n  Scene LWSC\n", {kNotScene}},
-        FailureCase{"OnlyBlanksAfterWord", "LWSC \n\n\t\r\n", {kRead}},
-        FailureCase{"NoFrameLines", "LWSC\n1\nLoadObject a.lwo\n", {kRead}},
-        FailureCase{"OneFrameLine", "LWSC\n1\nFirstFrame 1\n" + kCamera, {kRead}},
+        FailureCase{"MarkBeforeOtherWord", kMark + "LWSX\n1\n", {kNotScene}},
+        FailureCase{"MarkNotAtTheStart", " " + kMark + "LWSC\n1\n", {kNotScene}},
+        FailureCase{"OnlyBlanksAfterWord", "LWSC \n\n\t\r\n", {kNoFrames}},
+        FailureCase{"OnlyMarkAndWord", kMark + "LWSC", {kNoFrames}},
+        FailureCase{"NoFrameLines", "LWSC\n1\nLoadObject a.lwo\n", {kNoFrames}},
+        FailureCase{"OneFrameLine", "LWSC\n1\nFirstFrame 1\n" + kCamera, {kNoFrames}},
+        FailureCase{"OneFrameLineCrOnly", "LWSC\r1\rFirstFrame 1\rCameraMotion\r", {kNoFrames}},
         FailureCase{"EndsInObject", kFrames + kObject + "ShowObject 6 2\n", {"1", kRead}},
         FailureCase{"EndsInNullObject", kFrames + "AddNullObject n\n", {"1", kRead}},
         FailureCase{"EndsInBone", kFrames + kObject + block("ObjectMotion", {0}) + "AddBone\n",
@@ -60,33 +75,50 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoMotionGiven", kFrames + kCamera, {kRead}, 1},
         FailureCase{"SecondMotionRefused", kFrames + kObject + block("ObjectMotion", {0}) + kCamera,
                     {kRead}, 2},
-        FailureCase{"TooManyChannels", kFrames + "CameraMotion\n16\n0\nEndBehavior 1\n", {kRead}},
-        FailureCase{"NegativeChannels", kFrames + "CameraMotion\n-1\n0\nEndBehavior 1\n", {kRead}},
+        FailureCase{"TooManyChannels", kFrames + "CameraMotion\n16\n0\nEndBehavior 1\n",
+                    {unreadableAt(6)}},
+        FailureCase{"NegativeChannels", kFrames + "CameraMotion\n-1\n0\nEndBehavior 1\n",
+                    {unreadableAt(6)}},
         FailureCase{"ChannelCountNotANumber", kFrames + "CameraMotion\nnine\n0\nEndBehavior 1\n",
-                    {kRead}},
+                    {unreadableAt(6)}},
         FailureCase{"KeyCountOutOfRange",
-                    kFrames + "CameraMotion\n9\n2147483648\nEndBehavior 1\n", {kRead}},
+                    kFrames + "CameraMotion\n9\n2147483648\nEndBehavior 1\n", {unreadableAt(6)}},
         FailureCase{"FrameOutOfRange",
                     kFrames + "CameraMotion\n1\n1\n0\n-2147483649 0 0 0 0\nEndBehavior 1\n",
-                    {kRead}},
+                    {unreadableAt(6)}},
         FailureCase{"ValueNotANumber",
-                    kFrames + "CameraMotion\n2\n1\n0 x\n0 0 0 0 0\nEndBehavior 1\n", {kRead}},
+                    kFrames + "CameraMotion\n2\n1\n0 x\n0 0 0 0 0\nEndBehavior 1\n",
+                    {unreadableAt(6)}},
         FailureCase{"ExponentWithoutDigits",
-                    kFrames + "CameraMotion\n1\n1\n1e\n0 0 0 0 0\nEndBehavior 1\n", {kRead}},
+                    kFrames + "CameraMotion\n1\n1\n1e\n0 0 0 0 0\nEndBehavior 1\n",
+                    {unreadableAt(6)}},
         FailureCase{"FewerKeysThanCounted", kFrames + "CameraMotion\n9\n2\n" +
                                                 "0 0 0 0 0 0 1 1 1\n0 0 0 0 0\nEndBehavior 1\n",
-                    {kRead}},
-        FailureCase{"EndsBeforeEndBehavior", kFrames + "CameraMotion\n9\n0\n", {kRead}},
+                    {unreadableAt(6)}},
+        FailureCase{"EndsBeforeEndBehavior", kFrames + "CameraMotion\n9\n0\n", {unreadableAt(6)}},
         FailureCase{"EndBehaviorWithoutValue", kFrames + "CameraMotion\n9\n0\nEndBehavior\n",
-                    {kRead}},
-        FailureCase{"SecondCamera", kFrames + kCamera + kCamera, {kRead}},
+                    {unreadableAt(6)}},
+        // The header's line as the reader counts lines: after a long line, after a byte-order
+        // mark (on line 1), after lines that end in a CR alone, and in a block after others.
+        FailureCase{"BlockAfterLongLine", kFrames + kLongLine + "CameraMotion\n16\n0\n",
+                    {unreadableAt(8)}},
+        FailureCase{"BlockAfterMark", kMark + kFrames + "CameraMotion\n16\n0\n",
+                    {unreadableAt(6)}},
+        FailureCase{"BlockAfterCrOnlyLines",
+                    "LWSC\r1\r\rFirstFrame 1\rLastFrame 60\r\rCameraMotion\r9\r0\r",
+                    {unreadableAt(7)}},
+        FailureCase{"SecondBlockDamaged",
+                    kFrames + kObject + block("ObjectMotion", {0, 5}) + "CameraMotion\n9\n1\n",
+                    {unreadableAt(15)}},
+        FailureCase{"SecondCamera", kFrames + kCamera + kCamera, {noItemAt(12)}},
         FailureCase{"ItemsBeforeFrameLinesNotCounted",
                     "LWSC\n" + kObject + block("ObjectMotion", {0}) +
                         "FirstFrame 1\nLastFrame 2\n" + kCamera,
-                    {kRead}},
-        FailureCase{"NoCameraMotion", kFrames + kObject + block("ObjectMotion", {0}), {kRead}},
+                    {noItemAt(11)}},
+        FailureCase{"NoCameraMotion", kFrames + kObject + block("ObjectMotion", {0}), {kNoMotion}},
         FailureCase{"ObjectWithoutBlockBeforeNext",
-                    kFrames + kObject + kObject + block("ObjectMotion", {0}) + kCamera, {kRead}}),
+                    kFrames + kObject + kObject + block("ObjectMotion", {0}) + kCamera,
+                    {kNoMotion}}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 // A scene of a later format version lays each motion out channel by channel; read as this

@@ -147,7 +147,35 @@ INSTANTIATE_TEST_SUITE_P(
                            "EndBehavior 1\nAddLight\n" + block("LightMotion", {0}),
                  {6, 18}, {11, 6}},
         LineCase{"EndBehaviorOnLastLineWithoutBreak",
-                 kFrames + "CameraMotion\n9\n0\nEndBehavior 1", {6}, {4}}),
+                 kFrames + "CameraMotion\n9\n0\nEndBehavior 1", {6}, {4}},
+        // A byte-order mark is part of line 1, and counts toward its length.
+        LineCase{"ByteOrderMarkOnLineOne",
+                 "\xEF\xBB\xBF" + kFrames + "AddLight\n" + block("LightMotion", {0, 4}) +
+                     block("CameraMotion", {0}),
+                 {7, 15}, {8, 6}},
+        LineCase{"ByteOrderMarkMakesALongFirstLine",
+                 "\xEF\xBB\xBFLWSC" + std::string(251, ' ') + "\n1\nFirstFrame 1\nLastFrame 2\n" +
+                     block("CameraMotion", {0}),
+                 {6}, {6}},
+        // A CR that no LF follows ends a line, in the keys as anywhere.
+        LineCase{"CarriageReturnsAlone",
+                 "LWSC\r1\r\rFirstFrame 1\rLastFrame 60\rAddLight\rLightMotion\r  9\r  2\r"
+                 "  0 0 0 0 0 0 1 1 1\r  0 0 0.0 0.0 0.0\r\r0 0 0 0 0 0 1 1 1 \r  5 0 0 0 0\r"
+                 "EndBehavior 1\r\rCameraMotion\r9\r0\rEndBehavior 1\r",
+                 {7, 17}, {9, 4}},
+        LineCase{"MixedLineBreaks",
+                 "LWSC\r\n1\n\rFirstFrame 1\r\nLastFrame 60\rCameraMotion\n  9\r\n  1\r"
+                 "  0 0 0 0 0 0 1 1 1\r\r\n  0 0 0 0 0\nEndBehavior 1\r\nAddLight\r" +
+                     block("LightMotion", {0}),
+                 {6, 14}, {7, 6}},
+        // Key lines that end in a CR alone, counted by the quick walks over long runs of them.
+        LineCase{"ManyKeyLinesEndedByCarriageReturns",
+                 [] {
+                   std::string text = "LWSC\r1\rFirstFrame 1\rLastFrame 60\rCameraMotion\r9\r500\r";
+                   for (int k = 0; k < 500; ++k) text += "0 0 0 0 0 0 1 1 1\r" + std::to_string(k) + " 0 0 0 0\r";
+                   return text + "EndBehavior 1\rAddLight\r" + block("LightMotion", {0});
+                 }(),
+                 {5, 1010}, {1004, 6}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST(ReaderScene, ShowLinesOutsideTheirItemAndRepeatedFrameLines) {

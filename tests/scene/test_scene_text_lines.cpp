@@ -25,7 +25,7 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-TEST(SceneTextLines, OneLineReadHoldsAtMost255Characters) {
+TEST(SceneTextLines, OneLineReadHoldsAtMost255CharactersAndEndsAtAnyLineBreak) {
   const std::string x255(255, 'x');
   const std::string y45(45, 'y');
   struct Case {
@@ -42,6 +42,12 @@ TEST(SceneTextLines, OneLineReadHoldsAtMost255Characters) {
       {std::string(254, 'x') + "\n", {std::string(254, 'x') + "\n"}},
       {x255 + x255 + x255, {x255, x255, x255}},
       {std::string("a\0b\n", 4), {std::string("a\0b\n", 4)}},
+      // A CR that no LF follows ends a line; the CR of a CR LF does not.
+      {"a\rb\r\rc", {"a\r", "b\r", "\r", "c"}},
+      {"a\r\r\nb\n\rc\r", {"a\r", "\r\n", "b\n", "\r", "c\r"}},
+      {std::string(254, 'x') + "\r\n", {std::string(254, 'x') + "\r", "\n"}},
+      {std::string(254, 'x') + "\rb", {std::string(254, 'x') + "\r", "b"}},
+      {x255 + "\r" + y45, {x255, "\r", y45}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.size());
@@ -92,8 +98,10 @@ TEST(SceneTextLines, LineAtCountsByTheLineRule) {
 // Texts of every line length around the sizes that the quick walks look at the text in (runs
 // of 64 characters) and that one line read takes (255): short key lines, lines just under,
 // at and over 255 characters, long lines without a break, blank lines, and lines that begin
-// with or hold the first characters of the item start words.
-std::string linesOfEveryLength(std::mt19937& random, size_t size) {
+// with or hold the first characters of the item start words; each line ended by one of
+// `lineBreaks`.
+std::string linesOfEveryLength(std::mt19937& random, size_t size,
+                               const std::vector<std::string>& lineBreaks) {
   const std::string fill = "0123456789 .-";
   std::string text;
   while (text.size() < size) {
@@ -107,7 +115,9 @@ std::string linesOfEveryLength(std::mt19937& random, size_t size) {
     if (shape == 3 && !line.empty()) line[random() % line.size()] = "LA"[random() % 2];
     if (shape == 4) line = std::string(1, "LA"[random() % 2]) + line;
     text += line;
-    if (random() % 20 != 0) text += '\n';
+    if (random() % 20 != 0) {
+      text += lineBreaks.size() == 1 ? lineBreaks[0] : lineBreaks[random() % lineBreaks.size()];
+    }
   }
   return text;
 }
@@ -126,11 +136,13 @@ std::vector<size_t> lineStartsOf(const std::string& text) {
 
 // The quick walks over runs of lines land where line reads one by one would, with the same
 // counts: line numbers of rising offsets, skips of any number of lines, and passes over lines
-// that begin with neither of two characters.
+// that begin with neither of two characters; with line feeds, CR LF, and mixed line breaks.
 TEST(SceneTextLines, QuickWalksAgreeWithLineReads) {
   std::mt19937 random(1222);
+  const std::vector<std::string> lineBreakSets[] = {{"\n"}, {"\r\n"}, {"\n", "\r", "\r\n"}};
   for (int round = 0; round < 300; ++round) {
-    const std::string text = linesOfEveryLength(random, random() % 6000);
+    const std::vector<std::string>& lineBreaks = lineBreakSets[round % 3];
+    const std::string text = linesOfEveryLength(random, random() % 6000, lineBreaks);
     if (text.empty()) continue;
     SCOPED_TRACE(round);
     const std::vector<size_t> starts = lineStartsOf(text);

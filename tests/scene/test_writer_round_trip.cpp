@@ -10,6 +10,7 @@
 namespace {
 
 using reader_test::ReaderRun;
+using writer_test::asWritten;
 using writer_test::bytesOf;
 using writer_test::setPath;
 
@@ -79,6 +80,27 @@ TEST(WriterRoundTrip, ExampleScenesSurviveASaveAndGiveTheSameBytesTheSecondTime)
     EXPECT_GT(first.items.size(), 1u);
     EXPECT_EQ(first, second);
     EXPECT_EQ(bytesOf(folder.file("once.lws")), bytesOf(folder.file("twice.lws")));
+  }
+}
+
+// A scene that the writer saved once, given a byte-order mark and each kind of line break,
+// reads as before and is saved again byte for byte (on Windows with each LF as CR LF): the
+// mark stays on line 1, and every line ends as it did.
+TEST(WriterRoundTrip, AByteOrderMarkAndEveryKindOfLineBreakAreKept) {
+  TempFolder folder;
+  const SceneValues original =
+      readAndWrite(std::string(KEYLOOM_EXAMPLES) + "/stage.lws", folder.file("once.lws"));
+  std::string lines = bytesOf(folder.file("once.lws"));
+  for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at)) {
+    lines.erase(at, 1);
+  }
+  for (const std::string lineBreak : {"\n", "\r", "\r\n"}) {
+    SCOPED_TRACE(lineBreak == "\n" ? "LF" : lineBreak == "\r" ? "CR" : "CR LF");
+    std::string source = "\xEF\xBB\xBF";
+    for (const char c : lines) source += c == '\n' ? lineBreak : std::string(1, c);
+    folder.write("marked.lws", source);
+    EXPECT_EQ(readAndWrite(folder.file("marked.lws"), folder.file("saved.lws")), original);
+    EXPECT_EQ(bytesOf(folder.file("saved.lws")), asWritten(source));
   }
 }
 

@@ -12,14 +12,6 @@ namespace {
 
 const Channels kRest = {0, 0, 0, 0, 0, 0, 1, 1, 1};
 
-std::string withLineBreaks(std::string text, const std::string& lineBreak) {
-  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) {
-    text.replace(at, 1, lineBreak);
-    at += lineBreak.size();
-  }
-  return text;
-}
-
 // The block of a light with one key takes six lines. Every line of the saved file, made or
 // copied, ends as the source's lines do (on Windows text mode ends them all in CR LF).
 TEST(WriterScene, WritesTheSixLineBlockWithTheSourcesLineBreaks) {
@@ -36,8 +28,8 @@ TEST(WriterScene, WritesTheSixLineBlockWithTheSourcesLineBreaks) {
       "  0 0 0.000000 0.000000 0.000000\n"
       "EndBehavior 1\n"
       "LightColor 1 1 1\n";
-  for (const std::string lineBreak : {"\n", "\r\n"}) {
-    SCOPED_TRACE(lineBreak.size() == 1 ? "LF" : "CR LF");
+  for (const std::string lineBreak : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(lineBreak == "\n" ? "LF" : lineBreak == "\r" ? "CR" : "CR LF");
     WriterRun run;
     run.source(withLineBreaks(source, lineBreak));
     run.state.scene.firstFrame = 1;
@@ -46,14 +38,40 @@ TEST(WriterScene, WritesTheSixLineBlockWithTheSourcesLineBreaks) {
     run.saveAs("saved.lws");
 
     EXPECT_EQ(run.write(), 1);
-#ifdef _WIN32
-    EXPECT_EQ(bytesOf(run.folder.file("saved.lws")), withLineBreaks(saved, "\r\n"));
-#else
-    EXPECT_EQ(bytesOf(run.folder.file("saved.lws")), withLineBreaks(saved, lineBreak));
-#endif
+    EXPECT_EQ(bytesOf(run.folder.file("saved.lws")),
+              asWritten(withLineBreaks(saved, lineBreak)));
     EXPECT_TRUE(run.host.shown.empty());
     EXPECT_EQ(run.host.loadedScenes, std::vector<std::string>{run.state.scene.savePath});
   }
+}
+
+// In a file of mixed line breaks each line made ends as the source line it stands for: a frame
+// line as itself, every line of a block as the block's EndBehavior line, and a line that stands
+// for the last line, which has no break, as the first line.
+TEST(WriterScene, EachMadeLineEndsAsTheSourceLineItStandsFor) {
+  const std::string source =
+      "LWSC\r\n1\nFirstFrame 1\rLastFrame 60\nAddLight\r"
+      "LightMotion (unnamed)\n  9\n  1\r  0 0 0 0 0 0 1 1 1\n  0 0 0 0 0\nEndBehavior 1\r"
+      "LightColor 1 1 1\n"
+      "CameraMotion (unnamed)\r  9\r  0\rEndBehavior 1";
+  const std::string saved =
+      "LWSC\r\n1\nFirstFrame 1\rLastFrame 60\nAddLight\r"
+      "LightMotion (unnamed)\r  9\r  1\r"
+      "  0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.000000 1.000000 1.000000 \r"
+      "  0 0 0.000000 0.000000 0.000000\rEndBehavior 1\r"
+      "LightColor 1 1 1\n"
+      "CameraMotion (unnamed)\r\n  9\r\n  0\r\n  EndBehavior 1\r\n";
+  WriterRun run;
+  run.source(source);
+  run.state.scene.firstFrame = 1;
+  run.state.scene.lastFrame = 60;
+  run.key(run.item(ItemTypeLight, 6, 6), 0, kRest);
+  run.item(ItemTypeCamera, 13, 4);
+  run.saveAs("saved.lws");
+
+  EXPECT_EQ(run.write(), 1);
+  EXPECT_EQ(bytesOf(run.folder.file("saved.lws")), asWritten(saved));
+  EXPECT_TRUE(run.host.shown.empty());
 }
 
 // A Ctrl-Z byte is text like any other: it neither ends the copy nor moves the block lines.

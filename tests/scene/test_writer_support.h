@@ -29,6 +29,29 @@ inline std::string bytesOf(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// `text` with every line feed made `lineBreak`.
+inline std::string withLineBreaks(std::string text, const std::string& lineBreak) {
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) {
+    text.replace(at, 1, lineBreak);
+    at += lineBreak.size();
+  }
+  return text;
+}
+
+// The bytes that a saved file whose text is `text` holds: on Windows, where the source is read
+// with every CR LF as an LF, text mode writes each LF as CR LF, and a CR alone as itself.
+inline std::string asWritten(const std::string& text) {
+#ifdef _WIN32
+  std::string folded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) folded += text[i];
+  }
+  return withLineBreaks(folded, "\r\n");
+#else
+  return text;
+#endif
+}
+
 class WriterRun {
  public:
   WriterRun() : state(host.makeState()) { items.reserve(16); }
