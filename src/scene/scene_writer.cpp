@@ -82,7 +82,8 @@ bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& 
     } else if (line.starts_with("LastFrame")) {
       endLinesAs(line);
       writeFrameLine(out, "LastFrame", state.scene.lastFrame);
-    } else if (next < state.scene.itemCount && lines.lineNumber() == state.scene.items[next].motionLine) {
+    } else if (next < state.scene.itemCount &&
+               lines.lineNumber() == state.scene.items[next].motionLine) {
       const SceneItem& item = state.scene.items[next];
       const ItemKind* kind = itemKindOf(item.itemType);
       if (!kind || !line.starts_with(kind->motionHeader) ||
