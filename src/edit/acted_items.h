@@ -42,7 +42,8 @@ void forEachTrackActedOn(const EditorState& state, Visit&& visit) {
   const SceneDocument& scene = state.scene;
   const bool multi = scene.selectionMode == SelectionMulti;
   forEachActedItem(state, [&](int32_t track) {
-    const SceneItem* record = track >= 0 && track < scene.trackCount ? &scene.items[track] : nullptr;
+    const SceneItem* record =
+        track >= 0 && track < scene.trackCount ? &scene.items[track] : nullptr;
     if (multi && record != nullptr && record->trackKind == TrackKind::ItemEnvelope &&
         scene.itemSelected[record->owner] != 0) {
       return;
