@@ -1,8 +1,8 @@
 #!/bin/sh
-# Makes docs/main-panel.png, the README's picture of the main panel: the bundled character
-# scene in the windowed front end, in an X server of its own (Xvfb), with keys marked by one
-# rubber band and a second band still being dragged. The user is played by xdotool, as in
-# the window tests, whose runner this uses.
+# Makes docs/main-panel.png, the README's picture of the main panel: the bundled night hall
+# scene, whose items have envelope rows under them, in the windowed front end, in an X server
+# of its own (Xvfb), with keys marked by one rubber band and a second band still being dragged.
+# The user is played by xdotool, as in the window tests, whose runner this uses.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)

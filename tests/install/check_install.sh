@@ -69,13 +69,13 @@ for file in bin/keyloom-host bin/keyloom-scene-gen lib/keyloom/keyloom.p \
   share/man/man1/keyloom-host.1 share/man/man1/keyloom-scene-gen.1 \
   share/applications/keyloom.desktop share/icons/hicolor/scalable/apps/keyloom.svg \
   share/doc/keyloom/README.md share/doc/keyloom/docs/host.md \
-  share/doc/keyloom/examples/character.lws; do
+  share/doc/keyloom/examples/character.lws share/doc/keyloom/examples/night-hall.lws; do
   [ -f "$prefix/$file" ] || fail "the installation lacks $file"
 done
 cmp -s "$prefix/lib/keyloom/keyloom.p" "$build_module" ||
   fail "the installed module is not the build's"
 
-# The main job, whose script names the scene as ../../examples/character.lws, from the build
+# The main job, whose script names the scene as ../../examples/night-hall.lws, from the build
 # tree's host and from the installed one without --plugin: by its path, and by its name
 # through PATH, as a shell or a desktop that finds it there starts it.
 rm -rf "$work/out"

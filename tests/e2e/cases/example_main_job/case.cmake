@@ -8,5 +8,5 @@ file(COPY_FILE ${EXAMPLES}/main-job.ks ${WORK_DIR}/script.ks)
 
 # The source scene must come through the run unchanged, and the saved scene is compared byte
 # for byte: on Windows, whose text mode writes every line break as CR LF, with those breaks.
-set(EXPECT_FILES ../../examples/character.lws ../../../../examples/character.lws)
+set(EXPECT_FILES ../../examples/night-hall.lws ../../../../examples/night-hall.lws)
 set(EXPECT_TEXT_FILES saved.lws expected-saved.lws)
