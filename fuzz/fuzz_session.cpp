@@ -1,5 +1,6 @@
 // A whole editing session from any bytes: a small scene shaped by them (item kinds, parents,
-// bones, channel counts, keys at frame 0, negative and very large frames), then main panel
+// bones, channel counts, keys at frame 0, negative and very large frames, envelope blocks of
+// items before and after their motion blocks and of the scene), then main panel
 // actions as host script commands (every button, the key table and other codes, mouse presses,
 // moves and releases anywhere with and without qualifiers, drags of marked keys, nudges and
 // undo, slider values), with the dialogs
@@ -78,7 +79,9 @@ class SceneWriter {
     const uint8_t count = bytes_.front();
     const int objects = count % 4;
     const int moreNulls = count >= 128 ? (count - 128) / 4 : 0;
-    const int lights = bytes_.front() % 3;
+    // The lights' byte's high bit: scene envelopes, outside every item's section.
+    const uint8_t lightShape = bytes_.front();
+    const int lights = lightShape % 3;
     text_ = "LWSC\n1\n\n";
     text_ += "FirstFrame " + std::to_string(frameLineValue(0)) + "\n";
     text_ += "LastFrame " + std::to_string(frameLineValue(60)) + "\n";
@@ -98,6 +101,13 @@ class SceneWriter {
     for (int n = 1; n <= moreNulls; ++n) {
       text_ += "AddNullObject Row_" + std::to_string(n) + "\n";
       item("ShowObject", "ObjectMotion");
+    }
+    if (lightShape >= 128) {
+      // The line that holds only white space ends the last item's section; a line of its own
+      // comes first, so that no empty line follows an EndBehavior line.
+      text_ += "ShadowOptions 7\n\n";
+      for (int e = 0; e <= lightShape / 32 % 2; ++e) envelope();
+      text_ += "AmbientColor 255 255 255\n";
     }
     for (int l = 1; l <= lights; ++l) {
       text_ += "AddLight\nLightName Light_" + std::to_string(l) + "\n";
@@ -120,10 +130,16 @@ class SceneWriter {
     if (choice % 3 == 0) text_ += "ParentObject " + std::to_string(choice / 3 % (range + 1)) + "\n";
   }
 
+  // The colour byte's high bits also give the item envelopes: one or two after its motion
+  // block from 128 on, and from 224 on one more between its start line and its motion header.
   void item(const char* showWord, const char* motionWord) {
     const uint8_t colour = bytes_.front();
     if (colour % 5 != 0) text_ += std::string(showWord) + " 1 " + std::to_string(colour % 10) + "\n";
+    if (colour >= 224) envelope();
     motion(motionWord);
+    if (colour >= 128) {
+      for (int e = 0; e <= colour / 32 % 2; ++e) envelope();
+    }
   }
 
   // As "%f" prints it, without the cost of printf's exact arithmetic.
@@ -146,9 +162,22 @@ class SceneWriter {
   void motion(const char* header) {
     const uint8_t shape = bytes_.front();
     const int channels = shape < 224 ? 9 : shape % 16;  // mostly the 9 of the host's scenes
+    block(std::string(header) + " (unnamed)", channels, shape % 3);
+  }
+
+  // An envelope block: mostly of one channel, as the package writes them, else of 0 to 15.
+  void envelope() {
+    static const char* const kWords[] = {"ObjDissolve", "LgtIntensity", "ZoomFactor",
+                                         "AmbientIntensity", "MorphAmount", "FlareRotation"};
+    const uint8_t shape = bytes_.front();
+    block(std::string(pick(kWords, shape)) + " (envelope)", shape < 192 ? 1 : shape % 16, shape / 6 % 3);
+  }
+
+  // A block's header line, its channel count, a key count of 0 to 7, the keys and the
+  // EndBehavior line, laid out as the writer lays them out.
+  void block(const std::string& header, int channels, int endBehavior) {
     const int keys = bytes_.front() % 8;
-    text_ += std::string(header) + " (unnamed)\n  " + std::to_string(channels) + "\n  " +
-             std::to_string(keys) + "\n  ";
+    text_ += header + "\n  " + std::to_string(channels) + "\n  " + std::to_string(keys) + "\n  ";
     int32_t frame = 0;
     for (int k = 0; k < keys; ++k) {
       frame = nextFrame(frame, k == 0);
@@ -162,7 +191,7 @@ class SceneWriter {
                fixed((spline >> 1) % 3 - 1.0) + " " + fixed(((spline >> 3) % 5 - 2) / 4.0) + " " +
                fixed(((spline >> 5) % 3 - 1) / 2.0) + "\n";
     }
-    text_ += "EndBehavior " + std::to_string(shape % 3) + "\n";
+    text_ += "EndBehavior " + std::to_string(endBehavior) + "\n";
   }
 
   Bytes& bytes_;

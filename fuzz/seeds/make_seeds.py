@@ -19,6 +19,8 @@ KEYS = [0x2C, 0x2E, 0x2F, 0x43, 0x53, 0x5B, 0x5D, 0x61, 0x63, 0x6D, 0x6F, 0x70, 
 DRAG_TRAVEL = [0, 1, -1, 2, -2, 3, 7, -7, 13, -13, 40, -40, 133, -133, 400, -400, 401, 1000, -1000,
                100000, -100000, 2147483647, -2147483648]
 NUDGES = ["+", "=", "-"]
+ENVELOPE_WORDS = ["ObjDissolve", "LgtIntensity", "ZoomFactor", "AmbientIntensity", "MorphAmount",
+                  "FlareRotation"]
 MOTION_PANEL = ["Key", "Frame", "X Position", "Y Position", "Z Position", "Heading", "Pitch", "Bank",
                 "X Scale", "Y Scale", "Z Scale", "Tension", "Continuity", "Bias", "Linear", "Add Key",
                 "Delete Key", "Remove Motion"]
@@ -42,9 +44,11 @@ class Seed:
         self.f(kind)
 
     # ---- scene ----
-    def scene(self, objects, lights, first_frame=None, last_frame=None):
-        """The numbers of objects and lights; then object(), light() and camera() in turn."""
-        self.f(objects, lights)
+    def scene(self, objects, lights, first_frame=None, last_frame=None, scene_envelopes=0):
+        """The numbers of objects and lights; then object(), light() and camera() in turn, and
+        before the first light, with scene_envelopes of 1 or 2, scene_envelope() so often."""
+        shape = lights if scene_envelopes == 0 else 128 + 32 * (scene_envelopes - 1)
+        self.f(objects, shape + (lights - shape) % 3)
         self.frame_line(first_frame)
         self.frame_line(last_frame)
         return self
@@ -55,10 +59,27 @@ class Seed:
         else:
             self.f(128 + (INTS.index(value) - 128) % len(INTS))  # below 224: a table value
 
-    def motion(self, frames, colour=1, end=1):
-        """Keys at `frames`, each the previous one plus 0 to 11, or a value of the table."""
+    def motion(self, frames, colour=1, end=1, envelopes=0, envelope_before=False):
+        """Keys at `frames`, each the previous one plus 0 to 11, or a value of the table. With
+        envelopes of 1 or 2 (2 when envelope_before), envelope() follows so often; with
+        envelope_before once more first, for the envelope before the motion header."""
+        if envelope_before:
+            colour = 231
+        elif envelopes:
+            colour = 131 + 30 * (envelopes - 1)
         self.f(colour)
         self.f(3 * 7 + end)  # 9 channels, end behaviour `end`
+        self.keys(frames)
+
+    def envelope(self, word, frames, end=1):
+        """An envelope block of one channel."""
+        self.f(ENVELOPE_WORDS.index(word) + 6 * end)
+        self.keys(frames)
+
+    def scene_envelope(self, word, frames, end=1):
+        self.envelope(word, frames, end)
+
+    def keys(self, frames):
         self.f(len(frames))
         previous = 0
         for k, frame in enumerate(frames):
@@ -332,12 +353,69 @@ def drag_and_nudge():
     return s
 
 
+def envelopes():
+    """Envelopes of items, before and after their motion blocks, and of the scene: a shift of
+    an item with its followers, an envelope row alone made current, marked, nudged and edited
+    in the motion panel, MULTI runs across envelope rows, cut, paste, delete and reduction."""
+    s = Seed().scene(2, 1, scene_envelopes=2)
+    s.f(0)  # the first object: a loaded one without bones
+    s.motion([0, 10, 20, 30], envelopes=1)
+    s.envelope("ObjDissolve", [0, 5, 10])
+    s.parent()
+    s.f(2)  # the second: a loaded one with a bone
+    s.motion([0, 4, 8], envelopes=2)
+    s.envelope("MorphAmount", [0, 8])
+    s.envelope("FlareRotation", [3, 6, 9])
+    s.parent()
+    s.motion([0, 6], envelope_before=True)
+    s.envelope("ObjDissolve", [0, 6])
+    s.envelope("ObjDissolve", [2])
+    s.envelope("MorphAmount", [0, 1, 2, 3])
+    s.parent()
+    s.scene_envelope("AmbientIntensity", [0, 30, 60])
+    s.scene_envelope("AmbientIntensity", [])
+    s.motion([0, 10, 15], envelopes=1)
+    s.envelope("LgtIntensity", [0, 10, 16])
+    s.parent()
+    s.motion([0, 30], envelopes=1)
+    s.envelope("ZoomFactor", [0, 11])
+    s.actions()
+    s.press("Shift"); s.fields(1, 100, 5)
+    s.press("Select All")
+    s.key_drag(0, drag_pixel(17), [13, -7], pick=False, click=False)
+    s.nudge("+", "-", undo="z")
+    for r in range(1, 4):
+        s.mouse("down", CANVAS_X + 50, row(r)); s.mouse("up", CANVAS_X + 50, row(r))
+        s.press("Select All")
+        s.nudge("+", "+")
+        s.press("Copy")
+        s.press("Paste"); s.fields(35)
+    s.press("Motion Panel")
+    # The panel of a one-channel envelope: Key, Frame, the channel, Tension, Continuity, Bias,
+    # Linear, Add Key, Delete Key, Remove Motion. Frame 60, Add Key, the channel 0.5, OK.
+    s.back += [3, 1, INTS.index(60), 7, 2, FLOATS.index("0.5"), 1]
+    s.press("Cut")
+    s.press("Multi")
+    s.mouse("down", CANVAS_X + 50, row(0)); s.mouse("up", CANVAS_X + 50, row(0))
+    s.mouse("down", CANVAS_X + 50, row(6), shift=True); s.mouse("up", CANVAS_X + 50, row(6))
+    s.mouse("down", track(5), row(0) - 5); s.mouse("move", track(40), row(7)); s.mouse("up", track(40), row(7))
+    s.key_drag(1, drag_pixel(20), [40], pick=False, click=False)
+    s.press("Delete")
+    s.press("Scale"); s.fields(0, 100, "2")
+    s.press("Reduction"); s.fields(2, True)
+    s.key(0x5B)
+    s.key(0x1013); s.key(0x1013)
+    s.press("Motion Panel"); s.motion_panel(("Remove Motion",))
+    s.key(0x7A); s.key(0x7A); s.key(0x5A)
+    return s
+
+
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "session")
     os.makedirs(folder, exist_ok=True)
     for name, make in [("every-operation", every_operation), ("multi-mode", multi_mode),
                        ("extremes", extremes), ("non-finite-fields", non_finite_fields), ("many-rows", many_rows),
-                       ("drag-and-nudge", drag_and_nudge)]:
+                       ("drag-and-nudge", drag_and_nudge), ("envelopes", envelopes)]:
         with open(os.path.join(folder, name + ".bin"), "wb") as out:
             out.write(make().data())
 

@@ -78,16 +78,35 @@ class SceneText {
   size_t used_ = 0;
 };
 
-// One motion block in the writer's layout: the first values line carries the two blanks
-// written after the key count.
-void writeMotion(SceneText& scene, Random& random, std::string_view header, int32_t keys) {
-  scene.text(header).text(" (unnamed)");
+// The end of a block's header line, its channel count and key count in the writer's layout: the
+// first values line carries the two blanks written after the key count.
+void writeBlockStart(SceneText& scene, std::string_view channels, int32_t keys) {
   scene.endLine();
-  scene.text("  9");
+  scene.text("  ").text(channels);
   scene.endLine();
   scene.text("  ").integer(keys);
   scene.endLine();
   scene.text("  ");
+}
+
+// A key's second line: its frame, linear and the spline's three numbers.
+void writeKeyTiming(SceneText& scene, Random& random, int64_t frame) {
+  const int64_t shape = random.between(0, 7);
+  scene.text("  ").integer(frame).text(" ").integer(shape == 0 ? 1 : 0).text(" ");
+  scene.fixed(shape == 1 ? -500000 : 0).text(" ");
+  scene.fixed(shape == 2 ? 250000 : 0).text(" ");
+  scene.fixed(shape == 3 ? -750000 : 0);
+  scene.endLine();
+}
+
+void writeEndBehavior(SceneText& scene, Random& random) {
+  scene.text("EndBehavior ").integer(random.between(0, 2));
+  scene.endLine();
+}
+
+void writeMotion(SceneText& scene, Random& random, std::string_view header, int32_t keys) {
+  scene.text(header).text(" (unnamed)");
+  writeBlockStart(scene, "9", keys);
   int64_t frame = random.between(0, 9) == 0 ? random.between(-30, -1) : 0;
   const bool scaled = random.between(0, 3) == 0;
   for (int32_t k = 0; k < keys; ++k) {
@@ -95,16 +114,27 @@ void writeMotion(SceneText& scene, Random& random, std::string_view header, int3
     for (int c = 0; c < 3; ++c) scene.fixed(random.between(-180000000, 180000000)).text(" ");
     for (int c = 0; c < 3; ++c) scene.fixed(scaled ? random.between(500000, 2000000) : 1000000).text(" ");
     scene.endLine();
-    const int64_t shape = random.between(0, 7);
-    scene.text("  ").integer(frame).text(" ").integer(shape == 0 ? 1 : 0).text(" ");
-    scene.fixed(shape == 1 ? -500000 : 0).text(" ");
-    scene.fixed(shape == 2 ? 250000 : 0).text(" ");
-    scene.fixed(shape == 3 ? -750000 : 0);
-    scene.endLine();
+    writeKeyTiming(scene, random, frame);
     frame += random.between(1, 6);
   }
-  scene.text("EndBehavior ").integer(random.between(0, 2));
-  scene.endLine();
+  writeEndBehavior(scene, random);
+}
+
+// An object's envelope of one channel, with a value from 0 to 1 a key (a dissolve, a morph),
+// written right after its motion block, inside its section.
+void writeEnvelope(SceneText& scene, Random& random, int32_t envelope, int32_t keys) {
+  static constexpr std::string_view kHeaders[] = {"ObjDissolve (envelope)", "MorphAmount (envelope)",
+                                                  "PolygonSize (envelope)"};
+  scene.text(kHeaders[envelope % 3]);
+  writeBlockStart(scene, "1", keys);
+  int64_t frame = 0;
+  for (int32_t k = 0; k < keys; ++k) {
+    scene.fixed(random.between(0, 1000000)).text(" ");
+    scene.endLine();
+    writeKeyTiming(scene, random, frame);
+    frame += random.between(1, 6);
+  }
+  writeEndBehavior(scene, random);
 }
 
 void writeShow(SceneText& scene, Random& random, std::string_view keyword) {
@@ -125,7 +155,11 @@ int64_t itemCount(const SceneShape& shape) {
   return int64_t{shape.objects} * (1 + int64_t{shape.bonesPerObject}) + shape.lights + 1;
 }
 
-int64_t keyCount(const SceneShape& shape) { return itemCount(shape) * shape.keysPerMotion; }
+int64_t trackCount(const SceneShape& shape) {
+  return itemCount(shape) + int64_t{shape.objects} * shape.envelopesPerObject;
+}
+
+int64_t keyCount(const SceneShape& shape) { return trackCount(shape) * shape.keysPerMotion; }
 
 bool writeGeneratedScene(const SceneShape& shape, std::ostream& out) {
   Random random(shape.seed);
@@ -152,6 +186,9 @@ bool writeGeneratedScene(const SceneShape& shape, std::ostream& out) {
     scene.endLine();
     writeShow(scene, random, "ShowObject");
     writeMotion(scene, random, "ObjectMotion", shape.keysPerMotion);
+    for (int32_t envelope = 0; envelope < shape.envelopesPerObject; ++envelope) {
+      writeEnvelope(scene, random, envelope, shape.keysPerMotion);
+    }
     writeObjectParent(scene, random, object);
     scene.text("ShadowOptions 7");
     scene.endLine();

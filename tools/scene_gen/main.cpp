@@ -10,16 +10,17 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: keyloom-scene-gen [--objects N] [--bones N] [--lights N] [--keys N] [--seed N]\n"
-    "                         [--output FILE]\n"
+    "usage: keyloom-scene-gen [--objects N] [--bones N] [--lights N] [--keys N]\n"
+    "                         [--envelopes N] [--seed N] [--output FILE]\n"
     "  --objects N  objects in the scene (default 1000)\n"
     "  --bones N    bones of each object (default 0)\n"
     "  --lights N   lights (default 1)\n"
     "  --keys N     keys of every motion (default 100)\n"
+    "  --envelopes N  envelopes of one channel of each object, --keys keys each (default 0)\n"
     "  --seed N     seed of the key values; the same seed gives the same file (default 1)\n"
     "  --output F   file to write (default: standard output)\n"
-    "Every item, the camera too, gets a motion of --keys keys: (objects x (1 + bones) + lights\n"
-    "+ 1) x keys keys in all, about 125 bytes each.\n";
+    "Every item, the camera too, gets a motion of --keys keys: (objects x (1 + bones + envelopes)\n"
+    "+ lights + 1) x keys keys in all, about 125 bytes each (an envelope's about 50).\n";
 
 constexpr std::string_view kTool = "keyloom-scene-gen";
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
       valid = tooloptions::parseNumber(value, shape.lights, 0);
     } else if (option == "--keys") {
       valid = tooloptions::parseNumber(value, shape.keysPerMotion, 0);
+    } else if (option == "--envelopes") {
+      valid = tooloptions::parseNumber(value, shape.envelopesPerObject, 0);
     } else if (option == "--seed") {
       valid = tooloptions::parseNumber(value, shape.seed, uint64_t{0});
     } else if (option == "--output") {
@@ -54,9 +57,9 @@ int main(int argc, char** argv) {
     case tooloptions::Parsed::Error: return 64;
     case tooloptions::Parsed::Run: break;
   }
-  // The module numbers items and keys in 32 bits; a larger scene could not be read.
-  if (scenegen::itemCount(shape) > INT32_MAX || scenegen::keyCount(shape) > INT32_MAX) {
-    return usageError("the scene would hold more than 2147483647 items or keys");
+  // The module numbers tracks and keys in 32 bits; a larger scene could not be read.
+  if (scenegen::trackCount(shape) > INT32_MAX || scenegen::keyCount(shape) > INT32_MAX) {
+    return usageError("the scene would hold more than 2147483647 items and envelopes, or keys");
   }
 
   if (outputPath.empty()) {
