@@ -170,7 +170,8 @@ class SceneWriter {
     static const char* const kWords[] = {"ObjDissolve", "LgtIntensity", "ZoomFactor",
                                          "AmbientIntensity", "MorphAmount", "FlareRotation"};
     const uint8_t shape = bytes_.front();
-    block(std::string(pick(kWords, shape)) + " (envelope)", shape < 192 ? 1 : shape % 16, shape / 6 % 3);
+    const int channels = shape < 192 ? 1 : shape % 16;
+    block(std::string(pick(kWords, shape)) + " (envelope)", channels, shape / 6 % 3);
   }
 
   // A block's header line, its channel count, a key count of 0 to 7, the keys and the

@@ -123,8 +123,8 @@ void writeMotion(SceneText& scene, Random& random, std::string_view header, int3
 // An object's envelope of one channel, with a value from 0 to 1 a key (a dissolve, a morph),
 // written right after its motion block, inside its section.
 void writeEnvelope(SceneText& scene, Random& random, int32_t envelope, int32_t keys) {
-  static constexpr std::string_view kHeaders[] = {"ObjDissolve (envelope)", "MorphAmount (envelope)",
-                                                  "PolygonSize (envelope)"};
+  static constexpr std::string_view kHeaders[] = {
+      "ObjDissolve (envelope)", "MorphAmount (envelope)", "PolygonSize (envelope)"};
   scene.text(kHeaders[envelope % 3]);
   writeBlockStart(scene, "1", keys);
   int64_t frame = 0;

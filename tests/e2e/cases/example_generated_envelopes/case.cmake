@@ -9,8 +9,8 @@ get_filename_component(suffix ${HOST} LAST_EXT)
 set(generator ${bin}/keyloom-scene-gen${suffix})
 foreach(copy generated.lws again.lws)
   execute_process(
-    COMMAND ${EMULATOR} ${generator} --objects 12 --bones 2 --envelopes 2 --lights 3 --keys 7 --seed 43
-            --output ${copy}
+    COMMAND ${EMULATOR} ${generator} --objects 12 --bones 2 --envelopes 2 --lights 3 --keys 7
+            --seed 43 --output ${copy}
     WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE generated)
   if(NOT generated EQUAL 0)
     message(FATAL_ERROR "keyloom-scene-gen failed: ${generated}")
