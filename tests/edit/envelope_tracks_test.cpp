@@ -51,7 +51,9 @@ void setUpTracks(EditingHost& host) {
       {kAmbient, {-1, "AmbientIntensity"}}};
   for (const auto& [track, made] : envelopes) {
     std::vector<edittest::KeySpec> keys;
-    for (int32_t frame : kStart[track].frames) keys.push_back({frame, frame == kStart[track].marked[0]});
+    for (int32_t frame : kStart[track].frames) {
+      keys.push_back({frame, frame == kStart[track].marked[0]});
+    }
     EXPECT_EQ(host.addEnvelope(made.first, made.second, keys), track);
   }
 }
