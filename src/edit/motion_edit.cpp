@@ -25,10 +25,12 @@ class EnvelopeChannelNames {
       }
     }
   }
-  const char* name(int32_t channel) const { return names_[static_cast<std::size_t>(channel)].data(); }
+  const char* name(int32_t channel) const {
+    return names_[static_cast<std::size_t>(channel)].data();
+  }
 
  private:
-  static constexpr std::size_t kRoom = kNameSize + 4;  // the word, a blank and up to 2 digits
+  static constexpr std::size_t kRoom = kNameSize + 12;  // the word, a blank and a number
   std::array<std::array<char, kRoom>, KL_MOTION_PANEL_CHANNELS> names_{};
 };
 

@@ -22,8 +22,9 @@ FrameRange orderedRange(int32_t first, int32_t second) {
 }
 
 // Moves every key of the range (a key at frame 0 never moves) in each track acted on and its
-// followers, except in a track whose last key stands at frame 0, and repairs the frame order after it. Both happen
-// in one walk: a key's range test sees its own frame before the repair, as in two walks.
+// followers, except in a track whose last key stands at frame 0, and repairs the frame order
+// after it. Both happen in one walk: a key's range test sees its own frame before the repair, as
+// in two walks.
 template <typename NewFrame>
 void moveKeysInRange(EditorState& state, FrameRange range, NewFrame&& newFrame) {
   forEachTrackActedOn(state, [&](int32_t track) {

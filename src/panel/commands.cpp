@@ -217,12 +217,13 @@ constexpr std::array<Command, CommandCount> kCommands{{
      .description = "Move Marked Keys Earlier", .operation = moveKeys, .makesStep = true,
      .reach = StepReach::WithFollowers, .mayChange = keysMove, .offset = -1},
     {.id = ShiftCommand, .button = "Shift", .operation = shift, .asks = Asks::Dialog,
-     .dialog = ShiftKeysDialog, .makesStep = true, .reach = StepReach::WithFollowers, .mayChange = shiftMoves},
+     .dialog = ShiftKeysDialog, .makesStep = true, .reach = StepReach::WithFollowers,
+     .mayChange = shiftMoves},
     {.id = ScaleCommand, .button = "Scale", .operation = scale, .asks = Asks::Dialog,
      .dialog = ScaleKeysDialog, .makesStep = true, .reach = StepReach::WithFollowers},
     // "Move Keys" by the offset a drag of marked keys reached.
-    {.id = MoveKeysCommand, .operation = moveKeys, .makesStep = true, .reach = StepReach::WithFollowers,
-     .mayChange = keysMove},
+    {.id = MoveKeysCommand, .operation = moveKeys, .makesStep = true,
+     .reach = StepReach::WithFollowers, .mayChange = keysMove},
 }};
 static_assert(rowsStandAtTheirIds(kCommands));
 
