@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "edit/history.h"
+#include "edit/move_keys.h"
 #include "edit/selection.h"
 #include "editing_host.h"
 #include "hostapi/value_cells.h"
@@ -138,6 +139,24 @@ TEST(EnvelopeTracks, AnItemsOperationsReachItsFollowersAndUndoGivesEveryTrackBac
     runCommand(host.state, UndoCommand);
     EXPECT_EQ(keysOf(host), kStart);
   }
+}
+
+// A drag's offset is limited by the moving keys of the followers too: a marked key may not reach
+// frame 0.
+TEST(EnvelopeTracks, AFollowersKeysLimitTheDrag) {
+  EditingHost host;
+  setUpTracks(host);
+  markKeys(host.state, 20, 20, kObject, 0);
+  EXPECT_EQ(moveLimits(host.state).low, -9);
+  runMoveKeys(host.state, -15);
+  EXPECT_EQ(keysOf(host)[kObject], (TrackKeys{{0, 10, 20, 30}, {20}}));
+  EXPECT_EQ(undoSteps(host), 0u);
+  runMoveKeys(host.state, -9);
+  EXPECT_EQ(keysOf(host)[kObject], (TrackKeys{{0, 10, 11, 30}, {11}}));
+  EXPECT_EQ(keysOf(host)[kDissolve], (TrackKeys{{0, 1, 30}, {1}}));
+  runCommand(host.state, UndoCommand);
+  EXPECT_EQ(host.frames(kObject), kStart[kObject].frames);
+  EXPECT_EQ(host.frames(kDissolve), kStart[kDissolve].frames);
 }
 
 // In MULTI mode every track is acted on once, an envelope selected with its item too.
