@@ -225,12 +225,14 @@ KeySpan keysShownMovedBy(const EditorState& state, IndexedKeys keys, int64_t by)
 }
 
 // The keys in view, in list order. While keys are dragged, the moving keys of a row drawn
-// highlighted (its marked keys off frame 0: every track acted on moves) are drawn where the drag takes them, and the others where they
-// stand: the keys found around both places are walked together, in list order.
+// highlighted (its marked keys off frame 0: every track acted on moves) are drawn where the
+// drag takes them, and the others where they stand: the keys found around both places are
+// walked together, in list order.
 void drawRowKeys(const Painter& p, EditorState& state, int32_t item, int32_t colour,
                  int32_t yc) {
   const Motion& motion = *state.scene.items[item].motion;
-  const int64_t by = draggingKeys(state) && isDrawnHighlighted(state, item) ? state.panel.dragOffset : 0;
+  const int64_t by =
+      draggingKeys(state) && isDrawnHighlighted(state, item) ? state.panel.dragOffset : 0;
   const int64_t viewEnd = int64_t{state.panel.viewStart} + state.panel.viewSpan;
   // The keys up to the view's end, and those a drag to the left brings into it.
   const IndexedKeys keys = indexedKeys(state, item, std::max(viewEnd, viewEnd - by));
