@@ -13,12 +13,15 @@
 #include "edit/acted_items.h"
 #include "edit/selection.h"
 #include "editing_host.h"
+#include "envelope_rows.h"
 #include "panel/key_input.h"
 #include "panel/mouse_input.h"
 #include "panel/view.h"
 #include "state/key_index.h"
 
 namespace {
+
+using edittest::makeEnvelopes;
 
 using edittest::EditingHost;
 using Frames = std::vector<int32_t>;
@@ -358,24 +361,6 @@ TEST(MouseMarksOfABand, ConsecutiveMovesLeaveTheMarksOfTheRule) {
       }
     }
     }
-  }
-}
-
-// Makes the tracks from `itemCount` on envelopes of the items `owners` (-1: of the scene), and
-// shows the tracks in display order `rows`.
-void makeEnvelopes(EditorState& state, int32_t itemCount, const std::vector<int32_t>& owners,
-                   const std::vector<int32_t>& rows) {
-  SceneDocument& scene = state.scene;
-  scene.itemCount = itemCount;
-  for (int32_t t = 0; t < scene.trackCount; ++t) scene.items[t].owner = -1;
-  for (std::size_t e = 0; e < owners.size(); ++e) {
-    SceneItem& envelope = scene.items[itemCount + static_cast<int32_t>(e)];
-    envelope.owner = owners[e];
-    envelope.trackKind = owners[e] < 0 ? TrackKind::SceneEnvelope : TrackKind::ItemEnvelope;
-  }
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    scene.rowOrder[r] = rows[r];
-    scene.items[rows[r]].row = static_cast<int32_t>(r);
   }
 }
 
