@@ -79,7 +79,7 @@ void startBand(EditorState& state, int32_t flags, int32_t x, int32_t y, const Ba
   state.panel.mouseFlags = BandStarted | qualifier;
   if (qualifier != 0) {
     state.panel.bandMarks = BandMarks{};
-    state.panel.bandMarks.known = true;  // no item reached yet
+    state.panel.bandMarks.known = true;  // no track reached yet
   } else if (before.known && before.exact) {
     state.panel.bandMarks = before;
   }
@@ -94,6 +94,12 @@ int32_t trackDrawnAt(const EditorState& state, int32_t y) {
   const int64_t row = int64_t{state.panel.firstRow} + shown;
   if (shown >= kVisibleRows || row < 0 || row >= state.scene.trackCount) return -1;
   return state.scene.rowOrder[row];
+}
+
+// Every key of exactly `track` unmarked, in ONE mode too.
+void unmarkTrack(EditorState& state, int32_t track) {
+  setRangeMarks(state, track, std::numeric_limits<int64_t>::min(),
+                std::numeric_limits<int64_t>::max(), false);
 }
 
 // Marks the keys of exactly `track` in `range` by the rules of a click or a band with these
@@ -213,8 +219,7 @@ void markBandFramesFully(EditorState& state, FrameRange range, bool anew) {
     if (bandReachesTrack(state, track)) {
       markTrackRange(state, range, track, state.panel.mouseFlags);
     } else if (anew) {
-      setRangeMarks(state, track, std::numeric_limits<int64_t>::min(),
-                    std::numeric_limits<int64_t>::max(), false);
+      unmarkTrack(state, track);
     }
   });
 }
