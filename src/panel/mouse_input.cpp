@@ -96,12 +96,6 @@ int32_t trackDrawnAt(const EditorState& state, int32_t y) {
   return state.scene.rowOrder[row];
 }
 
-// Every key of exactly `track` unmarked, in ONE mode too.
-void unmarkTrack(EditorState& state, int32_t track) {
-  setRangeMarks(state, track, std::numeric_limits<int64_t>::min(),
-                std::numeric_limits<int64_t>::max(), false);
-}
-
 // Marks the keys of exactly `track` in `range` by the rules of a click or a band with these
 // qualifiers: with markAdd they are marked, with markRemove unmarked, with neither they alone are
 // marked. In ONE mode too the track given is the one marked, for an item's followers.
@@ -219,7 +213,7 @@ void markBandFramesFully(EditorState& state, FrameRange range, bool anew) {
     if (bandReachesTrack(state, track)) {
       markTrackRange(state, range, track, state.panel.mouseFlags);
     } else if (anew) {
-      unmarkTrack(state, track);
+      markTrackKeys(state, -1, -1, track, 0);
     }
   });
 }
