@@ -131,6 +131,11 @@ TEST_F(EnvelopeDragPicture, PressedOnAnEnvelopeRowTheMovingKeysOfEveryTrackActed
   EXPECT_TRUE(shows("line 4100 266 48 266 54"));   // envelope 2's unmarked key at 5 stays
   EXPECT_TRUE(shows("line 4106 316 76 316 82"));   // item 1 is not acted on
   EXPECT_TRUE(shows("text 4100 0 14 \"Move : +4\""));
+  onMouseButton(nullptr, &host.state, 0, frameX(19), 51);  // released: they moved as drawn
+  EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 10, 24, 30}));
+  EXPECT_EQ(host.frames(2), (std::vector<int32_t>{5, 19}));
+  EXPECT_EQ(host.frames(3), (std::vector<int32_t>{29}));
+  EXPECT_EQ(host.frames(1), (std::vector<int32_t>{0, 10, 20}));
 }
 
 // A moving key brought to the view's last frame has no right arm; one taken past it is not drawn.
