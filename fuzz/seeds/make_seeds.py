@@ -382,7 +382,7 @@ def envelopes():
     s.actions()
     s.press("Shift"); s.fields(1, 100, 5)
     s.press("Select All")
-    s.key_drag(0, drag_pixel(17), [13, -7], pick=False, click=False)
+    s.key_drag(0, drag_pixel(15), [13, -7], pick=False, click=False)
     s.nudge("+", "-", undo="z")
     for r in range(1, 4):
         s.mouse("down", CANVAS_X + 50, row(r)); s.mouse("up", CANVAS_X + 50, row(r))
