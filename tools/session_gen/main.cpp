@@ -126,9 +126,10 @@ class SessionWriter {
 
   void motionPanel() {
     pressOrKey("Motion Panel", "m");
-    static const char* kFields[] = {"X Position", "Y Position", "Z Position", "Heading", "Pitch",
-                                    "Bank", "X Scale", "Y Scale", "Z Scale", "Tension",
-                                    "Continuity", "Bias"};
+    // The channel's field by its place, the first after "Key" and "Frame" (an item's "X
+    // Position", an envelope's own channel, "Tension" where there is none), so that the edit
+    // fits the panel of every row; the spline's fields by name.
+    static const char* kFloatFields[] = {"Tension", "Continuity", "Bias"};
     const int64_t edits = between(0, 5);
     for (int64_t e = 0; e < edits; ++e) {
       switch (between(0, 6)) {
@@ -137,7 +138,16 @@ class SessionWriter {
         case 2: set("Linear", chance(50) ? "1" : "0"); break;
         case 3: line("press \"Add Key\""); break;
         case 4: line("press \"Delete Key\""); break;
-        default: set(kFields[between(0, 11)], std::to_string(between(-1000000, 1000000) / 1000.0)); break;
+        default: {
+          const int64_t field = between(0, 3);
+          const std::string value = std::to_string(between(-1000000, 1000000) / 1000.0);
+          if (field == 3) {
+            line("set #3 " + value);
+          } else {
+            set(kFloatFields[field], value);
+          }
+          break;
+        }
       }
     }
     if (chance(5)) {
