@@ -54,6 +54,7 @@ int sendMouse(PanelWindow& window, int event) {
     case FL_RELEASE:
       if (Fl::event_button() != FL_LEFT_MOUSE) return 0;
       window.moves().send();
+      if (event == FL_PUSH) window.enterTypedValues();
       mouseButton(panel, event == FL_PUSH, qualifiers, Fl::event_x(), Fl::event_y());
       return 1;
     case FL_DRAG:
@@ -148,21 +149,27 @@ void onBrowse(Fl_Widget*, void* data) {
 void onButton(Fl_Widget*, void* data) {
   ControlView& view = viewOf(data);
   view.window->moves().send();
+  view.window->enterTypedValues();
   pressControl(*view.control);
   view.window->showControl(*view.control);
 }
 
 void onSlider(Fl_Widget* widget, void* data) {
   ControlView& view = viewOf(data);
+  // Read first: what the typed values make the module change may show the slider anew.
+  const int value = static_cast<Fl_Scrollbar*>(widget)->value();
   view.window->moves().send();
-  enterInteger(*view.control, static_cast<Fl_Scrollbar*>(widget)->value());
+  view.window->enterTypedValues();
+  enterInteger(*view.control, value);
   view.window->showControl(*view.control);
 }
 
 void onCheck(Fl_Widget* widget, void* data) {
   ControlView& view = viewOf(data);
+  const int value = static_cast<Fl_Check_Button*>(widget)->value();
   view.window->moves().send();
-  enterInteger(*view.control, static_cast<Fl_Check_Button*>(widget)->value());
+  view.window->enterTypedValues();
+  enterInteger(*view.control, value);
   view.window->showControl(*view.control);
 }
 

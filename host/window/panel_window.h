@@ -40,6 +40,11 @@ class PanelWindow : public Fl_Double_Window {
   void closeWithOk();
   void closeWithCancel();
 
+  // Each text or number field whose text the user changed enters its value. Done before OK and
+  // before any other control of the window acts: the buttons, check buttons and sliders take
+  // no focus, so a click on them would otherwise leave the typed text unentered.
+  void enterTypedValues();
+
   int handle(int event) override;
 
  private:
@@ -47,8 +52,6 @@ class PanelWindow : public Fl_Double_Window {
   void giveKeys();
   // The key as the panel's key callback takes it; false when the key is not one for it.
   bool sendKey();
-  // Each text or number field whose text the user changed enters its value.
-  void enterTypedValues();
 
   HostPanel& panel_;
   PointerMoves& moves_;
