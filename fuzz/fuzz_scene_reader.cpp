@@ -91,7 +91,8 @@ void checkRead(const EditorState& state) {
   for (int32_t t = state.scene.itemCount; t < state.scene.trackCount; ++t) {
     const SceneItem& track = state.scene.items[t];
     require(track.motion != nullptr && track.motionLineCount >= 1 && track.itemId == 0);
-    require(track.motionLine > (t > state.scene.itemCount ? state.scene.items[t - 1].motionLine : 0));
+    const int32_t lineBefore = t > state.scene.itemCount ? state.scene.items[t - 1].motionLine : 0;
+    require(track.motionLine > lineBefore);
     if (track.trackKind == TrackKind::ItemEnvelope) {
       require(track.owner >= 0 && track.owner < state.scene.itemCount);
       require(track.itemType == state.scene.items[track.owner].itemType);

@@ -9,7 +9,8 @@
 inline constexpr std::string_view kEnvelopeMark = " (envelope)";
 
 // The envelope's word when `line` (a whole line, with or without its line break) is an
-// envelope header; empty otherwise. Asked of most lines of a scene: nearly all fail at the
+// envelope header; empty otherwise. A word holds no white space, and no null character either:
+// its track's name holds it as text. Asked of most lines of a scene: nearly all fail at the
 // look at their last character before the blanks.
 inline std::string_view envelopeWordOf(std::string_view line) {
   size_t end = line.size();
@@ -22,7 +23,8 @@ inline std::string_view envelopeWordOf(std::string_view line) {
   if (line.substr(wordEnd, kEnvelopeMark.size()) != kEnvelopeMark) return {};
   const std::string_view word = line.substr(0, wordEnd);
   for (char c : word) {
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') return {};
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\0')
+      return {};
   }
   return word;
 }

@@ -226,9 +226,9 @@ class MainPass {
     }
   }
 
-  // One more track, zero-filled (as the arrays' room is), at the end of the arrays; the arrays grow by the envelopes
-  // read so far, so that a scene of many envelopes is not copied for each. False when memory
-  // ran out; the arrays then hold what they held.
+  // One more track at the end of the arrays, zero-filled as all their room is; the arrays grow
+  // by the envelopes read so far, so that a scene of many envelopes is not copied for each.
+  // False when memory ran out; the arrays then hold what they held.
   bool addTrack() {
     SceneDocument& scene = state_.scene;
     if (scene.trackCount == capacity_) {

@@ -136,13 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {kOfItem, 1, "ZoomFactor", ItemTypeCamera, 38, 8, 1, 2}}},
         // Lines that only look like headers are passed over, and so are the numbers after them:
         // the rest of an end line, a header after blanks or with two, a word of two parts,
-        // words after the mark, and the later piece of a line longer than one line read.
+        // words after the mark, no word, a word with a null character (no name can hold it),
+        // and the later piece of a line longer than one line read.
         EnvelopeCase{"LinesThatAreNoHeader",
                      kFrames + "AddLight\n" +
                          withoutEndBehavior(block("LightMotion", {0})) +
                          "EndBehavior 1 Rest (envelope)\n  1\n  0\nEndBehavior 1\n"
                          "  Indented (envelope)\nTwo  (envelope)\nTwo words (envelope)\n"
                          "Trailing (envelope) x\n(envelope)\n" +
+                         std::string("Nu\0ll (envelope)\n", 17) +
                          std::string(255, 'c') + "Piece (envelope)\n" + kCamera,
                      2, {}}),
     [](const testing::TestParamInfo<EnvelopeCase>& info) { return info.param.name; });
@@ -163,7 +165,8 @@ TEST(ReaderEnvelopes, DamagedBlocksAndItemsWithoutMotion) {
   } cases[] = {
       {"SixteenChannels", kFrames + light + "Fade (envelope)\n  16\n  0\nEndBehavior 1\n" + kCamera,
        {unreadableAt(13)}},
-      {"LetterForANumber", kFrames + light + "Fade (envelope)\n  1\n  1\n  x\n  0 0 0 0 0\n" + kCamera,
+      {"LetterForANumber",
+       kFrames + light + "Fade (envelope)\n  1\n  1\n  x\n  0 0 0 0 0\n" + kCamera,
        {unreadableAt(13)}},
       {"EndOfTheFile", kFrames + light + "\n" + kCamera + "Fade (envelope)\n  1\n  2\n  1\n",
        {unreadableAt(20)}},

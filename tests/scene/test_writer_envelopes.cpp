@@ -39,14 +39,18 @@ const std::string kStill = "0 0 0.000000 0.000000 0.000000";
 // that only the shortest text keeps.
 const std::string kSource =
     "LWSC\n1\n\nFirstFrame 0\nLastFrame 60\n\nLoadObject Objects/ball.lwo\nShowObject 6 3\n" +
-    writtenBlock("ObjectMotion (unnamed)", 9, {{kNine, kStill}, {kNine, "30 0 0.000000 0.000000 0.000000"}}) +
-    writtenBlock("ObjDissolve (envelope)", 1, {{"1.000000 ", kStill}, {"0.000000 ", "30 1 0.500000 0.000000 -0.250000"}}) +
+    writtenBlock("ObjectMotion (unnamed)", 9,
+                 {{kNine, kStill}, {kNine, "30 0 0.000000 0.000000 0.000000"}}) +
+    writtenBlock("ObjDissolve (envelope)", 1,
+                 {{"1.000000 ", kStill}, {"0.000000 ", "30 1 0.500000 0.000000 -0.250000"}}) +
     "ShadowOptions 7\n\nAddLight\nLightName Key\nShowLight 1 5\n" +
-    writtenBlock("LensFlareIntensity (envelope)", 3, {{"0.1234567 -6.510024e-06 2.5e-07 ", kStill}}, 2) +
+    writtenBlock("LensFlareIntensity (envelope)", 3,
+                 {{"0.1234567 -6.510024e-06 2.5e-07 ", kStill}}, 2) +
     writtenBlock("LightMotion (unnamed)", 9, {{kNine, kStill}}) +
     "\nAmbientIntensity (envelope)\n  1\n  0\n  EndBehavior 1\n"
     "\nShowCamera 1 7\n" +
-    writtenBlock("ZoomFactor (envelope)", 1, {{"3.200000 ", kStill}, {"1.600000 ", "60 0 0.000000 0.000000 0.000000"}}) +
+    writtenBlock("ZoomFactor (envelope)", 1,
+                 {{"3.200000 ", kStill}, {"1.600000 ", "60 0 0.000000 0.000000 0.000000"}}) +
     writtenBlock("CameraMotion (unnamed)", 9, {{kNine, kStill}}) + "\nGridSize 1\n";
 
 // Reads `source` and saves it to `saved`; gives each envelope track's owner and word.
