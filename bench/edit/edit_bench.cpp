@@ -267,7 +267,7 @@ void BM_PasteIntoTheMiddle(benchmark::State& run) {
 // history, without the dialog: the copies for the step, the shift, the step kept.
 void shiftWithStep(benchmark::State& run, EditorState& state, int32_t by) {
   StepCopies copies(state);
-  if (!copies.copyActedItems()) run.SkipWithError("no copies");
+  if (!copies.copyActedTracks(StepReach::WithFollowers)) run.SkipWithError("no copies");
   shiftFrameRange(state, 1, INT32_MAX, by);
   copies.keep();
 }
@@ -296,7 +296,7 @@ void BM_SelectAllThenShiftWithHistory(benchmark::State& run) {
     selectAllKeys(scene.state);
     StepCopies copies(scene.state);
     const Clock::time_point selected = Clock::now();
-    if (!copies.copyActedItems()) run.SkipWithError("no copies");
+    if (!copies.copyActedTracks(StepReach::WithFollowers)) run.SkipWithError("no copies");
     const Clock::time_point copied = Clock::now();
     shiftFrameRange(scene.state, 1, INT32_MAX, by);
     const Clock::time_point shifted = Clock::now();
@@ -428,7 +428,7 @@ void BM_DragReleasePastOthers(benchmark::State& run) {
     } else {
       const Clock::time_point start = Clock::now();
       StepCopies copies(scene.state);
-      if (!copies.copyActedItems()) run.SkipWithError("no copies");
+      if (!copies.copyActedTracks(StepReach::WithFollowers)) run.SkipWithError("no copies");
       const Clock::time_point copied = Clock::now();
       moveActedKeys(scene.state, offset);
       const Clock::time_point moved = Clock::now();

@@ -169,7 +169,7 @@ void deleteMarkedKeys(EditorState& state, int32_t item) {
   }
   // A motion left without keys has no last key to take the frame from.
   motion->lastKeyFrame = lastKept != nullptr ? lastKept->frame : 0;
-  markKeys(state, -1, -1, item, 0);
+  markTrackKeys(state, -1, -1, item, 0);
 }
 
 EditOutcome pasteAtFrame(EditorState& state, int32_t frame, KeyRecordAllocator allocate) {
@@ -202,6 +202,6 @@ EditOutcome cutMarkedKeys(EditorState& state, KeyRecordAllocator allocate) {
 }
 
 EditOutcome deleteKeys(EditorState& state) {
-  forEachActedItem(state, [&](int32_t item) { deleteMarkedKeys(state, item); });
+  forEachTrackActedOn(state, [&](int32_t track) { deleteMarkedKeys(state, track); });
   return EditOutcome::Changed;
 }

@@ -19,9 +19,9 @@ EditOutcome copyMarkedKeys(EditorState& state, KeyRecordAllocator allocate = all
 // The current item's marked keys copied to the clipboard, then deleted; nothing is deleted when
 // the copy fails.
 EditOutcome cutMarkedKeys(EditorState& state, KeyRecordAllocator allocate = allocateKeyRecord);
-// The marked keys of every item acted on deleted.
+// The marked keys of every track acted on, with the followers of each, deleted.
 EditOutcome deleteKeys(EditorState& state);
-// Removes the item's marked keys (never one at frame 0) and unmarks the rest.
+// Removes the track's marked keys (never one at frame 0) and unmarks the rest, in either mode.
 void deleteMarkedKeys(EditorState& state, int32_t item);
 // In every item acted on, the keys from `frame` over the clipboard's span give way to the
 // clipboard's keys. Every record is allocated before the first key goes: when memory runs out

@@ -64,26 +64,37 @@ bool moveStep(EditorState& state, std::vector<HistoryStep>& from, std::vector<Hi
   return true;
 }
 
+template <typename Visit>
+void forEachTrackIn(const EditorState& state, StepReach reach, Visit&& visit) {
+  if (reach == StepReach::WithFollowers) {
+    forEachTrackActedOn(state, visit);
+  } else {
+    forEachActedItem(state, visit);
+  }
+}
+
 }  // namespace
 
 StepCopies::~StepCopies() { giveBack(); }
 
-bool StepCopies::copyActedItems() {
-  if (tryCopies()) return true;
+bool StepCopies::copyActedTracks(StepReach reach) {
+  if (tryCopies(reach)) return true;
   giveBack();
   releaseHistory(state_);  // what the history held may be what the copies need
-  if (tryCopies()) return true;
+  if (tryCopies(reach)) return true;
   giveBack();
   reportError(state_, kMsgNoMemory);
   return false;
 }
 
-bool StepCopies::tryCopies() {
+bool StepCopies::tryCopies(StepReach reach) {
   try {
-    reserve(static_cast<std::size_t>(actedItemCount(state_)));
+    std::size_t count = 0;
+    forEachTrackIn(state_, reach, [&](int32_t) { ++count; });
+    reserve(count);
     EnvelopeHandler& envelopes = *state_.envelopes;
     bool made = true;
-    forEachActedItem(state_, [&](int32_t track) {
+    forEachTrackIn(state_, reach, [&](int32_t track) {
       const Motion* source = motionOf(state_, track);
       if (!made || source == nullptr) return;
       int32_t info = 0;

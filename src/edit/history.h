@@ -24,6 +24,10 @@ struct EditHistory {
   std::vector<HistoryStep> redo;  // the step undone last at the back
 };
 
+// The tracks an operation may change: the rows' own tracks acted on, or those with the envelopes
+// that follow each of them (the operations that mark and retime).
+enum class StepReach : uint8_t { OwnTracks, WithFollowers };
+
 // The copies that one command makes right before its operation changes a motion, and the step
 // they become. What is not kept is given back when the object goes.
 class StepCopies {
@@ -33,11 +37,11 @@ class StepCopies {
   StepCopies(const StepCopies&) = delete;
   StepCopies& operator=(const StepCopies&) = delete;
 
-  // One newMotion and then one copyMotion for each track acted on, in their order. When the
-  // handler gives no motion, a copy fails or memory runs out, what was made is given back, the
-  // whole history is emptied and the copies are made once more; when that fails too, the user is
-  // told that memory ran out and false is returned: the operation must not run.
-  bool copyActedItems();
+  // One newMotion and then one copyMotion for each track that `reach` takes, in their order.
+  // When the handler gives no motion, a copy fails or memory runs out, what was made is given
+  // back, the whole history is emptied and the copies are made once more; when that fails too,
+  // the user is told that memory ran out and false is returned: the operation must not run.
+  bool copyActedTracks(StepReach reach);
   // Room for `count` copies and for the step they may become, made before any copy exists.
   void reserve(std::size_t count);
   // A copy made elsewhere (the motion panel's backup) as the track's copy; reserve() first.
@@ -52,7 +56,7 @@ class StepCopies {
   void keep() noexcept;
 
  private:
-  bool tryCopies();
+  bool tryCopies(StepReach reach);
   void giveBack() noexcept;
 
   EditorState& state_;

@@ -7,7 +7,8 @@
 // The frames after a key that was moved past them follow it; lastKeyFrame is the last key's.
 void repairKeyOrder(Motion& motion);
 
-// Over the items acted on; none can fail. A range given high to low is swapped; Shift by 0 and
+// Shift and Scale act on the tracks acted on with their followers, Reduction on the rows' own
+// tracks only; none can fail. A range given high to low is swapped; Shift by 0 and
 // a step below 1 change nothing. Scale is Changed also when no key moved, so that the picture
 // is drawn again.
 EditOutcome shiftFrameRange(EditorState& state, int32_t low, int32_t high, int32_t by);

@@ -1,4 +1,5 @@
-// The current item's motion, edited in the envelope handler's own motion panel.
+// The current track's motion, edited in the envelope handler's own motion panel: an item's nine
+// channels, or an envelope's own, named by its word.
 #pragma once
 
 #include "edit/edit_outcome.h"
@@ -10,8 +11,9 @@
 // left allocated).
 Motion* backUpCurrentMotion(EditorState& state);
 
-// The handler's panel on the current item's motion, whose backup `copies` holds, then its
+// The handler's panel on the current track's motion, whose backup `copies` holds, then its
 // result: 0 puts the motion back as it was (Unchanged: the cancel holds also when the handler
-// cannot copy the backup back), -1 gives the item a new motion without keys (without one the
-// user is told and the motion is put back: Failed), anything else keeps the edits (Changed).
+// cannot copy the backup back), -1 gives the track a new motion without keys and with its own
+// channel count (without one the user is told and the motion is put back: Failed), anything
+// else keeps the edits (Changed).
 EditOutcome editCurrentMotion(EditorState& state, StepCopies& copies);

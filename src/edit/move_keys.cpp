@@ -279,8 +279,8 @@ EditOutcome moveItems(EditorState& state, int32_t offset, ForEachItem&& forEach)
 
 MoveLimits moveLimits(const EditorState& state) {
   OffsetLimits limits;
-  forEachActedItem(state, [&](int32_t item) {
-    const Motion* motion = motionOf(state, item);
+  forEachTrackActedOn(state, [&](int32_t track) {
+    const Motion* motion = motionOf(state, track);
     if (motion == nullptr) return;
     for (const MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
       if (isMoving(*motion, *key)) limits.add(key->frame);
@@ -299,5 +299,5 @@ EditOutcome moveMarkedKeys(EditorState& state, int32_t item, int32_t offset) {
 }
 
 EditOutcome moveActedKeys(EditorState& state, int32_t offset) {
-  return moveItems(state, offset, [&state](auto&& visit) { forEachActedItem(state, visit); });
+  return moveItems(state, offset, [&state](auto&& visit) { forEachTrackActedOn(state, visit); });
 }

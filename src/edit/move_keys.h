@@ -9,9 +9,10 @@
 #include "edit/edit_outcome.h"
 #include "state/editor_state.h"
 
-// The offsets that keep every moving key of the items acted on on its own side of frame 0 and
-// inside the 32-bit frames: a key at f > 0 needs 1 <= f + offset <= 2147483647, one at f < 0
-// needs -2147483648 <= f + offset <= -1. Both 0 when no key would move.
+// The offsets that keep every moving key of the tracks acted on (with their followers) on its
+// own side of frame 0 and inside the 32-bit frames: a key at f > 0 needs
+// 1 <= f + offset <= 2147483647, one at f < 0 needs -2147483648 <= f + offset <= -1. Both 0
+// when no key would move.
 struct MoveLimits {
   int32_t low;
   int32_t high;
@@ -29,6 +30,6 @@ int32_t limitedMoveOffset(const EditorState& state, int64_t offset);
 // Unchanged.
 EditOutcome moveMarkedKeys(EditorState& state, int32_t item, int32_t offset);
 
-// The same over every item acted on, in their order, with every record made for all of them
-// before the first one changes: a failure leaves every motion as it was.
+// The same over every track acted on with its followers, in their order, with every record made
+// for all of them before the first one changes: a failure leaves every motion as it was.
 EditOutcome moveActedKeys(EditorState& state, int32_t offset);

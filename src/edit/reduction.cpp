@@ -2,7 +2,6 @@
 #include "edit/acted_items.h"
 #include "edit/clipboard.h"
 #include "edit/key_timing.h"
-#include "edit/selection.h"
 #include "state/key_marks.h"
 
 namespace {
@@ -21,7 +20,8 @@ void markKeysBetweenSteps(Motion& motion, int32_t step, bool lastToo) {
 
 EditOutcome thinOutKeys(EditorState& state, int32_t step, bool lastToo) {
   if (step < 1) return EditOutcome::Unchanged;
-  deselectAllKeys(state);
+  // Every key of the rows' own tracks gets its mark here, so nothing is unmarked before; the
+  // envelopes that follow an item keep theirs.
   forEachActedItem(state, [&](int32_t item) {
     Motion* motion = motionOf(state, item);
     if (motion == nullptr) return;

@@ -14,17 +14,27 @@ bool markAfter(int32_t low, int32_t high, int32_t frame, uint8_t qualifiers, boo
   return false;
 }
 
+// The first selected track becomes the current one; every later one is unmarked with its
+// followers, but an envelope that follows the new current track keeps its marks, as that
+// track's own do.
 void enterOneMode(EditorState& state) {
-  bool found = false;
-  for (int32_t item = 0; item < state.scene.trackCount; ++item) {
-    if (state.scene.itemSelected[item] == 0) continue;
-    if (!found) {
-      state.scene.currentItem = item;
-      found = true;
+  SceneDocument& scene = state.scene;
+  int32_t current = -1;
+  const auto unmark = [&](int32_t track) {
+    const SceneItem& record = scene.items[track];
+    if (record.trackKind == TrackKind::ItemEnvelope && record.owner == current) return;
+    markTrackKeys(state, -1, -1, track, 0);
+  };
+  for (int32_t track = 0; track < scene.trackCount; ++track) {
+    if (scene.itemSelected[track] == 0) continue;
+    if (current < 0) {
+      current = track;
+      scene.currentItem = track;
     } else {
-      markKeys(state, -1, -1, item, 0);  // still MULTI here, so the index counts
+      unmark(track);
+      forEachFollower(state, track, unmark);
     }
-    state.scene.itemSelected[item] = 0;
+    scene.itemSelected[track] = 0;
   }
 }
 
@@ -49,16 +59,26 @@ EditOutcome onModeButton(EditorState& state, HostControl* button, int32_t ownMod
   return EditOutcome::Changed;
 }
 
-// Sets every key's mark of the item to `markOf(frame, marked)`; in ONE mode the item is the
-// current one, whatever was asked.
+// In ONE mode the track marked is the current one, whatever was asked.
+int32_t markedTrack(const EditorState& state, int32_t item) {
+  return state.scene.selectionMode == SelectionOne ? state.scene.currentItem : item;
+}
+
+// Sets every key's mark of the track to `markOf(frame, marked)`.
 template <class MarkOf>
-void setItemMarks(EditorState& state, int32_t item, MarkOf markOf) {
-  if (state.scene.selectionMode == SelectionOne) item = state.scene.currentItem;
-  Motion* motion = motionOf(state, item);
+void setTrackMarks(EditorState& state, int32_t track, MarkOf markOf) {
+  Motion* motion = motionOf(state, track);
   if (motion == nullptr) return;
   for (MotionKey* key = motion->firstKey; key != nullptr; key = key->next) {
     setKeyMark(*motion, *key, markOf(key->frame, isKeyMarked(*motion, *key)));
   }
+}
+
+void markTrackRange(EditorState& state, int32_t low, int32_t high, int32_t track,
+                    uint8_t qualifiers) {
+  setTrackMarks(state, track, [&](int32_t frame, bool marked) {
+    return markAfter(low, high, frame, qualifiers, marked);
+  });
 }
 
 }  // namespace
@@ -66,15 +86,15 @@ void setItemMarks(EditorState& state, int32_t item, MarkOf markOf) {
 EditOutcome markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
   if (high < low) high = low;
   const uint8_t qualifiers = add ? markAdd : 0;
-  forEachActedItem(state, [&](int32_t item) { markKeys(state, low, high, item, qualifiers); });
+  forEachTrackActedOn(state, [&](int32_t track) {
+    markTrackKeys(state, low, high, track, qualifiers);
+  });
   return EditOutcome::Changed;
 }
 
 void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item,
                   uint8_t qualifiers) {
-  setItemMarks(state, item, [&](int32_t frame, bool marked) {
-    return markAfter(low, high, frame, qualifiers, marked);
-  });
+  markTrackRange(state, low, high, markedTrack(state, item), qualifiers);
 }
 
 void setRangeMarks(EditorState& state, int32_t item, int64_t low, int64_t high, bool marked) {
@@ -87,15 +107,20 @@ void setRangeMarks(EditorState& state, int32_t item, int64_t low, int64_t high, 
   }
 }
 
-void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item, uint8_t qualifiers) {
+void markTrackKeys(EditorState& state, int32_t low, int32_t high, int32_t track,
+                   uint8_t qualifiers) {
   // Two pairs that no range can mean stand for "unmark all" and "mark all".
   if (low == -1 && high == -1) {
-    setItemMarks(state, item, [](int32_t, bool) { return false; });
+    setTrackMarks(state, track, [](int32_t, bool) { return false; });
   } else if (low == 0 && high == -1) {
-    setItemMarks(state, item, [](int32_t, bool) { return true; });
+    setTrackMarks(state, track, [](int32_t, bool) { return true; });
   } else {
-    markKeyRange(state, low, high, item, qualifiers);
+    markTrackRange(state, low, high, track, qualifiers);
   }
+}
+
+void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item, uint8_t qualifiers) {
+  markTrackKeys(state, low, high, markedTrack(state, item), qualifiers);
 }
 
 void enterSelectionMode(EditorState& state, int32_t mode) {
@@ -116,11 +141,11 @@ EditOutcome onMultiButton(EditorState& state, HostControl* button) {
 }
 
 EditOutcome selectAllKeys(EditorState& state) {
-  forEachActedItem(state, [&](int32_t item) { markKeys(state, 0, -1, item, 0); });
+  forEachTrackActedOn(state, [&](int32_t track) { markTrackKeys(state, 0, -1, track, 0); });
   return EditOutcome::Changed;
 }
 
 EditOutcome deselectAllKeys(EditorState& state) {
-  forEachActedItem(state, [&](int32_t item) { markKeys(state, -1, -1, item, 0); });
+  forEachTrackActedOn(state, [&](int32_t track) { markTrackKeys(state, -1, -1, track, 0); });
   return EditOutcome::Changed;
 }

@@ -9,7 +9,11 @@
 
 // Marks the track's keys in [low, high] as the qualifiers say (the bits markAdd and markRemove
 // of the gesture that asks; 0 for none); (-1, -1) unmarks every key and (0, -1) marks every key.
+// In ONE mode the current track is marked, whatever track is asked.
 void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item, uint8_t qualifiers);
+// The same on exactly the track given, in either mode: for the envelopes that follow an item.
+void markTrackKeys(EditorState& state, int32_t low, int32_t high, int32_t track,
+                   uint8_t qualifiers);
 // The same for a range alone: those two pairs are ranges too (no key lies in (0, -1)).
 void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item,
                   uint8_t qualifiers);
@@ -23,6 +27,7 @@ void enterSelectionMode(EditorState& state, int32_t mode);
 // the mode changed.
 EditOutcome onOneButton(EditorState& state, HostControl* button);
 EditOutcome onMultiButton(EditorState& state, HostControl* button);
+// The operations below mark the keys of the tracks acted on with their followers.
 // The keys in [low, high] of the items acted on are marked (high below low is taken as low);
 // with `add` the other marks stay.
 EditOutcome markFrameRange(EditorState& state, int32_t low, int32_t high, bool add);

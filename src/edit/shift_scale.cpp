@@ -21,13 +21,14 @@ FrameRange orderedRange(int32_t first, int32_t second) {
   return {low, high};
 }
 
-// Moves every key of the range (a key at frame 0 never moves) in each item acted on, except in
-// an item whose last key stands at frame 0, and repairs the frame order after it. Both happen
-// in one walk: a key's range test sees its own frame before the repair, as in two walks.
+// Moves every key of the range (a key at frame 0 never moves) in each track acted on and its
+// followers, except in a track whose last key stands at frame 0, and repairs the frame order
+// after it. Both happen in one walk: a key's range test sees its own frame before the repair, as
+// in two walks.
 template <typename NewFrame>
 void moveKeysInRange(EditorState& state, FrameRange range, NewFrame&& newFrame) {
-  forEachActedItem(state, [&](int32_t item) {
-    Motion* motion = motionOf(state, item);
+  forEachTrackActedOn(state, [&](int32_t track) {
+    Motion* motion = motionOf(state, track);
     if (motion == nullptr || motion->lastKeyFrame == 0) return;
     moveKeysInListOrder(*motion, [&](MotionKey& key) {
       if (key.frame != 0 && range.low <= key.frame && key.frame <= range.high) {

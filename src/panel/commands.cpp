@@ -57,6 +57,9 @@ struct Command {
   DialogId dialog = DialogCount;
   bool oneModeOnly = false;     // does nothing in MULTI mode
   bool makesStep = false;       // an undo step of the motions it changes
+  // The tracks its undo step copies: those the operation changes. The operations that retime
+  // keys change the envelopes that follow the rows' items too.
+  StepReach reach = StepReach::OwnTracks;
   bool needsClipboard = false;  // refused with a message, before its dialog, when nothing is copied
   bool swapsMotions = false;    // gives items other motions without a step of its own (undo, redo)
   CommandCheck mayChange = nullptr;  // null: always
@@ -189,7 +192,7 @@ constexpr std::array<Command, CommandCount> kCommands{{
      .makesStep = true},
     {.id = DeleteCommand, .button = "Delete", .keys = {KeyDelete}, .keyName = "Delete",
      .description = "Delete Keyframes", .operation = withoutInput<deleteKeys>,
-     .makesStep = true},
+     .makesStep = true, .reach = StepReach::WithFollowers},
     {.id = DeselectAllCommand, .keys = {'/'}, .keyName = "/", .description = "Deselect All",
      .operation = withoutInput<deselectAllKeys>},
     {.id = OneModeCommand, .button = "One", .keys = {'['}, .keyName = "[",
@@ -209,16 +212,18 @@ constexpr std::array<Command, CommandCount> kCommands{{
      .swapsMotions = true},
     {.id = MoveKeysLaterCommand, .keys = {'+', '='}, .keyName = "+",
      .description = "Move Marked Keys Later", .operation = moveKeys, .makesStep = true,
-     .mayChange = keysMove, .offset = +1},
+     .reach = StepReach::WithFollowers, .mayChange = keysMove, .offset = +1},
     {.id = MoveKeysEarlierCommand, .keys = {'-'}, .keyName = "-",
      .description = "Move Marked Keys Earlier", .operation = moveKeys, .makesStep = true,
-     .mayChange = keysMove, .offset = -1},
+     .reach = StepReach::WithFollowers, .mayChange = keysMove, .offset = -1},
     {.id = ShiftCommand, .button = "Shift", .operation = shift, .asks = Asks::Dialog,
-     .dialog = ShiftKeysDialog, .makesStep = true, .mayChange = shiftMoves},
+     .dialog = ShiftKeysDialog, .makesStep = true, .reach = StepReach::WithFollowers,
+     .mayChange = shiftMoves},
     {.id = ScaleCommand, .button = "Scale", .operation = scale, .asks = Asks::Dialog,
-     .dialog = ScaleKeysDialog, .makesStep = true},
+     .dialog = ScaleKeysDialog, .makesStep = true, .reach = StepReach::WithFollowers},
     // "Move Keys" by the offset a drag of marked keys reached.
-    {.id = MoveKeysCommand, .operation = moveKeys, .makesStep = true, .mayChange = keysMove},
+    {.id = MoveKeysCommand, .operation = moveKeys, .makesStep = true,
+     .reach = StepReach::WithFollowers, .mayChange = keysMove},
 }};
 static_assert(rowsStandAtTheirIds(kCommands));
 
@@ -258,7 +263,7 @@ void showChange(EditorState& state, int32_t modeBefore, const Command& command,
 void applyCommand(EditorState& state, const Command& command, const CommandInput& input) {
   if (command.mayChange != nullptr && !command.mayChange(state, input)) return;
   StepCopies copies(state);
-  if (command.makesStep && !copies.copyActedItems()) return;
+  if (command.makesStep && !copies.copyActedTracks(command.reach)) return;
   const int32_t mode = state.scene.selectionMode;
   const EditOutcome outcome = command.operation(state, input);
   if (mayChangeMotions(command)) dropKeyIndex(state);

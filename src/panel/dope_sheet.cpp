@@ -45,7 +45,7 @@ struct Painter {
   }
 };
 
-// The item shown in canvas row r, or -1 when the row lies past the items.
+// The track shown in canvas row r, or -1 when the row lies past the tracks.
 int32_t itemAtRow(const EditorState& state, int32_t r) {
   const int64_t displayRow = int64_t{state.panel.firstRow} + r;
   if (displayRow < 0 || displayRow >= state.scene.trackCount) return -1;
@@ -63,7 +63,7 @@ void drawColourColumn(const Painter& p, int32_t left, int32_t width, Rgb (*shade
     const int32_t item = itemAtRow(p.state, r);
     if (item < 0) {
       p.box(PaletteEmpty, left, p.rowTop(r), width, kRowHeight);
-    } else if (isHighlighted(p.state, item)) {
+    } else if (isDrawnHighlighted(p.state, item)) {
       p.box(PaletteHighlight, left, p.rowTop(r), width, kRowHeight);
     } else {
       p.rgbBox(shade(p.state.scene.items[item].colour), left, p.rowTop(r), width, kRowHeight);
@@ -76,7 +76,7 @@ void drawNames(const Painter& p) {
   for (int32_t r = 0; r < shownRows(p.state); ++r) {
     const int32_t item = itemAtRow(p.state, r);
     if (item < 0) continue;
-    const int32_t colour = isHighlighted(p.state, item) ? PaletteAccent : PaletteHighlight;
+    const int32_t colour = isDrawnHighlighted(p.state, item) ? PaletteAccent : PaletteHighlight;
     p.text(p.state.scene.items[item].name, colour, left, p.rowTop(r));
   }
 }
@@ -93,22 +93,29 @@ using IconFunction = void (*)(HostPanel*, const DrawFunctions&, int32_t, int32_t
 constexpr IconFunction kIcons[] = {drawObjectIcon, drawLightIcon, drawCameraIcon, drawBoneIcon};
 constexpr int32_t kIconKinds = sizeof kIcons / sizeof kIcons[0];
 
+// An envelope has an icon of its own; an item's motion has its kind's.
+IconFunction iconOf(const SceneItem& track) {
+  if (track.trackKind != TrackKind::ItemMotion) return drawEnvelopeIcon;
+  if (track.itemType < 0 || track.itemType >= kIconKinds) return nullptr;
+  return kIcons[track.itemType];
+}
+
 void drawIcons(const Painter& p) {
   const int32_t cx = p.x + kChipWidth / 2;
   for (int32_t r = 0; r < shownRows(p.state); ++r) {
     const int32_t item = itemAtRow(p.state, r);
     if (item < 0) continue;
-    const int32_t type = p.state.scene.items[item].itemType;
-    if (type < 0 || type >= kIconKinds) continue;
-    const int32_t colour = isHighlighted(p.state, item) ? PaletteAccent : PaletteHighlight;
-    kIcons[type](p.panel, p.draw, cx, p.rowCentre(r), colour);
+    const IconFunction icon = iconOf(p.state.scene.items[item]);
+    if (icon == nullptr) continue;
+    const int32_t colour = isDrawnHighlighted(p.state, item) ? PaletteAccent : PaletteHighlight;
+    icon(p.panel, p.draw, cx, p.rowCentre(r), colour);
   }
 }
 
 void drawTrackBackground(const Painter& p) {
   for (int32_t r = 0; r < kVisibleRows; ++r) {
     const int32_t item = itemAtRow(p.state, r);
-    const bool lit = item >= 0 && isHighlighted(p.state, item);
+    const bool lit = item >= 0 && isDrawnHighlighted(p.state, item);
     p.box(lit ? PaletteHighlight : PaletteEmpty, p.x + kTrackLeft, p.rowTop(r), kTrackWidth,
           kRowHeight);
   }
@@ -125,7 +132,7 @@ void drawDragOffset(const Painter& p) {
   p.text(line, PaletteInk, p.x, p.y + kRowHeight);
 }
 
-// In ONE mode the strip above the rows names the current item and lists its marked keys. While
+// In ONE mode the strip above the rows names the current track and lists its own marked keys. While
 // keys are dragged, the offset stands in place of the list, in either mode.
 void drawHeader(const Painter& p) {
   if (p.state.scene.selectionMode == SelectionOne) {
@@ -217,13 +224,15 @@ KeySpan keysShownMovedBy(const EditorState& state, IndexedKeys keys, int64_t by)
   return {firstKeyFrom(keys, viewStart - by), firstKeyFrom(keys, viewEnd - by + 1)};
 }
 
-// The keys in view, in list order. While keys are dragged, the moving keys of a row acted on
-// (its marked keys off frame 0) are drawn where the drag takes them, and the others where they
-// stand: the keys found around both places are walked together, in list order.
+// The keys in view, in list order. While keys are dragged, the moving keys of a row drawn
+// highlighted (its marked keys off frame 0: every track acted on moves) are drawn where the
+// drag takes them, and the others where they stand: the keys found around both places are
+// walked together, in list order.
 void drawRowKeys(const Painter& p, EditorState& state, int32_t item, int32_t colour,
                  int32_t yc) {
   const Motion& motion = *state.scene.items[item].motion;
-  const int64_t by = draggingKeys(state) && isHighlighted(state, item) ? state.panel.dragOffset : 0;
+  const int64_t by =
+      draggingKeys(state) && isDrawnHighlighted(state, item) ? state.panel.dragOffset : 0;
   const int64_t viewEnd = int64_t{state.panel.viewStart} + state.panel.viewSpan;
   // The keys up to the view's end, and those a drag to the left brings into it.
   const IndexedKeys keys = indexedKeys(state, item, std::max(viewEnd, viewEnd - by));
@@ -257,7 +266,7 @@ void drawKeys(const Painter& p, EditorState& state) {
   for (int32_t r = 0; r < shownRows(state); ++r) {
     const int32_t item = itemAtRow(state, r);
     if (item < 0) continue;
-    const int32_t colour = isHighlighted(state, item) ? PaletteInk : PaletteDark;
+    const int32_t colour = isDrawnHighlighted(state, item) ? PaletteInk : PaletteDark;
     drawRowKeys(p, state, item, colour, p.rowCentre(r));
   }
 }

@@ -64,3 +64,10 @@ void drawBoneIcon(HostPanel* panel, const DrawFunctions& draw, int32_t cx, int32
                {Stroke::Point, -3, 1, 0, 0}, {Stroke::Point, 3, -1, 0, 0},
                {Stroke::Point, 3, 1, 0, 0}});
 }
+
+void drawEnvelopeIcon(HostPanel* panel, const DrawFunctions& draw, int32_t cx, int32_t cy,
+                      int32_t colour) {
+  drawStrokes(panel, draw, cx, cy, colour,
+              {{Stroke::Line, -3, 2, -1, -2}, {Stroke::Line, -1, -2, 1, 2},
+               {Stroke::Line, 1, 2, 3, -2}});
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "edit/acted_items.h"
 #include "edit/move_keys.h"
@@ -78,15 +79,15 @@ void startBand(EditorState& state, int32_t flags, int32_t x, int32_t y, const Ba
   state.panel.mouseFlags = BandStarted | qualifier;
   if (qualifier != 0) {
     state.panel.bandMarks = BandMarks{};
-    state.panel.bandMarks.known = true;  // no item reached yet
+    state.panel.bandMarks.known = true;  // no track reached yet
   } else if (before.known && before.exact) {
     state.panel.bandMarks = before;
   }
 }
 
-// The item drawn in the row under y, when the row is drawn and holds an item: -1 otherwise.
-// (Unlike a pick in the name column, a y below the last item's row finds no item.)
-int32_t itemDrawnAt(const EditorState& state, int32_t y) {
+// The track drawn in the row under y, when the row is drawn and holds a track: -1 otherwise.
+// (Unlike a pick in the name column, a y below the last row finds no track.)
+int32_t trackDrawnAt(const EditorState& state, int32_t y) {
   const int64_t dy = int64_t{y} - state.panel.canvasY;
   if (dy < kRulerHeight || dy > kCanvasHeight) return -1;
   const int64_t shown = (dy - kRulerHeight) / kRowHeight;
@@ -95,26 +96,44 @@ int32_t itemDrawnAt(const EditorState& state, int32_t y) {
   return state.scene.rowOrder[row];
 }
 
-// A click in the track area marks the keys of a highlighted item drawn under the pointer,
-// anywhere in its row.
+// Marks the keys of exactly `track` in `range` by the rules of a click or a band with these
+// qualifiers: with markAdd they are marked, with markRemove unmarked, with neither they alone are
+// marked. In ONE mode too the track given is the one marked, for an item's followers.
+void markTrackRange(EditorState& state, FrameRange range, int32_t track, uint8_t qualifiers) {
+  const bool anew = (qualifiers & kQualifiers) == 0;
+  if (anew) {
+    setRangeMarks(state, track, std::numeric_limits<int64_t>::min(), int64_t{range.low} - 1,
+                  false);
+    setRangeMarks(state, track, int64_t{range.high} + 1, std::numeric_limits<int64_t>::max(),
+                  false);
+  }
+  setRangeMarks(state, track, range.low, range.high, (qualifiers & markRemove) == 0);
+}
+
+// A click in the track area, anywhere in a row drawn highlighted under the pointer, marks the
+// keys of its track, and of the envelopes that follow it when it is an item's.
 void markKeysUnderPointer(EditorState& state, int32_t x, int32_t y) {
   const int64_t dx = int64_t{x} - state.panel.canvasX;
   if (dx < kTrackLeft || dx > kCanvasWidth) return;
-  const int32_t item = itemDrawnAt(state, y);
-  if (item < 0 || !isHighlighted(state, item)) return;
+  const int32_t track = trackDrawnAt(state, y);
+  if (track < 0 || !isDrawnHighlighted(state, track)) return;
   const FrameRange range = clickFrameRange(state, x);
-  markKeyRange(state, range.low, range.high, item, state.panel.mouseFlags);
+  const auto mark = [&](int32_t marked) {
+    markTrackRange(state, range, marked, state.panel.mouseFlags);
+  };
+  mark(track);
+  forEachFollower(state, track, mark);
 }
 
-// Whether a press without qualifiers lands on a marked key of a highlighted item drawn under
-// the pointer: within a click's reach of it.
+// Whether a press without qualifiers lands on a marked key of the track of a row drawn
+// highlighted under the pointer: within a click's reach of it.
 bool pressesMarkedKey(EditorState& state, int32_t flags, int32_t x, int32_t y) {
   if (flags & (KL_MOUSE_SHIFT | KL_MOUSE_CTRL)) return false;
-  const int32_t item = itemDrawnAt(state, y);
-  if (item < 0 || !isHighlighted(state, item)) return false;
+  const int32_t track = trackDrawnAt(state, y);
+  if (track < 0 || !isDrawnHighlighted(state, track)) return false;
   const FrameRange range = clickFrameRange(state, x);
-  const IndexedKeys keys = indexedKeys(state, item, range.high);
-  const Motion& motion = *state.scene.items[item].motion;
+  const IndexedKeys keys = indexedKeys(state, track, range.high);
+  const Motion& motion = *state.scene.items[track].motion;
   for (std::size_t n = firstKeyFrom(keys, range.low); n < keys.size(); ++n) {
     if (keys[n]->frame > range.high) break;
     if (isKeyMarked(motion, *keys[n])) return true;
@@ -122,7 +141,7 @@ bool pressesMarkedKey(EditorState& state, int32_t flags, int32_t x, int32_t y) {
   return false;
 }
 
-// The marked keys of the items acted on follow the pointer from here, as far as the limits
+// The marked keys of every track acted on follow the pointer from here, as far as the limits
 // that hold now allow; nothing changes before the release.
 void startKeyDrag(EditorState& state, int32_t x) {
   const MoveLimits limits = moveLimits(state);
@@ -166,9 +185,9 @@ void endBand(EditorState& state, int32_t x, int32_t y) {
   state.panel.canvas->drawControl(state.panel.canvas, DrawModeDraw);
 }
 
-// An item counts when its row is drawn and the band spans its centre line.
-bool bandReachesItem(const EditorState& state, int32_t item) {
-  const int32_t row = state.scene.items[item].row;
+// A row counts when it is drawn and the band spans its centre line.
+bool bandReachesRow(const EditorState& state, int32_t track) {
+  const int32_t row = state.scene.items[track].row;
   const int64_t shown = int64_t{row} - state.panel.firstRow;
   if (shown < 0 || shown >= kVisibleRows) return false;
   const int64_t centre = rowCentreY(state, row);
@@ -176,35 +195,43 @@ bool bandReachesItem(const EditorState& state, int32_t item) {
          centre <= std::max(state.panel.bandY0, state.panel.bandY1);
 }
 
-// Marks the keys under the band in every item acted on whose row it spans. Without a
-// qualifier the marks are made anew: the items that the band misses lose theirs, and a range
-// without qualifier leaves exactly its own keys marked in the items that it reaches. So every
-// item acted on is walked once, as clearing every mark first and marking the range after it
-// would leave them.
-void markBandFramesFully(EditorState& state, FrameRange range, bool anew) {
-  const auto markItem = [&](int32_t item) {
-    if (bandReachesItem(state, item)) {
-      markKeyRange(state, range.low, range.high, item, state.panel.mouseFlags);
-    } else if (anew) {
-      markKeys(state, -1, -1, item, 0);
-    }
-  };
-  forEachActedItem(state, markItem);
+// A track acted on counts when the band spans its own row's centre line, or that of the row of
+// the highlighted item it follows.
+bool bandReachesTrack(const EditorState& state, int32_t track) {
+  if (bandReachesRow(state, track)) return true;
+  const int32_t item = followedItem(state, track);
+  return item >= 0 && isHighlighted(state, item) && bandReachesRow(state, item);
 }
 
-// The items acted on that the band reaches now, in ascending order: one a row drawn at most, so
-// false only when rows share an item.
-bool itemsReached(const EditorState& state, BandMarks& reached) {
+// Marks the keys under the band in every track acted on that it reaches. Without a qualifier
+// the marks are made anew: the tracks that the band misses lose theirs, and a range without
+// qualifier leaves exactly its own keys marked in the tracks that it reaches. So every track
+// acted on is walked once, as clearing every mark first and marking the range after it would
+// leave them.
+void markBandFramesFully(EditorState& state, FrameRange range, bool anew) {
+  forEachTrackActedOn(state, [&](int32_t track) {
+    if (bandReachesTrack(state, track)) {
+      markTrackRange(state, range, track, state.panel.mouseFlags);
+    } else if (anew) {
+      markTrackKeys(state, -1, -1, track, 0);
+    }
+  });
+}
+
+// The tracks acted on that the band reaches now, in ascending order; false when they are more
+// than the marks hold (rows sharing a track, or many envelopes following the items reached).
+bool tracksReached(const EditorState& state, BandMarks& reached) {
   bool fits = true;
   reached.itemCount = 0;
-  forEachActedItem(state, [&](int32_t item) {
-    if (!bandReachesItem(state, item)) return;
+  forEachTrackActedOn(state, [&](int32_t track) {
+    if (!fits || !bandReachesTrack(state, track)) return;
     if (reached.itemCount == kBandItemsMost) {
       fits = false;
     } else {
-      reached.items[reached.itemCount++] = item;
+      reached.items[reached.itemCount++] = track;
     }
   });
+  std::sort(reached.items, reached.items + reached.itemCount);
   return fits;
 }
 
@@ -226,9 +253,9 @@ void markOutside(EditorState& state, int32_t item, FrameRange range, FrameRange 
 }
 
 // When no mark has changed since the band's last move but by that move, the marks to make differ
-// from those it made only where the ranges or the items reached differ: only those keys are
+// from those it made only where the ranges or the tracks reached differ: only those keys are
 // visited, found through the key index.
-// An item reached at both moves keeps the marks of the frames both ranges cover; one reached
+// A track reached at both moves keeps the marks of the frames both ranges cover; one reached
 // only before loses the old range's marks when the band marks anew; one reached only now is
 // given the new range as a first move would give it.
 void markBandDifference(EditorState& state, const BandMarks& before, const BandMarks& now,
@@ -254,7 +281,7 @@ void markBandFrames(EditorState& state) {
   const FrameRange range = bandFrameRange(state);
   const bool anew = !(state.panel.mouseFlags & kQualifiers);
   BandMarks now{};
-  now.known = itemsReached(state, now);
+  now.known = tracksReached(state, now);
   now.exact = anew;
   now.low = range.low;
   now.high = range.high;

@@ -111,14 +111,49 @@ void setDepths(EditorState& state, const ItemIndex& index) {
   }
 }
 
-// Tree order: every item followed by all its descendants, the children of each item bones
-// first, then the others, each group in ascending index.
+// The envelope of an item whose index is among the items; any other envelope is the scene's.
+bool belongsToItem(const EditorState& state, const SceneItem& envelope) {
+  return envelope.trackKind == TrackKind::ItemEnvelope && envelope.owner >= 0 &&
+         envelope.owner < state.scene.itemCount;
+}
+
+// An item's envelope shows under it as a child would, in its colour; the scene's envelopes
+// stand at the top level in grey.
+void setEnvelopeRows(EditorState& state) {
+  constexpr int32_t kSceneEnvelopeColour = 7;
+  for (int32_t t = state.scene.itemCount; t < state.scene.trackCount; ++t) {
+    SceneItem& envelope = state.scene.items[t];
+    if (belongsToItem(state, envelope)) {
+      const SceneItem& owner = state.scene.items[envelope.owner];
+      envelope.colour = owner.colour;
+      envelope.depth = owner.depth + 1;
+    } else {
+      envelope.colour = kSceneEnvelopeColour;
+      envelope.depth = 0;
+    }
+    setIndentedName(envelope, envelope.name, envelope.depth);
+  }
+}
+
+// Tree order: every item followed by its envelopes in file order, then all its descendants,
+// the children of each item bones first, then the others, each group in ascending index. The
+// scene's envelopes come last, in file order.
 class DisplayOrder {
  public:
   explicit DisplayOrder(EditorState& state)
-      : state_(state), placed_(static_cast<size_t>(state.scene.itemCount), false) {
+      : state_(state),
+        placed_(static_cast<size_t>(state.scene.itemCount), false),
+        envelopesOf_(static_cast<size_t>(state.scene.itemCount)) {
     for (int32_t i = 0; i < state.scene.itemCount; ++i) {
       childrenOf_[state.scene.items[i].parentId].push_back(i);
+    }
+    for (int32_t t = state.scene.itemCount; t < state.scene.trackCount; ++t) {
+      const SceneItem& envelope = state.scene.items[t];
+      if (belongsToItem(state, envelope)) {
+        envelopesOf_[static_cast<size_t>(envelope.owner)].push_back(t);
+      } else {
+        sceneEnvelopes_.push_back(t);
+      }
     }
     for (auto& [parent, children] : childrenOf_) {
       std::stable_partition(children.begin(), children.end(), [&](int32_t i) {
@@ -138,14 +173,18 @@ class DisplayOrder {
     for (int32_t i = 0; i < state_.scene.itemCount; ++i) {
       if (!placed_[i]) place(i);
     }
-    for (int32_t r = 0; r < state_.scene.itemCount; ++r)
+    for (const int32_t envelope : sceneEnvelopes_) placeRow(envelope);
+    for (int32_t r = 0; r < state_.scene.trackCount; ++r)
       state_.scene.items[state_.scene.rowOrder[r]].row = r;
   }
 
  private:
+  void placeRow(int32_t track) { state_.scene.rowOrder[nextRow_++] = track; }
+
   void place(int32_t i) {
     placed_[i] = true;
-    state_.scene.rowOrder[nextRow_++] = i;
+    placeRow(i);
+    for (const int32_t envelope : envelopesOf_[static_cast<size_t>(i)]) placeRow(envelope);
   }
 
   // Pushes the children of `parent` so that the first of them comes off the stack first. Each
@@ -182,6 +221,8 @@ class DisplayOrder {
   EditorState& state_;
   std::vector<bool> placed_;
   std::unordered_map<ItemId, std::vector<int32_t>> childrenOf_;
+  std::vector<std::vector<int32_t>> envelopesOf_;
+  std::vector<int32_t> sceneEnvelopes_;
   std::vector<int32_t> pending_;
   int32_t nextRow_ = 0;
 };
@@ -199,5 +240,6 @@ void buildItemList(EditorState& state) {
   walkHostItems(state);
   const ItemIndex index = indexItems(state);
   setDepths(state, index);
+  setEnvelopeRows(state);
   DisplayOrder(state).build(index);
 }

@@ -6,8 +6,9 @@
 
 #include "state/editor_state.h"
 
-// Fills itemId, parentId, name, depth and row of every item, and rowOrder. Needs itemInfo,
-// itemCount and the zero-filled items and rowOrder that the reader allocated.
+// Fills itemId, parentId, name, depth and row of every item, and rowOrder over every track;
+// gives each envelope its colour, depth and indented name. Needs itemInfo, itemCount, the
+// colours of the items, and the envelopes' words, kinds and owners as the reader left them.
 void buildItemList(EditorState& state);
 
 // The index of the first item whose itemId is `id`, or -1 if there is none.

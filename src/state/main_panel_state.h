@@ -18,14 +18,16 @@ enum MouseFlag : uint8_t {
 // next move changes only the marks that differ. Known only while no mark has changed otherwise
 // since: every command, every click and every press but one that starts a band forget it (a
 // band's first move starts from what the band before left, when that is known exactly).
-inline constexpr int32_t kBandItemsMost = 35;  // one track a row drawn
+// A band reaches one track a row drawn, and the envelopes that follow the items it reaches;
+// tracks beyond this many are not remembered, and the next move marks every track acted on.
+inline constexpr int32_t kBandItemsMost = 64;
 struct BandMarks {
   bool known;
   bool exact;  // made without qualifier: the tracks acted on have no other mark
   int32_t low;
   int32_t high;
   int32_t itemCount;
-  int32_t items[kBandItemsMost];  // ascending
+  int32_t items[kBandItemsMost];  // the tracks reached, ascending
 };
 
 struct MainPanelState {

@@ -1,7 +1,9 @@
 #include "editing_host.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "entry/stages.h"
 #include "envelope/envelope_table.h"
@@ -18,6 +20,30 @@
 
 namespace edittest {
 namespace {
+
+// A motion of the handler's with these keys; channel c of a key holds frame + c / 10.
+Motion* motionWith(const EnvelopeHandler& envelopes, const std::vector<KeySpec>& keys,
+                   int32_t channelCount) {
+  int32_t info = 0;
+  Motion* motion = envelopes.newMotion(&info);
+  motion->channelCount = channelCount;
+  for (const KeySpec& wanted : keys) {
+    auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
+    key->frame = wanted.frame;
+    for (int32_t c = 0; c < channelCount; ++c) key->values[c] = wanted.frame + c / 10.0;
+    setKeyMark(*motion, *key, wanted.marked);
+    envelopes.insertKey(motion, key);
+    motion->lastKeyFrame = wanted.frame;
+  }
+  return motion;
+}
+
+template <typename T>
+T* grown(T* array, int32_t count) {
+  auto* more = static_cast<T*>(std::realloc(array, static_cast<std::size_t>(count) * sizeof(T)));
+  if (more == nullptr) std::abort();
+  return more;
+}
 
 void countRedraw(HostControl* /*control*/, void* host) { ++static_cast<EditingHost*>(host)->redraws; }
 
@@ -66,19 +92,30 @@ void EditingHost::addItems(const std::vector<std::vector<KeySpec>>& items, int32
   for (std::size_t i = 0; i < items.size(); ++i) {
     state.scene.rowOrder[i] = static_cast<int32_t>(i);
     state.scene.items[i].row = static_cast<int32_t>(i);
-    int32_t info = 0;
-    Motion* motion = state.envelopes->newMotion(&info);
-    motion->channelCount = channelCount;
-    for (const KeySpec& wanted : items[i]) {
-      auto* key = static_cast<MotionKey*>(std::calloc(1, sizeof(MotionKey)));
-      key->frame = wanted.frame;
-      for (int32_t c = 0; c < channelCount; ++c) key->values[c] = wanted.frame + c / 10.0;
-      setKeyMark(*motion, *key, wanted.marked);
-      state.envelopes->insertKey(motion, key);
-      motion->lastKeyFrame = wanted.frame;
-    }
-    state.scene.items[i].motion = motion;
+    state.scene.items[i].owner = -1;
+    state.scene.items[i].motion = motionWith(*state.envelopes, items[i], channelCount);
   }
+}
+
+int32_t EditingHost::addEnvelope(int32_t owner, const char* word,
+                                 const std::vector<KeySpec>& keys, int32_t channelCount) {
+  SceneDocument& scene = state.scene;
+  const int32_t track = scene.trackCount++;
+  scene.items = grown(scene.items, scene.trackCount);
+  scene.itemSelected = grown(scene.itemSelected, scene.trackCount);
+  scene.rowOrder = grown(scene.rowOrder, scene.trackCount);
+  SceneItem& record = scene.items[track];
+  std::memset(&record, 0, sizeof record);
+  // Indented under its item, as the item list leaves an envelope's name.
+  std::snprintf(record.name, sizeof record.name, "%s%s", owner >= 0 ? "   " : "", word);
+  record.trackKind = owner >= 0 ? TrackKind::ItemEnvelope : TrackKind::SceneEnvelope;
+  record.owner = owner;
+  record.colour = owner >= 0 ? scene.items[owner].colour : 7;
+  record.row = track;
+  record.motion = motionWith(*state.envelopes, keys, channelCount);
+  scene.itemSelected[track] = 0;
+  scene.rowOrder[track] = track;
+  return track;
 }
 
 std::vector<int32_t> EditingHost::frames(int32_t item) const {

@@ -30,6 +30,10 @@ class EditingHost {
 
   // Items with these keys, in index order; every item starts unselected.
   void addItems(const std::vector<std::vector<KeySpec>>& items, int32_t channelCount = 9);
+  // An envelope track after the tracks so far, as the reader makes one: of item `owner`, or of
+  // the scene when `owner` is -1; its row is the last one. Returns its track.
+  int32_t addEnvelope(int32_t owner, const char* word, const std::vector<KeySpec>& keys,
+                      int32_t channelCount = 1);
 
   std::vector<int32_t> frames(int32_t item) const;
   std::vector<int32_t> markedFrames(int32_t item) const;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editing_host.h"
+#include "envelope_rows.h"
 #include "hostapi/value_cells.h"
 #include "panel/dope_sheet.h"
 #include "panel/mouse_input.h"
@@ -38,7 +39,7 @@ Lines markedKeyAt(int32_t x, int32_t yc) {
 class KeyDragPicture : public ::testing::Test {
  protected:
   void SetUp() override {
-    host.addItems({{{0}, {10}, {20, true}, {30}}, {{0, true}, {10, true}, {20}}});
+    host.addItems(tracks());
     EditorState& state = host.state;
     state.panel.viewSpan = 40;
     state.scene.lastFrame = 1000;
@@ -50,6 +51,9 @@ class KeyDragPicture : public ::testing::Test {
     setControlPointer(state.panel.canvas, ControlUserData, &state);
   }
   void TearDown() override { dropKeyIndex(host.state); }
+  virtual std::vector<std::vector<edittest::KeySpec>> tracks() const {
+    return {{{0}, {10}, {20, true}, {30}}, {{0, true}, {10, true}, {20}}};
+  }
 
   // The canvas's picture as last drawn, one drawing call a line.
   Lines picture() const {
@@ -103,6 +107,35 @@ TEST_F(KeyDragPicture, InMultiModeEverySelectedRowsMovingKeysMoveAndTheEmptyStri
   EXPECT_TRUE(shows(markedKeyAt(frameX(0), 51)));  // frame 0 never moves
   EXPECT_TRUE(shows("text 4100 0 14 \"Move : +3\""));
   EXPECT_FALSE(shows("text 4100 0 0 \"\""));
+}
+
+// Pressed on an envelope's row lit with its item, the drag moves the marked keys of the item
+// and of every envelope that follows it; a row not acted on keeps its keys in place.
+class EnvelopeDragPicture : public KeyDragPicture {
+ protected:
+  void SetUp() override {
+    KeyDragPicture::SetUp();
+    edittest::makeEnvelopes(host.state, 2, {0, 0}, {0, 2, 3, 1});  // rows at 37, 51, 65, 79
+  }
+  std::vector<std::vector<edittest::KeySpec>> tracks() const override {
+    return {{{0}, {10}, {20, true}, {30}}, {{0, true}, {10, true}, {20}}, {{5}, {15, true}},
+            {{25, true}}};
+  }
+};
+
+TEST_F(EnvelopeDragPicture, PressedOnAnEnvelopeRowTheMovingKeysOfEveryTrackActedOnMove) {
+  dragTo(frameX(15), frameX(19), 51);
+  EXPECT_TRUE(shows(markedKeyAt(frameX(24), 37)));
+  EXPECT_TRUE(shows(markedKeyAt(frameX(19), 51)));
+  EXPECT_TRUE(shows(markedKeyAt(frameX(29), 65)));
+  EXPECT_TRUE(shows("line 4100 266 48 266 54"));   // envelope 2's unmarked key at 5 stays
+  EXPECT_TRUE(shows("line 4106 316 76 316 82"));   // item 1 is not acted on
+  EXPECT_TRUE(shows("text 4100 0 14 \"Move : +4\""));
+  onMouseButton(nullptr, &host.state, 0, frameX(19), 51);  // released: they moved as drawn
+  EXPECT_EQ(host.frames(0), (std::vector<int32_t>{0, 10, 24, 30}));
+  EXPECT_EQ(host.frames(2), (std::vector<int32_t>{5, 19}));
+  EXPECT_EQ(host.frames(3), (std::vector<int32_t>{29}));
+  EXPECT_EQ(host.frames(1), (std::vector<int32_t>{0, 10, 20}));
 }
 
 // A moving key brought to the view's last frame has no right arm; one taken past it is not drawn.

@@ -10,14 +10,18 @@
 #include <utility>
 #include <vector>
 
+#include "edit/acted_items.h"
 #include "edit/selection.h"
 #include "editing_host.h"
+#include "envelope_rows.h"
 #include "panel/key_input.h"
 #include "panel/mouse_input.h"
 #include "panel/view.h"
 #include "state/key_index.h"
 
 namespace {
+
+using edittest::makeEnvelopes;
 
 using edittest::EditingHost;
 using Frames = std::vector<int32_t>;
@@ -356,6 +360,220 @@ TEST(MouseMarksOfABand, ConsecutiveMovesLeaveTheMarksOfTheRule) {
       onMouseButton(nullptr, &host.state, 0, frameX(10), kRow1);
       }
     }
+    }
+  }
+}
+
+// Exactly the keys of `track` in [low, high] marked, whatever track is current.
+void markOnly(EditorState& state, int32_t track, int32_t low, int32_t high) {
+  setRangeMarks(state, track, std::numeric_limits<int64_t>::min(),
+                std::numeric_limits<int64_t>::max(), false);
+  setRangeMarks(state, track, low, high, true);
+}
+
+// Selects `selected` in MULTI mode, or makes `current` the current track when it is empty.
+void highlight(EditorState& state, int32_t current, const std::vector<int32_t>& selected) {
+  SceneDocument& scene = state.scene;
+  scene.selectionMode = selected.empty() ? SelectionOne : SelectionMulti;
+  scene.currentItem = current;
+  std::fill_n(scene.itemSelected, scene.trackCount, int16_t{0});
+  for (int32_t track : selected) scene.itemSelected[track] = 1;
+  scene.selectedCount = static_cast<int32_t>(selected.size());
+}
+
+// Items 0 and 1, envelopes 2 and 3 of item 0 and the scene's envelope 4, shown as 0, 2, 3, 1,
+// 4: their rows' centre lines at y 37, 51, 65, 79 and 93.
+class EnvelopeMouseMarks : public MouseMarks {
+ protected:
+  void SetUp() override {
+    host.addItems({keysAt({0, 10, 20, 30}), keysAt({0, 10, 20}), keysAt({10, 20, 30}),
+                   keysAt({10, 20}), keysAt({10})});
+    makeEnvelopes(host.state, 2, {0, 0, -1}, {0, 2, 3, 1, 4});
+    host.state.panel.viewSpan = 40;
+    host.state.scene.lastFrame = 1000;
+    updateView(host.state);
+  }
+  static std::vector<edittest::KeySpec> keysAt(const Frames& frames) {
+    return edittest::keysAt(frames);
+  }
+  void markAsAtFirst() {
+    const std::pair<int32_t, int32_t> first[] = {{20, 20}, {10, 10}, {1, 0}, {20, 20}, {1, 0}};
+    for (int32_t t = 0; t < 5; ++t) markOnly(host.state, t, first[t].first, first[t].second);
+  }
+  std::vector<Frames> marks() const {
+    std::vector<Frames> all;
+    for (int32_t t = 0; t < 5; ++t) all.push_back(host.markedFrames(t));
+    return all;
+  }
+};
+
+// A click on an item's row marks its track and its envelopes' by the click's rules; one on an
+// envelope's row, drawn highlighted itself or with its item, marks that envelope alone.
+TEST_F(EnvelopeMouseMarks, AClickMarksTheRowsTrackAndAnItemRowsFollowers) {
+  struct Case {
+    const char* what;
+    int32_t current;
+    std::vector<int32_t> selected;
+    int32_t frame, y, modifiers;
+    std::vector<Frames> marks;  // of tracks 0 to 4, from 20, 10, none, 20, none
+  };
+  const std::vector<Case> cases = {
+      {"the item's row", 0, {}, 10, 37, 0, {{10}, {10}, {10}, {10}, {}}},
+      {"with Shift", 0, {}, 30, 37, KL_MOUSE_SHIFT, {{20, 30}, {10}, {30}, {20}, {}}},
+      {"with Ctrl", 0, {}, 20, 37, KL_MOUSE_CTRL, {{}, {10}, {}, {}, {}}},
+      {"an envelope lit with its item", 0, {}, 10, 51, 0, {{20}, {10}, {10}, {20}, {}}},
+      {"the envelope current", 2, {}, 10, 51, 0, {{20}, {10}, {10}, {20}, {}}},
+      {"its item's row, not lit", 2, {}, 10, 37, 0, {{20}, {10}, {}, {20}, {}}},
+      {"the item's other envelope, not lit", 2, {}, 10, 65, 0, {{20}, {10}, {}, {20}, {}}},
+      {"the scene's envelope", 4, {}, 10, 93, 0, {{20}, {10}, {}, {20}, {10}}},
+      {"MULTI, the item's row", 0, {0, 1}, 10, 37, 0, {{10}, {10}, {10}, {10}, {}}},
+      {"MULTI, an envelope with its item", 0, {0}, 10, 65, 0, {{20}, {10}, {}, {10}, {}}},
+      {"MULTI, an envelope alone", 0, {3}, 10, 65, 0, {{20}, {10}, {}, {10}, {}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    highlight(host.state, c.current, c.selected);
+    markAsAtFirst();
+    click(frameX(c.frame), c.y, c.modifiers);
+    EXPECT_EQ(marks(), c.marks);
+  }
+}
+
+// A press on a marked key of any row drawn highlighted starts the drag of every track acted
+// on; the limits count the moving keys of them all.
+TEST_F(EnvelopeMouseMarks, APressOnAMarkedKeyOfAnEnvelopeRowStartsTheDrag) {
+  struct Case {
+    const char* what;
+    int32_t current;
+    std::vector<int32_t> selected;
+    int32_t frame, y;
+    uint8_t flags;  // mouseFlags after the press
+  };
+  const std::vector<Case> cases = {
+      {"an envelope lit with its item", 0, {}, 20, 65, KeyDragStarted},
+      {"its unmarked key", 0, {}, 10, 65, BandStarted},
+      {"the envelope current", 2, {}, 10, 51, KeyDragStarted},
+      {"its item's other envelope, not lit", 2, {}, 20, 65, BandStarted},
+      {"its item's row, not lit", 2, {}, 20, 37, BandStarted},
+      {"MULTI, an envelope with its item", 0, {0}, 10, 51, KeyDragStarted},
+      {"MULTI, an envelope whose item is not selected", 0, {1}, 10, 51, BandStarted},
+      {"the scene's envelope", 4, {}, 10, 93, KeyDragStarted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    highlight(host.state, c.current, c.selected);
+    markAsAtFirst();
+    markOnly(host.state, 2, 10, 10);
+    markOnly(host.state, 4, 10, 10);
+    press(frameX(c.frame), c.y);
+    EXPECT_EQ(host.state.panel.mouseFlags, c.flags);
+    host.state.panel.mouseFlags = 0;
+  }
+}
+
+// Shift-click runs in the name column select every row from the anchor's, envelopes' too.
+TEST_F(EnvelopeMouseMarks, ARunInTheNameColumnSelectsTheEnvelopeRowsBetween) {
+  highlight(host.state, 0, {2});
+  host.state.scene.anchorItem = 2;
+  click(100, 79, KL_MOUSE_SHIFT);  // item 1's row
+  const int16_t* selected = host.state.scene.itemSelected;
+  EXPECT_EQ((std::vector<int16_t>(selected, selected + 5)), (std::vector<int16_t>{0, 1, 1, 1, 0}));
+  EXPECT_EQ(host.state.scene.selectedCount, 3);
+  highlight(host.state, 0, {});
+  click(100, 93);
+  EXPECT_EQ(host.state.scene.currentItem, 4);
+}
+
+// A band marks, in every track acted on, the keys under it when it spans the centre line of
+// the track's row or of the row of the highlighted item the track follows. Move after move,
+// growing and shrinking, the marks are those of the rule, whether the band remembers what it
+// reached or, with more tracks reached than it holds, marks every track acted on again.
+TEST(MouseMarksOfABandWithEnvelopes, ConsecutiveMovesLeaveTheMarksOfTheRule) {
+  struct Scene {
+    const char* what;
+    int32_t envelopes;  // of item 0, shown under it; item 1's row after them
+  };
+  struct Highlight {
+    int32_t current;
+    std::vector<int32_t> selected;
+  };
+  struct Step {
+    int32_t frame;
+    int32_t y;
+  };
+  const Step path[] = {{20, 40}, {14, 56}, {4, 44}, {12, 70}, {30, 30}, {12, 300},
+                       {2, 56},  {8, 40},  {16, 520}, {11, 34}, {10, 100}};
+  for (const Scene& scene : {Scene{"two envelopes", 2}, Scene{"more than a band holds", 70}}) {
+    const int32_t tracks = 2 + scene.envelopes;
+    const Highlight highlights[] = {{0, {}}, {2, {}}, {0, {1, 2}}, {0, {0, 1}}, {0, {0, 3}}};
+    for (const Highlight& lit : highlights) {
+      for (int32_t qualifier : {0, KL_MOUSE_SHIFT, KL_MOUSE_CTRL}) {
+        SCOPED_TRACE(testing::Message() << scene.what << ", current " << lit.current << ", "
+                                        << lit.selected.size() << " selected, qualifier "
+                                        << qualifier);
+        EditingHost host;
+        std::vector<int32_t> frames;
+        for (int32_t f = 0; f <= 30; f += 2) frames.push_back(f);
+        host.addItems(std::vector<std::vector<edittest::KeySpec>>(
+            static_cast<std::size_t>(tracks), edittest::keysAt(frames)));
+        std::vector<int32_t> owners(static_cast<std::size_t>(scene.envelopes), 0);
+        std::vector<int32_t> rows{0};
+        for (int32_t e = 2; e < tracks; ++e) rows.push_back(e);
+        rows.push_back(1);
+        makeEnvelopes(host.state, 2, owners, rows);
+        host.state.panel.viewSpan = 40;
+        host.state.scene.lastFrame = 1000;
+        updateView(host.state);
+        highlight(host.state, lit.current, lit.selected);
+        std::vector<std::vector<bool>> model(static_cast<std::size_t>(tracks));
+        for (int32_t t = 0; t < tracks; ++t) {
+          const int32_t low = 2 * (t % 5);
+          markOnly(host.state, t, low, low + 8);
+          for (int32_t f : frames) model[t].push_back(low <= f && f <= low + 8);
+        }
+        std::vector<int32_t> acted;
+        forEachTrackActedOn(host.state, [&](int32_t t) { acted.push_back(t); });
+        const auto centreReached = [&](int32_t t, int32_t y0, int32_t y1) {
+          const int32_t row = host.state.scene.items[t].row;
+          const int32_t centre = 37 + 14 * row;
+          return row < 35 && std::min(y0, y1) <= centre && centre <= std::max(y0, y1);
+        };
+        constexpr int32_t y0 = 47;  // between the centre lines of rows 0 and 1
+        onMouseButton(nullptr, &host.state, KL_MOUSE_DOWN | qualifier, frameX(9) + 5, y0);
+        for (const Step& step : path) {
+          SCOPED_TRACE(testing::Message() << "to frame " << step.frame << ", y " << step.y);
+          onMouseMove(nullptr, &host.state, 0, frameX(step.frame), step.y);
+          const int32_t y1 = std::clamp(step.y, 30, 520);
+          const int32_t low = std::min(10, step.frame);
+          const int32_t high = std::max(9, step.frame);
+          for (int32_t t : acted) {
+            const SceneItem& track = host.state.scene.items[t];
+            const bool followsLitItem = track.trackKind == TrackKind::ItemEnvelope &&
+                                        (lit.selected.empty()
+                                             ? lit.current == track.owner
+                                             : host.state.scene.itemSelected[track.owner] != 0);
+            const bool reached = centreReached(t, y0, y1) ||
+                                 (followsLitItem && centreReached(track.owner, y0, y1));
+            for (std::size_t n = 0; n < frames.size(); ++n) {
+              const bool inside = low <= frames[n] && frames[n] <= high;
+              if (qualifier == 0) {
+                model[t][n] = reached && inside;
+              } else if (reached && inside) {
+                model[t][n] = qualifier == KL_MOUSE_SHIFT;
+              }
+            }
+          }
+          for (int32_t t = 0; t < tracks; ++t) {
+            Frames expected;
+            for (std::size_t n = 0; n < frames.size(); ++n) {
+              if (model[t][n]) expected.push_back(frames[n]);
+            }
+            ASSERT_EQ(host.markedFrames(t), expected) << "track " << t;
+          }
+        }
+        onMouseButton(nullptr, &host.state, 0, frameX(10), 100);
+        dropKeyIndex(host.state);
+      }
     }
   }
 }

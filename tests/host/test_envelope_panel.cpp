@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,7 @@ class MotionPanelTest : public testing::Test {
     }
   }
 
-  int32_t edit(const std::string& script) {
-    const MotionPanelDesc desc = description();
+  int32_t edit(const std::string& script, const MotionPanelDesc& desc = description()) {
     host::ScriptSession session(script);
     const int32_t result = handler().editMotion(motion_, &desc);
     transcript_ = session.transcript();
@@ -299,6 +299,33 @@ TEST_F(MotionPanelTest, TheMarkAfterTheMotionsChannelsIsNotAField) {
   ASSERT_EQ(framesOf(motion_).size(), 2u);
   EXPECT_EQ(marked->next->values[2], 2.0);
   EXPECT_EQ(marked->next->values[3], 0.0) << "the new key starts unmarked";
+}
+
+// An envelope's description names only its own channels: one field for each named entry, none
+// for the entries without a name after them.
+TEST_F(MotionPanelTest, OneFieldPerNamedChannel) {
+  motion_->channelCount = 2;
+  addKeys({0, 10});
+  MotionPanelDesc desc{};
+  desc.panels = host::panelServicesTable();
+  desc.title = kTitle;
+  desc.channels[0] = {"LensFlare 1", -1e6f, 1e6f};
+  desc.channels[1] = {"LensFlare 2", -1e6f, 1e6f};
+  const std::string listing =
+      (std::filesystem::temp_directory_path() / "keyloom_hostscene_envelope_fields.txt").string();
+  EXPECT_EQ(edit("set \"LensFlare 2\" 7\ncontrols " + host::quoted(listing) + "\nok\n", desc), 1);
+  EXPECT_EQ(motion_->firstKey->values[1], 7.0);
+  EXPECT_EQ(motion_->firstKey->values[0], 0.0);
+  std::vector<std::string> labels;
+  std::istringstream lines(paneltest::readFile(listing));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t open = line.find('"');
+    labels.push_back(line.substr(open + 1, line.find('"', open + 1) - open - 1));
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"Key", "Frame", "LensFlare 1", "LensFlare 2",
+                                              "Tension", "Continuity", "Bias", "Linear",
+                                              "Add Key", "Delete Key", "Remove Motion"}));
+  std::remove(listing.c_str());
 }
 
 TEST_F(MotionPanelTest, RemoveMotionGivesMinusOneAndLeavesTheMotionToTheCaller) {

@@ -168,6 +168,55 @@ TEST_F(DopeSheetTest, TheSlidersScrollTheRowsAndTheNames) {
   EXPECT_EQ(count("text 4100 20 10 \"Item 0\""), 1);  // the header still names it
 }
 
+// An object, its envelope and a scene envelope, each with a marked key.
+void fillEnvelopeScene(TestScene& scene, EditorState& state) {
+  const int32_t body = scene.addItem("Body", ItemTypeObject, 2, {0, 10});
+  const int32_t fade = scene.addEnvelope("   Fade", body, 2, {0, 20});
+  const int32_t zoom = scene.addEnvelope("Zoom", -1, 7, {5});
+  scene.mark(body, {10});
+  scene.mark(fade, {20});
+  scene.mark(zoom, {5});
+  scene.attach(state);
+}
+
+// An envelope's row is drawn highlighted with its item, and every envelope has the same icon,
+// in the colour its row's highlight gives it; the header names the current track alone.
+TEST_F(DopeSheetTest, EnvelopeRowsHaveTheirIconAndAreLitWithTheirItem) {
+  fillEnvelopeScene(scene, state);
+  struct Case {
+    const char* name;
+    int32_t current;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Case> cases = {
+      {"TheItemCurrent",
+       0,
+       {"box 4099 36 40 200 14", "box 4099 36 54 200 14", "rgbbox 192 192 192 36 68 200 14",
+        "box 4099 20 54 16 14", "rgbbox 192 192 192 20 68 16 14", "text 4105 41 54 \"   Fade\"",
+        "text 4099 41 68 \"Zoom\"", "line 4105 25 63 27 59", "line 4105 27 59 29 63",
+        "line 4105 29 63 31 59", "line 4099 25 77 27 73", "line 4099 27 73 29 77",
+        "line 4099 29 77 31 73", "text 4100 20 10 \"Body\"", "text 4100 20 24 \"Frame : 10\""}},
+      {"TheEnvelopeCurrent",
+       1,
+       {"rgbbox 63 252 63 36 40 200 14", "box 4099 36 54 200 14", "text 4099 41 40 \"Body\"",
+        "line 4105 25 63 27 59", "text 4100 20 10 \"   Fade\"",
+        "text 4100 20 24 \"Frame : 20\""}},
+      {"TheSceneEnvelopeCurrent",
+       2,
+       {"rgbbox 63 252 63 36 40 200 14", "rgbbox 63 252 63 36 54 200 14",
+        "box 4099 36 68 200 14", "line 4099 25 63 27 59", "line 4105 25 77 27 73",
+        "text 4100 20 10 \"Zoom\"", "text 4100 20 24 \"Frame : 5\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.scene.currentItem = c.current;
+    const std::vector<std::string> lines = picture();
+    for (const std::string& line : c.shown) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+  }
+}
+
 TEST_F(DopeSheetTest, ARubberBandIsDrawnLastWhileItIsStarted) {
   scene.addItem("Body", ItemTypeObject, 0, {0});
   scene.attach(state);

@@ -140,6 +140,31 @@ TEST_F(ItemStepTest, InMultiModeAStepLeavesOneItemSelectedBesideTheAnchor) {
   });
 }
 
+// Envelope rows are rows like any: Up and Down step through them in display order, and the
+// row slider counts them.
+TEST_F(KeyInputTest, UpAndDownStepThroughEnvelopeRows) {
+  scene.addItems(35);
+  scene.addEnvelope("   Fade", 0, 0, {});
+  scene.addEnvelope("Zoom", -1, 7, {});
+  std::vector<int32_t> rows{0, 35};
+  for (int32_t item = 1; item < 35; ++item) rows.push_back(item);
+  rows.push_back(36);
+  scene.attach(state, rows);
+  open([&] {
+    EXPECT_EQ(rowSlider().rangeMax, 2);
+    const std::vector<std::pair<int32_t, int32_t>> steps = {
+        {KeyDown, 35}, {KeyDown, 1}, {KeyUp, 35}, {KeyUp, 0}};
+    for (const auto& [code, current] : steps) {
+      key(code);
+      EXPECT_EQ(state.scene.currentItem, current);
+    }
+    state.scene.currentItem = 34;
+    key(KeyDown);
+    EXPECT_EQ(state.scene.currentItem, 36);
+    EXPECT_EQ(state.panel.firstRow, 1);  // the scene's envelope, last, scrolled into view
+  });
+}
+
 TEST_F(KeyInputTest, CodesWithoutABindingDoNothing) {
   scene.addItems(3);
   open([&] {

@@ -1,6 +1,8 @@
-// Items with motions built by hand for the panel tests, owned by the test.
+// Items and envelopes with motions built by hand for the panel tests, owned by the test. The
+// items come first.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -31,10 +33,20 @@ class TestScene {
     std::strncpy(item.name, name, kNameSize - 1);
     item.itemType = type;
     item.colour = colour;
+    item.owner = -1;
     item.motion = motion.get();
     motions_.push_back(std::move(motion));
     items_.push_back(item);
     return static_cast<int32_t>(items_.size()) - 1;
+  }
+
+  // Adds an envelope of item `owner` (-1: of the scene) after the items; returns its index.
+  int32_t addEnvelope(const char* name, int32_t owner, int32_t colour,
+                      const std::vector<int32_t>& frames) {
+    const int32_t track = addItem(name, owner < 0 ? 0 : items_[owner].itemType, colour, frames);
+    items_[track].trackKind = owner < 0 ? TrackKind::SceneEnvelope : TrackKind::ItemEnvelope;
+    items_[track].owner = owner;
+    return track;
   }
 
   // Adds `count` plain objects without keys.
@@ -62,8 +74,12 @@ class TestScene {
     rowOrder_ = std::move(rows);
     selected_.assign(items_.size(), 0);
     for (size_t r = 0; r < rowOrder_.size(); ++r) items_[rowOrder_[r]].row = static_cast<int32_t>(r);
-    state.scene.itemCount = static_cast<int32_t>(items_.size());
-    state.scene.trackCount = state.scene.itemCount;
+    const auto isItem = [](const SceneItem& item) {
+      return item.trackKind == TrackKind::ItemMotion;
+    };
+    state.scene.itemCount =
+        static_cast<int32_t>(std::count_if(items_.begin(), items_.end(), isItem));
+    state.scene.trackCount = static_cast<int32_t>(items_.size());
     state.scene.items = items_.data();
     state.scene.rowOrder = rowOrder_.data();
     state.scene.itemSelected = selected_.data();

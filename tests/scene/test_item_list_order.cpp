@@ -1,5 +1,6 @@
 // Binding the host's items, depths, indented names and the display order.
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -156,6 +157,89 @@ TEST(ItemListOrder, DeepChainIsIndentedAsFarAsTheNameFieldGoes) {
   EXPECT_EQ(std::string(run.state.scene.items[99].name), std::string(255, ' '));
   EXPECT_EQ(std::string(run.state.scene.items[84].name), std::string(252, ' ') + "o");
   for (int32_t r = 0; r < 100; ++r) EXPECT_EQ(run.state.scene.rowOrder[r], r);
+}
+
+// An envelope track as the reader leaves it after the items: its word, its owner (-1 for the
+// scene's) and no colour, depth or row yet.
+struct EnvelopeTrack {
+  const char* word;
+  int32_t owner;
+};
+
+// The file's items with their colours, then the envelopes, bound to `host` by buildItemList.
+struct EnvelopeListRun {
+  EnvelopeListRun(const std::vector<HostItem>& hostItems, const std::vector<int32_t>& fileTypes,
+                  const std::vector<int32_t>& colours, const std::vector<EnvelopeTrack>& envelopes)
+      : state(host.makeState()) {
+    host.items = hostItems;
+    const size_t tracks = fileTypes.size() + envelopes.size();
+    state.scene.itemCount = static_cast<int32_t>(fileTypes.size());
+    state.scene.trackCount = static_cast<int32_t>(tracks);
+    state.scene.items = static_cast<SceneItem*>(std::calloc(tracks, sizeof(SceneItem)));
+    state.scene.rowOrder = static_cast<int32_t*>(std::calloc(tracks, sizeof(int32_t)));
+    for (size_t i = 0; i < fileTypes.size(); ++i) {
+      state.scene.items[i].itemType = fileTypes[i];
+      state.scene.items[i].colour = colours[i];
+      state.scene.items[i].owner = -1;
+    }
+    for (size_t e = 0; e < envelopes.size(); ++e) {
+      SceneItem& track = state.scene.items[fileTypes.size() + e];
+      const int32_t owner = envelopes[e].owner;
+      track.trackKind = owner < 0 ? TrackKind::SceneEnvelope : TrackKind::ItemEnvelope;
+      track.owner = owner;
+      track.itemType = owner < 0 ? 0 : fileTypes[static_cast<size_t>(owner)];
+      std::strncpy(track.name, envelopes[e].word, kNameSize - 1);
+    }
+    buildItemList(state);
+  }
+  ~EnvelopeListRun() { tearDown(state); }
+
+  fake::Host host;
+  EditorState state;
+};
+
+// Each envelope right under its item, before the item's children (bones first), in file order;
+// indented a level below its item, in its colour. The scene's envelopes close the list.
+TEST(ItemListOrder, EnvelopeRowsFollowTheirItemAndTheScenesComeLast) {
+  EnvelopeListRun run({{1, kObj, 0, 0, "A"},
+                       {2, kBone, 1, 1, "b"},
+                       {3, kObj, 1, 0, "C"},
+                       {4, kLight, 0, 0, "L"},
+                       {5, kCam, 0, 0, "Camera"}},
+                      {kObj, kBone, kObj, kLight, kCam}, {3, 4, 5, 6, 1},
+                      {{"ObjDissolve", 0},
+                       {"AmbientIntensity", -1},
+                       {"BoneStrength", 1},
+                       {"MorphAmount", 0},
+                       {"LightIntensity", 3},
+                       {"FogEnd", -1},
+                       {"ZoomFactor", 4}});
+  const SceneDocument& scene = run.state.scene;
+  EXPECT_EQ(std::vector<int32_t>(scene.rowOrder, scene.rowOrder + scene.trackCount),
+            (std::vector<int32_t>{0, 5, 8, 1, 7, 2, 3, 9, 4, 11, 6, 10}));
+  for (int32_t r = 0; r < scene.trackCount; ++r) EXPECT_EQ(scene.items[scene.rowOrder[r]].row, r);
+  struct Expected {
+    const char* name;
+    int32_t depth;
+    int32_t colour;
+  };
+  const std::vector<Expected> envelopes = {
+      {"   ObjDissolve", 1, 3},   {"AmbientIntensity", 0, 7}, {"      BoneStrength", 2, 4},
+      {"   MorphAmount", 1, 3},   {"   LightIntensity", 1, 6}, {"FogEnd", 0, 7},
+      {"   ZoomFactor", 1, 1}};
+  for (size_t e = 0; e < envelopes.size(); ++e) {
+    const SceneItem& track = scene.items[scene.itemCount + static_cast<int32_t>(e)];
+    EXPECT_EQ(track.name, std::string(envelopes[e].name)) << "envelope " << e;
+    EXPECT_EQ(track.depth, envelopes[e].depth) << "envelope " << e;
+    EXPECT_EQ(track.colour, envelopes[e].colour) << "envelope " << e;
+  }
+  EXPECT_EQ(scene.items[2].name, std::string("   C"));  // the items' own rows as without them
+}
+
+// An envelope's name is cut like an item's, to fit the field with its indentation.
+TEST(ItemListOrder, AnEnvelopeNameIsCutToFitWithItsIndentation) {
+  EnvelopeListRun run({{1, kObj, 0, 0, "A"}}, {kObj}, {2}, {{kLongName.c_str(), 0}});
+  EXPECT_EQ(run.state.scene.items[1].name, "   " + std::string(252, 'n'));
 }
 
 TEST(ItemListOrder, FindItemByIdGivesTheFirstMatch) {

@@ -122,6 +122,28 @@ void checkRows(const EditorState& state, Findings& findings) {
   }
 }
 
+// The items' motions come first, the envelopes after them; an item's envelope names an item as
+// its owner, every other track none.
+void checkTracks(const EditorState& state, Findings& findings) {
+  const SceneDocument& scene = state.scene;
+  for (int32_t i = 0; i < scene.trackCount; ++i) {
+    const SceneItem& track = scene.items[i];
+    const bool item = i < scene.itemCount;
+    if ((track.trackKind == TrackKind::ItemMotion) != item) {
+      const std::string kind = std::to_string(static_cast<int>(track.trackKind));
+      findings.add(itemName(i) + ": track kind " + kind +
+                   (item ? " among the items" : " among the envelopes"));
+    }
+    if (track.trackKind == TrackKind::ItemEnvelope &&
+        (track.owner < 0 || track.owner >= scene.itemCount)) {
+      findings.add(itemName(i) + ": an item's envelope whose owner " +
+                   std::to_string(track.owner) + " is no item");
+    }
+    if (track.trackKind == TrackKind::SceneEnvelope && track.owner != -1)
+      findings.add(itemName(i) + ": a scene envelope with owner " + std::to_string(track.owner));
+  }
+}
+
 void checkSelection(const EditorState& state, Findings& findings) {
   int64_t flagged = 0;
   for (int32_t i = 0; i < state.scene.trackCount; ++i)
@@ -200,6 +222,7 @@ std::string brokenInvariants(const EditorState& state, const void* localTable) {
     }
     checkMotion(*state.scene.items[i].motion, itemName(i), findings);
   }
+  checkTracks(state, findings);
   checkClipboard(state, findings);
   checkKeyIndex(state, findings);
   checkRows(state, findings);

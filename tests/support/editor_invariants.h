@@ -13,6 +13,8 @@ namespace invariants {
 // - along every motion's list the frames never decrease and prev/next agree; keyCount is the
 //   number of keys in the list; lastKeyFrame is the frame of the last key (0 without keys);
 //   every mark (values[channelCount]) is exactly 0.0 or 1.0; channelCount fits the key record;
+// - the first itemCount tracks are items' motions and the rest envelopes; an item's envelope's
+//   owner is an item index, a scene envelope's -1;
 // - the clipboard is a well-formed list of unmarked copies whose first frame is 0;
 // - rowOrder and the items' rows are inverse permutations;
 // - in ONE mode every itemSelected flag is 0; in MULTI mode selectedCount is the number of set
