@@ -74,14 +74,14 @@ void setTrackMarks(EditorState& state, int32_t track, MarkOf markOf) {
   }
 }
 
+}  // namespace
+
 void markTrackRange(EditorState& state, int32_t low, int32_t high, int32_t track,
                     uint8_t qualifiers) {
   setTrackMarks(state, track, [&](int32_t frame, bool marked) {
     return markAfter(low, high, frame, qualifiers, marked);
   });
 }
-
-}  // namespace
 
 EditOutcome markFrameRange(EditorState& state, int32_t low, int32_t high, bool add) {
   if (high < low) high = low;
@@ -90,11 +90,6 @@ EditOutcome markFrameRange(EditorState& state, int32_t low, int32_t high, bool a
     markTrackKeys(state, low, high, track, qualifiers);
   });
   return EditOutcome::Changed;
-}
-
-void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item,
-                  uint8_t qualifiers) {
-  markTrackRange(state, low, high, markedTrack(state, item), qualifiers);
 }
 
 void setRangeMarks(EditorState& state, int32_t item, int64_t low, int64_t high, bool marked) {

@@ -15,8 +15,8 @@ void markKeys(EditorState& state, int32_t low, int32_t high, int32_t item, uint8
 void markTrackKeys(EditorState& state, int32_t low, int32_t high, int32_t track,
                    uint8_t qualifiers);
 // The same for a range alone: those two pairs are ranges too (no key lies in (0, -1)).
-void markKeyRange(EditorState& state, int32_t low, int32_t high, int32_t item,
-                  uint8_t qualifiers);
+void markTrackRange(EditorState& state, int32_t low, int32_t high, int32_t track,
+                    uint8_t qualifiers);
 // The item's keys whose frame lies in [low, high] get `marked`; the others keep theirs. Only
 // those keys are visited, found through the key index.
 void setRangeMarks(EditorState& state, int32_t item, int64_t low, int64_t high, bool marked);

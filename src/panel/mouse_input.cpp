@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "edit/acted_items.h"
 #include "edit/move_keys.h"
@@ -96,20 +95,6 @@ int32_t trackDrawnAt(const EditorState& state, int32_t y) {
   return state.scene.rowOrder[row];
 }
 
-// Marks the keys of exactly `track` in `range` by the rules of a click or a band with these
-// qualifiers: with markAdd they are marked, with markRemove unmarked, with neither they alone are
-// marked. In ONE mode too the track given is the one marked, for an item's followers.
-void markTrackRange(EditorState& state, FrameRange range, int32_t track, uint8_t qualifiers) {
-  const bool anew = (qualifiers & kQualifiers) == 0;
-  if (anew) {
-    setRangeMarks(state, track, std::numeric_limits<int64_t>::min(), int64_t{range.low} - 1,
-                  false);
-    setRangeMarks(state, track, int64_t{range.high} + 1, std::numeric_limits<int64_t>::max(),
-                  false);
-  }
-  setRangeMarks(state, track, range.low, range.high, (qualifiers & markRemove) == 0);
-}
-
 // A click in the track area, anywhere in a row drawn highlighted under the pointer, marks the
 // keys of its track, and of the envelopes that follow it when it is an item's.
 void markKeysUnderPointer(EditorState& state, int32_t x, int32_t y) {
@@ -119,7 +104,7 @@ void markKeysUnderPointer(EditorState& state, int32_t x, int32_t y) {
   if (track < 0 || !isDrawnHighlighted(state, track)) return;
   const FrameRange range = clickFrameRange(state, x);
   const auto mark = [&](int32_t marked) {
-    markTrackRange(state, range, marked, state.panel.mouseFlags);
+    markTrackRange(state, range.low, range.high, marked, state.panel.mouseFlags);
   };
   mark(track);
   forEachFollower(state, track, mark);
@@ -211,7 +196,7 @@ bool bandReachesTrack(const EditorState& state, int32_t track) {
 void markBandFramesFully(EditorState& state, FrameRange range, bool anew) {
   forEachTrackActedOn(state, [&](int32_t track) {
     if (bandReachesTrack(state, track)) {
-      markTrackRange(state, range, track, state.panel.mouseFlags);
+      markTrackRange(state, range.low, range.high, track, state.panel.mouseFlags);
     } else if (anew) {
       markTrackKeys(state, -1, -1, track, 0);
     }

@@ -204,51 +204,42 @@ void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(
 
 namespace {
 
-TEST(MoveMarkedKeys, WithoutMemoryForAnyItemsRecordsNoMotionChanges) {
-  // Both items need new records (a key passes another); the move's own allocations are its list
-  // of items and each item's list of new records.
-  for (int64_t failAt = 1; failAt <= 3; ++failAt) {
-    SCOPED_TRACE(failAt);
-    EditingHost host;
-    host.addItems({keys({0, 10, 20}, {10}), keys({0, 5, 8}, {5})});
-    host.state.scene.selectionMode = SelectionMulti;
-    host.state.scene.itemSelected[0] = host.state.scene.itemSelected[1] = 1;
-    host.state.scene.selectedCount = 2;
-    g_newCalls = 0;
-    g_failAt = failAt;
-    const EditOutcome outcome = moveActedKeys(host.state, 15);
-    g_failAt = 0;
-    EXPECT_EQ(outcome, EditOutcome::Failed);
-    EXPECT_EQ(host.frames(0), (Frames{0, 10, 20}));
-    EXPECT_EQ(host.frames(1), (Frames{0, 5, 8}));
-    EXPECT_EQ(host.markedFrames(0), Frames{10});
-    expectWholeList(host, 0);
-    expectWholeList(host, 1);
-    EXPECT_EQ(host.messages(),
-              std::vector<std::string>{"message \"Couldn't allocate memory !!\""});
-  }
-}
-
-TEST(MoveMarkedKeys, WithoutMemoryForALaterItemTheItemsMovedInPlaceGoBack) {
-  // Item 0's keys keep their order and move in place while the move is prepared; item 1's key
-  // passes another and needs a new record, which cannot be made.
-  for (int64_t failAt = 1; failAt <= 2; ++failAt) {
-    SCOPED_TRACE(failAt);
-    EditingHost host;
-    host.addItems({keys({0, 10, 20}, {10, 20}), keys({0, 5, 8}, {5})});
-    host.state.scene.selectionMode = SelectionMulti;
-    host.state.scene.itemSelected[0] = host.state.scene.itemSelected[1] = 1;
-    host.state.scene.selectedCount = 2;
-    g_newCalls = 0;
-    g_failAt = failAt;
-    const EditOutcome outcome = moveActedKeys(host.state, 15);
-    g_failAt = 0;
-    EXPECT_EQ(outcome, EditOutcome::Failed);
-    EXPECT_EQ(host.frames(0), (Frames{0, 10, 20}));
-    EXPECT_EQ(host.frames(1), (Frames{0, 5, 8}));
-    EXPECT_EQ(host.markedFrames(0), (Frames{10, 20}));
-    expectWholeList(host, 0);
-    expectWholeList(host, 1);
+// Without memory for the move's records, every motion stays as it was: the move's own
+// allocations are its list of items and each item's list of new records.
+TEST(MoveMarkedKeys, WithoutMemoryEveryMotionStaysWhole) {
+  struct Case {
+    const char* what;
+    Frames markedInFirst;
+    int64_t allocations;
+  };
+  const Case cases[] = {
+      {"both items need new records: a key of each passes another", {10}, 3},
+      {"the first item's keys keep their order and move in place while the move is prepared; "
+       "the second item's key passes another and needs a new record",
+       {10, 20},
+       2},
+  };
+  for (const Case& c : cases) {
+    for (int64_t failAt = 1; failAt <= c.allocations; ++failAt) {
+      SCOPED_TRACE(std::string(c.what) + ", allocation " + std::to_string(failAt));
+      EditingHost host;
+      host.addItems({keys({0, 10, 20}, c.markedInFirst), keys({0, 5, 8}, {5})});
+      host.state.scene.selectionMode = SelectionMulti;
+      host.state.scene.itemSelected[0] = host.state.scene.itemSelected[1] = 1;
+      host.state.scene.selectedCount = 2;
+      g_newCalls = 0;
+      g_failAt = failAt;
+      const EditOutcome outcome = moveActedKeys(host.state, 15);
+      g_failAt = 0;
+      EXPECT_EQ(outcome, EditOutcome::Failed);
+      EXPECT_EQ(host.frames(0), (Frames{0, 10, 20}));
+      EXPECT_EQ(host.frames(1), (Frames{0, 5, 8}));
+      EXPECT_EQ(host.markedFrames(0), c.markedInFirst);
+      expectWholeList(host, 0);
+      expectWholeList(host, 1);
+      EXPECT_EQ(host.messages(),
+                std::vector<std::string>{"message \"Couldn't allocate memory !!\""});
+    }
   }
 }
 
