@@ -1,13 +1,15 @@
 // Feeds any bytes to the scene reader as a scene file's text, and checks what a successful read
 // promises: every item has its motion and a place in the display order, and every motion's
-// keys are linked in frame order with their count right; and each item's header line is the
-// one that a count of lines by the line rule gives.
+// keys are linked in frame order with their count right; every envelope's track names its
+// owner and stands in file order; and each block's header line is the one that a count of lines
+// by the line rule gives.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "fuzz_host.h"
+#include "scene/envelope_header.h"
 #include "scene/item_kinds.h"
 #include "scene/scene_reader.h"
 #include "scene/scene_text.h"
@@ -54,6 +56,18 @@ void checkHeaderLines(const EditorState& state, std::string_view text) {
     const size_t lineStart = starts[static_cast<size_t>(item.motionLine - 1)];
     require(text.find(kind->motionHeader, lineStart) < starts[static_cast<size_t>(item.motionLine)]);
   }
+  // An envelope's header is a whole line of its own.
+  for (int32_t t = state.scene.itemCount; t < state.scene.trackCount; ++t) {
+    const SceneItem& track = state.scene.items[t];
+    require(track.motionLine >= 1 && static_cast<size_t>(track.motionLine) < starts.size());
+    const size_t lineStart = starts[static_cast<size_t>(track.motionLine - 1)];
+    const std::string_view line =
+        text.substr(lineStart, starts[static_cast<size_t>(track.motionLine)] - lineStart);
+    const std::string_view word = envelopeWordOf(line);
+    const std::string_view name(track.name);
+    require(!word.empty() && name.ends_with(word) &&
+            name.find_first_not_of(' ') == name.size() - word.size());
+  }
 }
 
 void checkRead(const EditorState& state) {
@@ -73,6 +87,20 @@ void checkRead(const EditorState& state) {
     lastLine = item.motionLine;
     require(item.name[kNameSize - 1] == '\0');
     checkMotion(*item.motion);
+  }
+  for (int32_t t = state.scene.itemCount; t < state.scene.trackCount; ++t) {
+    const SceneItem& track = state.scene.items[t];
+    require(track.motion != nullptr && track.motionLineCount >= 1 && track.itemId == 0);
+    const int32_t lineBefore = t > state.scene.itemCount ? state.scene.items[t - 1].motionLine : 0;
+    require(track.motionLine > lineBefore);
+    if (track.trackKind == TrackKind::ItemEnvelope) {
+      require(track.owner >= 0 && track.owner < state.scene.itemCount);
+      require(track.itemType == state.scene.items[track.owner].itemType);
+    } else {
+      require(track.trackKind == TrackKind::SceneEnvelope && track.owner == -1);
+      require(track.itemType == 0);
+    }
+    checkMotion(*track.motion);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "scene/envelope_header.h"
 #include "scene/item_lists.h"
 
 namespace host {
@@ -73,7 +74,8 @@ class SceneItemReader {
       const std::string_view word = firstWordOf(line);
       sawFirstWord_ = !word.empty();
       isScene_ = word == "LWSC";
-    } else if (!isScene_ || !mayStartKeyword(line)) {
+    } else if (!isScene_ || !mayStartKeyword(line) || !envelopeWordOf(line).empty()) {
+      // An envelope's header starts no item, whatever its word begins with.
       return;
     } else if (startsWith(line, "LoadObject")) {
       startObject(objectNameFromPath(trimmed(rest_)));

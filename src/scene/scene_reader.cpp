@@ -1,11 +1,14 @@
 #include "scene/scene_reader.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
 #include "state/report.h"
+#include "scene/envelope_header.h"
 #include "scene/item_kinds.h"
 #include "scene/item_list.h"
 #include "scene/motion_reader.h"
@@ -54,12 +57,14 @@ int32_t countItems(SceneSource& source) {
     // The keys that make up most of a scene are passed over without reading them line by line.
     source.skipLinesNotStartingWith(kStartWordFirsts[0], kStartWordFirsts[1]);
     if (source.atEnd()) break;
-    if (itemKindStartedBy(source.readLineForKeywords(start))) ++starts;
+    // An envelope's header is no start line, whatever its word begins with.
+    const std::string_view line = source.readLineForKeywords(start);
+    if (itemKindStartedBy(line) && envelopeWordOf(line).empty()) ++starts;
   }
   return starts < std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(starts + 1) : -1;
 }
 
-// Every track, one for each item's motion until envelopes are read.
+// Every track, one for each item's motion; the envelopes' tracks are added as they are read.
 bool allocateItems(EditorState& state, int32_t count) {
   SceneDocument& scene = state.scene;
   scene.itemCount = count;
@@ -76,36 +81,91 @@ bool allocateItems(EditorState& state, int32_t count) {
   return true;
 }
 
-// The main pass: items in the order of their motion headers, each with its motion.
+// Whether the line that begins at `start` holds only white space, to its line break or the end
+// of the text.
+bool blankLineAt(std::string_view text, size_t start) {
+  size_t at = start;
+  while (at < text.size() && isSceneSpace(text[at]) && !endsLine(text, at)) ++at;
+  return at == text.size() || endsLine(text, at);
+}
+
+// Whether the white space that ends just before `pos`, after a block, holds a whole line of
+// white space: a second line end in it.
+bool blankLineBefore(std::string_view text, size_t pos) {
+  int ends = 0;
+  for (size_t at = pos; at > 0 && isSceneSpace(text[at - 1]); --at) {
+    if (endsLine(text, at - 1) && ++ends == 2) return true;
+  }
+  return false;
+}
+
+// The main pass: items in the order of their motion headers, each with its motion, and the
+// envelopes in file order, each with the item whose section holds it. An item's section runs
+// from its start line (or the "ShowCamera" line, or the "CameraMotion" header without one)
+// through its motion block to the first line of only white space, the next start line or the
+// next "ShowCamera" line.
 class MainPass {
  public:
-  MainPass(EditorState& state, SceneSource& source) : state_(state), source_(source) {}
+  MainPass(EditorState& state, SceneSource& source)
+      : state_(state), source_(source), capacity_(state.scene.trackCount) {}
 
   bool run() {
     while (!source_.atEnd()) {
       size_t start = 0;
       const std::string_view line = source_.readLineForKeywords(start);
-      if (const ItemKind* kind = itemKindStartedBy(line)) {
+      if (line.empty()) continue;  // a later piece of a long line
+      if (isEnvelopeHeader(line, start)) {
+        if (!readEnvelope(line, start, section_ == Section::None ? -1 : sectionItem_))
+          return false;
+      } else if (const ItemKind* kind = itemKindStartedBy(line)) {
+        openSection();
         if (!readItem(*kind)) return false;
       } else if (line.starts_with(kCameraKind.showWord)) {
+        openSection();
         if (SceneItem* item = nextItem()) readIntegerWord(line, 3, item->colour);
       } else if (line.starts_with(kCameraKind.motionHeader)) {
         if (SceneItem* item = nextItem()) item->itemType = kCameraKind.itemType;
         if (!readBlock(start)) return false;
+      } else if (section_ == Section::AfterBlock && isSceneSpace(line.front()) &&
+                 blankLineAt(source_.text(), start)) {
+        section_ = Section::None;
       }
     }
     // An item without a motion would break every later step.
     if (next_ < state_.scene.itemCount) return refuseItemWithoutMotion(state_);
+    // The camera's kind is known only at its header, after the envelopes ahead of it.
+    for (int32_t t = state_.scene.itemCount; t < state_.scene.trackCount; ++t) {
+      SceneItem& track = state_.scene.items[t];
+      if (track.owner >= 0) track.itemType = state_.scene.items[track.owner].itemType;
+    }
     return true;
   }
 
  private:
+  // Where the pass stands towards the sections: in none, in an item's before its motion
+  // block, or in an item's after its block.
+  enum class Section { None, BeforeBlock, AfterBlock };
+
   // The item that the next motion header belongs to; null when the count pass found no room.
   SceneItem* nextItem() {
     return next_ < state_.scene.itemCount ? &state_.scene.items[next_] : nullptr;
   }
 
-  // From an item's start line on to its motion header and through its block.
+  // The section of the item whose motion block comes next begins.
+  void openSection() {
+    section_ = next_ < state_.scene.itemCount ? Section::BeforeBlock : Section::None;
+    sectionItem_ = next_;
+  }
+
+  // A line read is an envelope header only when it is a whole line from its first character:
+  // not the rest of a line that a block ended in, nor one cut at 255 characters.
+  bool isEnvelopeHeader(std::string_view line, size_t start) const {
+    if (source_.inLongLine() || envelopeWordOf(line).empty()) return false;
+    return start == 0 || endsLine(source_.text(), start - 1);
+  }
+
+  // From an item's start line on to its motion header and through its block, with the
+  // envelopes on the way, which are the item's.
   bool readItem(const ItemKind& kind) {
     if (SceneItem* item = nextItem()) item->itemType = kind.itemType;
     size_t start = 0;
@@ -115,8 +175,12 @@ class MainPass {
         return reportFailure(state_, kMsgReadFailed);
       }
       const std::string_view line = source_.readLineForKeywords(start);
-      if (line.starts_with(kind.motionHeader)) return readBlock(start);
-      if (line.starts_with(kind.showWord)) {
+      if (line.empty()) continue;
+      if (isEnvelopeHeader(line, start)) {
+        if (!readEnvelope(line, start, nextItem() ? next_ : -1)) return false;
+      } else if (line.starts_with(kind.motionHeader)) {
+        return readBlock(start);
+      } else if (line.starts_with(kind.showWord)) {
         if (SceneItem* item = nextItem()) readIntegerWord(line, 3, item->colour);
       }
     }
@@ -129,13 +193,76 @@ class MainPass {
     if (!item) return refuseBlockWithoutItem(state_, headerLine);  // more headers than counted
     item->motionLine = headerLine;
     if (!readMotion(state_, source_, next_)) return false;
+    sectionItem_ = next_;
+    section_ = Section::AfterBlock;
     ++next_;
+    endSectionAtBlankLine();
+    return true;
+  }
+
+  // The envelope block of the header `line` that begins at `headerStart`, as a track of
+  // `owner` (an item index), or of the scene for -1.
+  bool readEnvelope(std::string_view line, size_t headerStart, int32_t owner) {
+    const int32_t headerLine = source_.lineAt(headerStart);
+    if (!addTrack()) return reportFailure(state_, kMsgNoMemory);
+    const int32_t track = state_.scene.trackCount - 1;
+    SceneItem& envelope = state_.scene.items[track];
+    envelope.trackKind = owner >= 0 ? TrackKind::ItemEnvelope : TrackKind::SceneEnvelope;
+    envelope.owner = owner;
+    const std::string_view word = envelopeWordOf(line);
+    std::memcpy(envelope.name, word.data(), std::min(word.size(), sizeof envelope.name - 1));
+    envelope.motionLine = headerLine;
+    if (!readMotion(state_, source_, track)) return false;
+    endSectionAtBlankLine();
+    return true;
+  }
+
+  // A line of only white space that the read after a block passed over ends the section of
+  // an item whose block has been read.
+  void endSectionAtBlankLine() {
+    if (section_ == Section::AfterBlock &&
+        blankLineBefore(source_.text(), source_.position())) {
+      section_ = Section::None;
+    }
+  }
+
+  // One more track at the end of the arrays, zero-filled as all their room is; the arrays grow
+  // by the envelopes read so far, so that a scene of many envelopes is not copied for each.
+  // False when memory ran out; the arrays then hold what they held.
+  bool addTrack() {
+    SceneDocument& scene = state_.scene;
+    if (scene.trackCount == capacity_) {
+      const int32_t envelopes = scene.trackCount - scene.itemCount;
+      const int32_t room = std::max<int32_t>(8, envelopes);
+      if (capacity_ > std::numeric_limits<int32_t>::max() - room) return false;
+      const int32_t capacity = capacity_ + room;
+      if (!grow(scene.items, capacity) || !grow(scene.itemSelected, capacity) ||
+          !grow(scene.rowOrder, capacity)) {
+        return false;
+      }
+      capacity_ = capacity;
+    }
+    ++scene.trackCount;
+    return true;
+  }
+
+  // `array` with room for `capacity` entries, those beyond capacity_ zero-filled.
+  template <typename Entry>
+  bool grow(Entry*& array, int32_t capacity) {
+    void* grown = std::realloc(array, static_cast<size_t>(capacity) * sizeof(Entry));
+    if (!grown) return false;
+    array = static_cast<Entry*>(grown);
+    std::memset(static_cast<void*>(array + capacity_), 0,
+                static_cast<size_t>(capacity - capacity_) * sizeof(Entry));
     return true;
   }
 
   EditorState& state_;
   SceneSource& source_;
   int32_t next_ = 0;
+  int32_t capacity_;  // the tracks that the arrays have room for
+  Section section_ = Section::None;
+  int32_t sectionItem_ = -1;
 };
 
 // The scene files read here have version 1 of the format, whose number follows their first

@@ -96,9 +96,10 @@ void writeFrameLine(SceneWriteBuffer& out, std::string_view keyword, int32_t fra
   out.lineBreak();
 }
 
-void writeMotionBlock(SceneWriteBuffer& out, std::string_view keyword, const Motion& motion) {
-  out.text(keyword);
-  out.text(" (unnamed)");
+void writeMotionBlock(SceneWriteBuffer& out, std::string_view word, std::string_view tail,
+                      const Motion& motion) {
+  out.text(word);
+  out.text(tail);
   out.lineBreak();
   out.text("  ");
   out.integer(motion.channelCount);

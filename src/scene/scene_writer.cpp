@@ -8,6 +8,7 @@
 #include "scene/scene_writer.h"
 #include "platform/file_identity.h"
 #include "platform/replacing_file.h"
+#include "scene/envelope_header.h"
 #include "scene/item_kinds.h"
 #include "scene/scene_write_blocks.h"
 #include "scene/scene_write_buffer.h"
@@ -54,15 +55,45 @@ std::string_view firstLineBreak(std::string_view text) {
   return lineBreak.empty() ? std::string_view("\n") : lineBreak;
 }
 
-// Copies the source line by line, with the frame range lines and every motion block made anew.
-// A block is replaced by exactly the lines that the reader found it to take. False when the
-// file no longer has the item's header there, or ends before a block that the reader found:
-// it has changed since it was read (or could not be read through) and nothing of it can be
-// trusted.
+// The word of an envelope track: its name without the indent that the item list gave it.
+std::string_view envelopeWord(const SceneItem& track) {
+  std::string_view name(track.name, strnlen(track.name, sizeof track.name));
+  name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+  return name;
+}
+
+// The header of the block that the track at `track` stands for: its first word and what
+// follows it. Empty when the source line no longer begins with it, so that the file has
+// changed since it was read.
+struct BlockHeader {
+  std::string_view word;
+  std::string_view tail;
+};
+BlockHeader headerOf(const SceneItem& track, std::string_view line) {
+  if (track.trackKind == TrackKind::ItemMotion) {
+    const ItemKind* kind = itemKindOf(track.itemType);
+    if (!kind || !line.starts_with(kind->motionHeader)) return {};
+    return {kind->motionHeader, " (unnamed)"};
+  }
+  const std::string_view word = envelopeWord(track);
+  if (word.empty() || !line.starts_with(word) ||
+      !line.substr(word.size()).starts_with(kEnvelopeMark)) {
+    return {};
+  }
+  return {word, kEnvelopeMark};
+}
+
+// Copies the source line by line, with the frame range lines and every block, motion or
+// envelope, made anew where it stood: the items' and the envelopes' blocks, each in the order of
+// their tracks, meet in the order of their lines. A block is replaced by exactly the lines that
+// the reader found it to take. False when the file no longer has the track's header there, or
+// ends before a block that the reader found: it has changed since it was read (or could not be
+// read through) and nothing of it can be trusted.
 // Each line made ends as the source line that it stands for does (every line of a block as
 // the block's EndBehavior line), so that in a file of mixed line breaks none joins the line
 // after it; a source line without a break (the text's last) gives the first line's break.
 bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& out) {
+  const SceneDocument& scene = state.scene;
   const std::string_view text = source.text();
   const std::string_view fallback = firstLineBreak(text);
   const auto endLinesAs = [&](std::string_view sourceLine) {
@@ -70,7 +101,14 @@ bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& 
     out.endLinesWith(lineBreak.empty() ? fallback : lineBreak);
   };
   NumberedLines lines(source);
-  int32_t next = 0;  // the next item whose block is to be replaced
+  int32_t next = 0;                         // the next item whose block is to be replaced
+  int32_t nextEnvelope = scene.itemCount;  // and the next envelope's
+  const auto blockAt = [&](int32_t lineNumber) -> int32_t* {
+    if (next < scene.itemCount && lineNumber == scene.items[next].motionLine) return &next;
+    if (nextEnvelope < scene.trackCount && lineNumber == scene.items[nextEnvelope].motionLine)
+      return &nextEnvelope;
+    return nullptr;
+  };
   std::string_view line;
   bool piece = false;
   while (lines.next(line, piece)) {
@@ -78,30 +116,28 @@ bool copyScene(const EditorState& state, SceneSource& source, SceneWriteBuffer& 
       out.text(line);
     } else if (line.starts_with("FirstFrame")) {
       endLinesAs(line);
-      writeFrameLine(out, "FirstFrame", state.scene.firstFrame);
+      writeFrameLine(out, "FirstFrame", scene.firstFrame);
     } else if (line.starts_with("LastFrame")) {
       endLinesAs(line);
-      writeFrameLine(out, "LastFrame", state.scene.lastFrame);
-    } else if (next < state.scene.itemCount &&
-               lines.lineNumber() == state.scene.items[next].motionLine) {
-      const SceneItem& item = state.scene.items[next];
-      const ItemKind* kind = itemKindOf(item.itemType);
-      if (!kind || !line.starts_with(kind->motionHeader) ||
-          !lines.skip(item.motionLineCount - 1)) {
-        return false;
-      }
+      writeFrameLine(out, "LastFrame", scene.lastFrame);
+    } else if (int32_t* track = blockAt(lines.lineNumber())) {
+      const SceneItem& item = scene.items[*track];
+      const BlockHeader header = headerOf(item, line);
+      if (header.word.empty() || !lines.skip(item.motionLineCount - 1)) return false;
       // The block's last line, its EndBehavior line, ends where the lines passed end.
       const size_t blockEnd = source.position();
       const size_t lastTwo = std::min<size_t>(blockEnd, 2);
       endLinesAs(text.substr(blockEnd - lastTwo, lastTwo));
-      writeMotionBlock(out, kind->motionHeader, *item.motion);
-      ++next;
+      writeMotionBlock(out, header.word, header.tail, *item.motion);
+      ++*track;
     } else {
       out.text(line);
     }
   }
-  // Items without a block have line 0 and stand at the end of the list.
-  return next >= state.scene.itemCount || state.scene.items[next].motionLine == 0;
+  // Items without a block have line 0 and stand at the end of the list; every envelope the
+  // reader found has its block.
+  return (next >= scene.itemCount || scene.items[next].motionLine == 0) &&
+         nextEnvelope >= scene.trackCount;
 }
 
 // Each motion's keys hold its channels and the mark after them; a motion that claims more

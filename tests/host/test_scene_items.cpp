@@ -90,6 +90,17 @@ TEST_P(SceneItemWalk, GivesItemsNamesAndParents) {
 }
 
 const WalkCase kWalkCases[] = {
+    {"envelope blocks, whatever their words begin with, start no item and name none",
+     "LWSC\n1\n"
+     "LoadObject a.lwo\nObjectMotion (unnamed)\n  9\n  0\nEndBehavior 1\n"
+     "LoadObjectFade (envelope)\n  1\n  0\nEndBehavior 1\n"
+     "AddLight\nLightNameGlow (envelope)\n  1\n  0\nEndBehavior 1\n"
+     "AddBoneTwist (envelope)\n  1\n  0\nEndBehavior 1\n"
+     "ParentObjectLink (envelope)  \n  1\n  0\nEndBehavior 1\n"
+     "ShowCameraZoom (envelope)\n  1\n  0\nEndBehavior 1\n"
+     "LightMotion (unnamed)\n  9\n  0\nEndBehavior 1\n"
+     "ShowCamera 1 3\n",
+     "O a<-\nL Light<-\nC Camera<-\n"},
     {"names",
      "LWSC\n1\n"
      "LoadObject Objects/Robot/Body.lwo\n"
