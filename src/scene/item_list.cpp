@@ -131,7 +131,10 @@ void setEnvelopeRows(EditorState& state) {
       envelope.colour = kSceneEnvelopeColour;
       envelope.depth = 0;
     }
-    setIndentedName(envelope, envelope.name, envelope.depth);
+    // The saved scene names the envelope by its word, taken back from this name: however deep
+    // its item, the indentation gives way so that the whole word stays.
+    const auto wordRoom = static_cast<int32_t>(kNameSize - 1 - std::strlen(envelope.name));
+    setIndentedName(envelope, envelope.name, std::max(0, std::min(envelope.depth, wordRoom / 3)));
   }
 }
 

@@ -236,10 +236,15 @@ TEST(ItemListOrder, EnvelopeRowsFollowTheirItemAndTheScenesComeLast) {
   EXPECT_EQ(scene.items[2].name, std::string("   C"));  // the items' own rows as without them
 }
 
-// An envelope's name is cut like an item's, to fit the field with its indentation.
-TEST(ItemListOrder, AnEnvelopeNameIsCutToFitWithItsIndentation) {
-  EnvelopeListRun run({{1, kObj, 0, 0, "A"}}, {kObj}, {2}, {{kLongName.c_str(), 0}});
-  EXPECT_EQ(run.state.scene.items[1].name, "   " + std::string(252, 'n'));
+// The saved scene names an envelope by the word its row shows: when the word and its
+// indentation do not fit the field together, the indentation gives way, never the word.
+TEST(ItemListOrder, AnEnvelopeKeepsItsWholeWordBeforeItsIndentation) {
+  const std::string fits(252, 'n');
+  const std::string tooLong(253, 'n');
+  EnvelopeListRun run({{1, kObj, 0, 0, "A"}}, {kObj}, {2},
+                      {{fits.c_str(), 0}, {tooLong.c_str(), 0}});
+  EXPECT_EQ(run.state.scene.items[1].name, "   " + fits);
+  EXPECT_EQ(run.state.scene.items[2].name, tooLong);
 }
 
 TEST(ItemListOrder, FindItemByIdGivesTheFirstMatch) {
