@@ -4,6 +4,7 @@
 
 #include "scene/envelope_header.h"
 #include "scene/item_lists.h"
+#include "scene/scene_text.h"
 
 namespace host {
 namespace {
@@ -257,8 +258,7 @@ LineSpan firstLineOf(std::string_view text) {
 std::optional<ItemLists> readSceneItems(std::string_view text) {
   SceneItemReader reader;
   // A byte-order mark that an editor put before the first word is passed over.
-  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-  if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   // Each line is looked at where it stands in the text, without its line break. The keys'
   // lines, most of a scene, are passed over in runs.
   while (!text.empty()) {
