@@ -114,8 +114,8 @@ class MainPass {
       size_t start = 0;
       const std::string_view line = source_.readLineForKeywords(start);
       if (line.empty()) continue;  // a later piece of a long line
-      if (isEnvelopeHeader(line, start)) {
-        if (!readEnvelope(line, start, section_ == Section::None ? -1 : sectionItem_))
+      if (const std::string_view word = envelopeHeaderWord(line, start); !word.empty()) {
+        if (!readEnvelope(word, start, section_ == Section::None ? -1 : sectionItem_))
           return false;
       } else if (const ItemKind* kind = itemKindStartedBy(line)) {
         openSection();
@@ -157,11 +157,14 @@ class MainPass {
     sectionItem_ = next_;
   }
 
-  // A line read is an envelope header only when it is a whole line from its first character:
-  // not the rest of a line that a block ended in, nor one cut at 255 characters.
-  bool isEnvelopeHeader(std::string_view line, size_t start) const {
-    if (source_.inLongLine() || envelopeWordOf(line).empty()) return false;
-    return start == 0 || endsLine(source_.text(), start - 1);
+  // The envelope's word when the line read is an envelope header; empty otherwise. A line read
+  // is one only when it is a whole line from its first character: not the rest of a line that
+  // a block ended in, nor one cut at 255 characters.
+  std::string_view envelopeHeaderWord(std::string_view line, size_t start) const {
+    if (source_.inLongLine()) return {};
+    const std::string_view word = envelopeWordOf(line);
+    if (word.empty() || (start != 0 && !endsLine(source_.text(), start - 1))) return {};
+    return word;
   }
 
   // From an item's start line on to its motion header and through its block, with the
@@ -176,8 +179,8 @@ class MainPass {
       }
       const std::string_view line = source_.readLineForKeywords(start);
       if (line.empty()) continue;
-      if (isEnvelopeHeader(line, start)) {
-        if (!readEnvelope(line, start, nextItem() ? next_ : -1)) return false;
+      if (const std::string_view word = envelopeHeaderWord(line, start); !word.empty()) {
+        if (!readEnvelope(word, start, nextItem() ? next_ : -1)) return false;
       } else if (line.starts_with(kind.motionHeader)) {
         return readBlock(start);
       } else if (line.starts_with(kind.showWord)) {
@@ -200,16 +203,15 @@ class MainPass {
     return true;
   }
 
-  // The envelope block of the header `line` that begins at `headerStart`, as a track of
+  // The envelope block of the header with `word` that begins at `headerStart`, as a track of
   // `owner` (an item index), or of the scene for -1.
-  bool readEnvelope(std::string_view line, size_t headerStart, int32_t owner) {
+  bool readEnvelope(std::string_view word, size_t headerStart, int32_t owner) {
     const int32_t headerLine = source_.lineAt(headerStart);
     if (!addTrack()) return reportFailure(state_, kMsgNoMemory);
     const int32_t track = state_.scene.trackCount - 1;
     SceneItem& envelope = state_.scene.items[track];
     envelope.trackKind = owner >= 0 ? TrackKind::ItemEnvelope : TrackKind::SceneEnvelope;
     envelope.owner = owner;
-    const std::string_view word = envelopeWordOf(line);
     std::memcpy(envelope.name, word.data(), std::min(word.size(), sizeof envelope.name - 1));
     envelope.motionLine = headerLine;
     if (!readMotion(state_, source_, track)) return false;
