@@ -115,8 +115,7 @@ class MainPass {
       const std::string_view line = source_.readLineForKeywords(start);
       if (line.empty()) continue;  // a later piece of a long line
       if (const std::string_view word = envelopeHeaderWord(line, start); !word.empty()) {
-        if (!readEnvelope(word, start, section_ == Section::None ? -1 : sectionItem_))
-          return false;
+        if (!readEnvelope(word, start, sectionOwner())) return false;
       } else if (const ItemKind* kind = itemKindStartedBy(line)) {
         openSection();
         if (!readItem(*kind)) return false;
@@ -154,7 +153,17 @@ class MainPass {
   // The section of the item whose motion block comes next begins.
   void openSection() {
     section_ = next_ < state_.scene.itemCount ? Section::BeforeBlock : Section::None;
-    sectionItem_ = next_;
+  }
+
+  // The item whose section the pass is in, or -1 outside every section: before its block the
+  // item whose block comes next, after it the item whose block was read last.
+  int32_t sectionOwner() const {
+    switch (section_) {
+      case Section::BeforeBlock: return next_;
+      case Section::AfterBlock: return next_ - 1;
+      case Section::None: break;
+    }
+    return -1;
   }
 
   // The envelope's word when the line read is an envelope header; empty otherwise. A line read
@@ -196,7 +205,6 @@ class MainPass {
     if (!item) return refuseBlockWithoutItem(state_, headerLine);  // more headers than counted
     item->motionLine = headerLine;
     if (!readMotion(state_, source_, next_)) return false;
-    sectionItem_ = next_;
     section_ = Section::AfterBlock;
     ++next_;
     endSectionAtBlankLine();
@@ -264,7 +272,6 @@ class MainPass {
   int32_t next_ = 0;
   int32_t capacity_;  // the tracks that the arrays have room for
   Section section_ = Section::None;
-  int32_t sectionItem_ = -1;
 };
 
 // The scene files read here have version 1 of the format, whose number follows their first
