@@ -65,7 +65,7 @@ void checkHeaderLines(const EditorState& state, std::string_view text) {
         text.substr(lineStart, starts[static_cast<size_t>(track.motionLine)] - lineStart);
     const std::string_view word = envelopeWordOf(line);
     const std::string_view name(track.name);
-    require(!word.empty() && name.ends_with(word) &&
+    require(!word.empty() && std::string_view(track.word) == word && name.ends_with(word) &&
             name.find_first_not_of(' ') == name.size() - word.size());
   }
 }

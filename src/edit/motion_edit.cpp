@@ -14,8 +14,7 @@ namespace {
 class EnvelopeChannelNames {
  public:
   EnvelopeChannelNames(const SceneItem& track, int32_t channels) {
-    const char* word = track.name;
-    while (*word == ' ') ++word;  // the item list indents the name under its item
+    const char* word = track.word;
     for (int32_t c = 0; c < channels; ++c) {
       char* name = names_[static_cast<std::size_t>(c)].data();
       if (channels == 1) {

@@ -131,8 +131,7 @@ void setEnvelopeRows(EditorState& state) {
       envelope.colour = kSceneEnvelopeColour;
       envelope.depth = 0;
     }
-    // The saved scene names the envelope by its word, taken back from this name: however deep
-    // its item, the indentation gives way so that the whole word stays.
+    // However deep its item, the row shows the envelope's whole word: the indentation gives way.
     const auto wordRoom = static_cast<int32_t>(kNameSize - 1 - std::strlen(envelope.name));
     setIndentedName(envelope, envelope.name, std::max(0, std::min(envelope.depth, wordRoom / 3)));
   }

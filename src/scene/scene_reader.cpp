@@ -220,7 +220,9 @@ class MainPass {
     SceneItem& envelope = state_.scene.items[track];
     envelope.trackKind = owner >= 0 ? TrackKind::ItemEnvelope : TrackKind::SceneEnvelope;
     envelope.owner = owner;
-    std::memcpy(envelope.name, word.data(), std::min(word.size(), sizeof envelope.name - 1));
+    const size_t length = std::min(word.size(), sizeof envelope.word - 1);
+    std::memcpy(envelope.word, word.data(), length);
+    std::memcpy(envelope.name, word.data(), length);  // the item list indents it
     envelope.motionLine = headerLine;
     if (!readMotion(state_, source_, track)) return false;
     endSectionAtBlankLine();

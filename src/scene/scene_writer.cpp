@@ -55,11 +55,8 @@ std::string_view firstLineBreak(std::string_view text) {
   return lineBreak.empty() ? std::string_view("\n") : lineBreak;
 }
 
-// The word of an envelope track: its name without the indent that the item list gave it.
 std::string_view envelopeWord(const SceneItem& track) {
-  std::string_view name(track.name, strnlen(track.name, sizeof track.name));
-  name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
-  return name;
+  return {track.word, strnlen(track.word, sizeof track.word)};
 }
 
 // The header of the block that the track at `track` stands for: its first word and what

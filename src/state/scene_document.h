@@ -45,6 +45,7 @@ struct SceneItem {
   Motion* motion;
   TrackKind trackKind;
   int32_t owner;  // the item an item envelope belongs to; -1 for every other track
+  char word[kNameSize];  // an envelope's word, as its block's header names it; empty otherwise
 };
 
 // Memory: the arrays (items, itemSelected, rowOrder; trackCount entries each) and the

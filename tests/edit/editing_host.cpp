@@ -108,6 +108,7 @@ int32_t EditingHost::addEnvelope(int32_t owner, const char* word,
   std::memset(&record, 0, sizeof record);
   // Indented under its item, as the item list leaves an envelope's name.
   std::snprintf(record.name, sizeof record.name, "%s%s", owner >= 0 ? "   " : "", word);
+  std::snprintf(record.word, sizeof record.word, "%s", word);
   record.trackKind = owner >= 0 ? TrackKind::ItemEnvelope : TrackKind::SceneEnvelope;
   record.owner = owner;
   record.colour = owner >= 0 ? scene.items[owner].colour : 7;

@@ -189,6 +189,7 @@ struct EnvelopeListRun {
       track.owner = owner;
       track.itemType = owner < 0 ? 0 : fileTypes[static_cast<size_t>(owner)];
       std::strncpy(track.name, envelopes[e].word, kNameSize - 1);
+      std::strncpy(track.word, envelopes[e].word, kNameSize - 1);
     }
     buildItemList(state);
   }
